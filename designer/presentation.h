@@ -1,0 +1,95 @@
+// The presentation being edited: one fixed table per object kind (slots
+// 0..110, scans over 1..100), the page tables (pages 1..50) and the counters.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace designer {
+
+constexpr int kSlots = 110;        // last slot of every object table
+constexpr int kUsableSlots = 100;  // every scan covers slots 1..100
+constexpr int kPages = 50;
+constexpr int kDeleteListSize = 200;
+
+// Object kinds; the number is also the index of the kind's name in TypeNames.
+enum Kind : int {
+  KindFont = 1,
+  KindText = 2,
+  KindLine = 3,
+  KindBox = 4,
+  KindFilledBox = 5,
+  KindBackdrop = 6,
+  KindBitmap = 7,
+  KindIcon = 8,
+  KindCircle = 9,
+  KindWait = 10,
+  KindPage = 11,
+};
+
+struct FontRecord { int16_t order, port; };
+struct TextRecord { int16_t order, font, x, y, colour, page; };
+struct ShapeRecord { int16_t order, x1, y1, x2, y2, colour, page; };
+struct BackdropRecord { int16_t order, colour, page; };
+struct WaitRecord { int16_t order, page; };
+struct BitmapRecord { int16_t order, x, y, page; };
+struct IconRecord { int16_t order, x, y, extra, page; };
+struct CircleRecord { int16_t order, x, y, radius, colour, page; };
+
+struct Presentation {
+  FontRecord PresFontTable[kSlots + 1];
+  std::string PresFontFiles[kSlots + 1];
+  TextRecord PresTextTable[kSlots + 1];
+  std::string PresTextStrings[kSlots + 1];
+  ShapeRecord PresLineTable[kSlots + 1];
+  ShapeRecord PresBoxTable[kSlots + 1];
+  ShapeRecord PresFilledBoxTable[kSlots + 1];
+  BackdropRecord PresBackdropTable[kSlots + 1];
+  BitmapRecord PresBitmapTable[kSlots + 1];
+  std::string PresBitmapFiles[kSlots + 1];
+  IconRecord PresIconTable[kSlots + 1];
+  std::string PresIconFiles[kSlots + 1];
+  CircleRecord PresCircleTable[kSlots + 1];
+  WaitRecord PresWaitTable[kSlots + 1];
+
+  int16_t PageExists[kPages + 1];
+  int16_t PageNextOrder[kPages + 1];
+  int16_t PageWriteOrder[kPages + 1];
+
+  int16_t NextSlot[KindWait + 1];  // indexed by kind 1..10
+  int16_t CurrentPage;
+  int16_t PageCount;
+  int16_t NextPageNumber;
+
+  std::string TypeNames[KindPage + 1];
+  std::string DeleteList[kDeleteListSize + 1];
+};
+
+// The start-up state: empty tables, TypeNames filled, page 1 declared with
+// PageNextOrder and PageWriteOrder 1, CurrentPage = PageCount = 1,
+// NextPageNumber = 2, every NextSlot = 1.
+void SetStartUpState(Presentation& p);
+
+// Empties the object tables, their strings, PageExists and PageNextOrder.
+void ClearPresentation(Presentation& p);
+
+// Creates an object of kind 1..10 on CurrentPage: takes NextSlot of the kind
+// and PageNextOrder of the page, sets its order number and page (fonts have no
+// page), and advances both counters. Returns the slot, or 0 when the kind
+// already has 100 objects (nothing is created). The caller fills the values.
+int CreateObject(Presentation& p, Kind kind);
+
+// Creates page NextPageNumber and makes it current. Returns false, creating
+// nothing, when it would be beyond page 50.
+bool CreatePage(Presentation& p);
+
+// Clears every field and the string of one object (slots 1..100; other slots
+// delete nothing).
+void DeleteObject(Presentation& p, Kind kind, int slot);
+
+// The order number and page of any object (fonts report page 0), for scans
+// over all kinds.
+int16_t ObjectOrder(const Presentation& p, Kind kind, int slot);
+int16_t ObjectPage(const Presentation& p, Kind kind, int slot);
+
+}  // namespace designer

@@ -1,0 +1,54 @@
+// The 640x480 16-colour display surface and its drawing operations. The surface
+// is kept as one byte per pixel; the four display planes exist only as the
+// byte layout of ReadDisplayPlane / WriteDisplayPlane.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+constexpr int kPlaneBytes = kScreenWidth * kScreenHeight / 8;  // 38400
+constexpr int kColourRegisters = 256;
+
+// Kinds of the line-or-box operation.
+enum class LineKind { Line = 0, Box = 1, FilledBox = 2 };
+
+struct DisplayState {
+  uint8_t pixel[kScreenHeight][kScreenWidth];  // colour 0..15 of each pixel
+  uint8_t palette[kColourRegisters][3];        // 6-bit red, green, blue of each register
+  int lastX = 0, lastY = 0;                    // where the turtle path starts
+  uint32_t version = 0;  // grows on every change of pixels or registers, so a backend knows
+                         // when the picture must be presented again
+};
+
+DisplayState& Display();
+
+// Fresh surface: all colour 0, the default 16-colour registers, registers 16..255 black.
+void ResetDisplay();
+
+// Set graphics mode: 640x480, 16 colours, cleared to colour 0.
+void SetGraphicsMode();
+
+// Line (kind 0), outline of the box (1) or filled box (2); both corner points included.
+void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind = LineKind::Line);
+void SetPixel(int x, int y, int colour);
+int ReadPixel(int x, int y);  // 0 outside the surface
+// Circle outline with the same radius across and down; the radius may be fractional.
+void DrawCircle(int cx, int cy, double radius, int colour);
+// Turtle path: U D L R E F G H n, M x,y, B, C n, P fill,border (see display.cpp).
+void RunTurtle(std::string_view commands);
+
+// 38400 bytes: rows top to bottom, 80 bytes a row, bit 7 the leftmost pixel;
+// a bit is 1 when bit `plane` of the pixel's colour is 1.
+void ReadDisplayPlane(int plane, uint8_t* out);
+// The inverse; the other planes keep their bits.
+void WriteDisplayPlane(int plane, const uint8_t* in);
+
+void SetColourRegister(int index, int red, int green, int blue);
+// The 8-bit host shade of a 6-bit register value: (v*255+31)/63.
+inline int HostShade(int v) { return (v * 255 + 31) / 63; }
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// Files as the system names them: relative DOS-style paths with backslashes
+// ("SYSTEM\THEME.INI"), mapped to host paths. Host paths work as they are.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Backslashes become slashes; each component that does not exist under its
+// exact name is matched without regard to case. A name with no match maps to
+// the name as given (so new files are created under the name as given).
+std::string HostPath(std::string_view name);
+
+// The whole file in one read; nullopt when it cannot be opened.
+std::optional<std::string> ReadWholeFile(std::string_view name);
+
+// Writes to a temporary file in the same directory, then renames it over the
+// target, so a failure never leaves a half-written file. Returns an empty
+// string on success, else the reason ("Permission denied", ...).
+std::string WriteFileSafely(std::string_view name, std::string_view bytes);
+
+bool FileExists(std::string_view name);
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+// The machine around the display: the run's options, the two backends (a real
+// window, or headless with an input script), the keyboard buffer, the speaker,
+// the command interpreter and the text cursor. Every program's main hands its
+// body to RunProgram, which reads the platform options and ends the run.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct MachineOptions {
+  bool headless = false;
+  std::string eventsFile;   // --events FILE (headless only)
+  std::string screenshot;   // --screenshot FILE.png, written at the end of the run
+  int scale = 0;            // --scale N for the window; 0: the largest that fits
+};
+
+// A tone as the headless backend records it.
+struct ToneRecord {
+  double frequency = 0;
+  double ticks = 0;
+};
+
+// Parses the platform options, starts the backend, runs body, and turns the
+// end of the run (EndProgram, a fatal report, the end of the input script, the
+// closed window) into the exit status, writing the end screenshot first.
+// `usage` is the program's own line for --help.
+int RunProgram(int argc, char** argv, std::string_view usage, void (*body)());
+
+// Tests: a fresh headless machine (fresh display, mouse, keyboard, tone log)
+// whose input is the given event script text; an empty script makes the first
+// read of the mouse or keyboard end the run. A bad script is reported like
+// --events does (RunEnded with status 2).
+void ResetMachineHeadless(std::string_view eventScript = {});
+
+// Keyboard: empty when no key waits; else one character, or two (code 0 then
+// the scan code) for keys without a character. One tick of the input script.
+std::string ReadKey();
+void PlayTone(double frequency, double ticks);  // never blocks longer than the tone
+const std::vector<ToneRecord>& RecordedTones();
+
+// Runs the command line through /bin/sh and waits; the directory of the
+// project's programs is appended to the command's search path. A headless run
+// runs the command headless too and hands it the pending `select` answer.
+void RunShellCommand(std::string_view commandLine);
+
+// Headless programs asked for a file name (the file selector): the answer the
+// input script holds for them, nullopt when there is none.
+std::optional<std::string> TakeSelectAnswer();
+
+// The text and a line end on standard output.
+void PrintLine(std::string_view text);
+
+// Writes the surface through the colour registers as a 640x480 RGB PNG.
+// Returns false (and says why on standard error) when the file cannot be written.
+bool WriteScreenshot(std::string_view file);
+
+// The options of the current run.
+const MachineOptions& Options();
+
+}  // namespace platform

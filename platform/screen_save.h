@@ -1,0 +1,18 @@
+// Saving the whole screen to four plane files (prefix0.BSV .. prefix3.BSV) and
+// putting it back, as the toolkit does around windows.
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+constexpr int kPlaneFileBytes = 7 + 38400;
+
+// A plane file that cannot be written is skipped: the screen stays as it is
+// and the run goes on.
+void SaveScreen(std::string_view prefix);
+// A missing or short plane file restores what it holds; the rest of the
+// screen stays as it was. Nothing is written outside the plane.
+void RestoreScreen(std::string_view prefix);
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+// The toolkit's tables of windows and controls, and the operations that create,
+// query and change controls. Controls are records addressed by caller-chosen
+// identifiers; every field is a 16-bit signed integer; texts live in parallel
+// string tables. The tables live for the whole run in one ToolkitState.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+constexpr int kSmallTable = 50;   // windows, buttons, text/number fields, check boxes, options, lists
+constexpr int kLargeTable = 110;  // labels, bitmaps, icons, lines, circles
+// Rectangles have ids 1..110 as the other shapes, and 111..210 beyond them for
+// the designer's filled boxes, so a box and a filled box of one slot both show.
+constexpr int kRectangleTable = 210;
+constexpr int kListEntries = 100;
+constexpr int kGlyphCount = 224;
+constexpr int kGlyphWords = 17;
+
+struct WindowRecord { int16_t x1, y1, x2, y2, active; };
+struct ButtonRecord { int16_t x, y, focused, pressed, window; };
+struct TextFieldRecord { int16_t x, y, width, focused, window; };
+struct NumberFieldRecord { int16_t x, y, min, max, window; };
+struct LabelRecord { int16_t x, y, colour, window; };
+struct CheckBoxRecord { int16_t x, y, checked, window; };
+struct OptionButtonRecord { int16_t x, y, checked, group, window; };
+struct ListRecord { int16_t x, y, x2, rows, count, selected, top, window; };
+struct BitmapRecord { int16_t x, y, window; };
+struct IconRecord { int16_t x, y, spare, window; };
+struct LineRecord { int16_t x1, y1, x2, y2, colour, window; };
+struct RectangleRecord { int16_t x1, y1, x2, y2, colour, filled, window; };
+struct CircleRecord { int16_t x, y, radius, colour, window; };
+
+struct ToolkitState {
+  WindowRecord WindowTable[kSmallTable + 1];
+  std::string WindowTitles[kSmallTable + 1];
+  ButtonRecord ButtonTable[kSmallTable + 1];
+  std::string ButtonCaptions[kSmallTable + 1];
+  TextFieldRecord TextFieldTable[kSmallTable + 1];
+  std::string TextFieldTexts[kSmallTable + 1];
+  NumberFieldRecord NumberFieldTable[kSmallTable + 1];
+  int16_t NumberFieldValues[kSmallTable + 1];
+  LabelRecord LabelTable[kLargeTable + 1];
+  std::string LabelTexts[kLargeTable + 1];
+  CheckBoxRecord CheckBoxTable[kSmallTable + 1];
+  OptionButtonRecord OptionButtonTable[kSmallTable + 1];
+  ListRecord ListTable[kSmallTable + 1];
+  std::string ListItems[kSmallTable + 1][kListEntries + 1];
+  BitmapRecord BitmapTable[kLargeTable + 1];
+  std::string BitmapFiles[kLargeTable + 1];
+  IconRecord IconTable[kLargeTable + 1];
+  std::string IconFiles[kLargeTable + 1];
+  LineRecord LineTable[kLargeTable + 1];
+  RectangleRecord RectangleTable[kRectangleTable + 1];
+  CircleRecord CircleTable[kLargeTable + 1];
+  int16_t FontGlyphs[kGlyphCount][kGlyphWords];
+  int16_t FocusedButton;
+  // Redraw batching (redraw.h): depth of open batches and whether a shape
+  // operation asked for a redraw inside them.
+  int redrawBatchDepth;
+  bool redrawPending;
+};
+
+ToolkitState& Toolkit();
+// Fresh tables: every field 0, every string empty (what program start gives).
+void ResetToolkit();
+
+// Lowest window id whose active flag is 1, or 0.
+int ActiveWindow();
+
+// Creation: each attaches the control to ActiveWindow(). Shapes and pictures end
+// with RedrawScreen (deferred inside a redraw batch); the others do not.
+void AddButton(std::string_view caption, int x, int y, int buttonId);
+void AddLabel(int x, int y, std::string_view text, int colour, int labelId);
+void AddTextField(std::string_view text, int x, int y, int width, int fieldId);
+void AddNumberField(int x, int y, int min, int max, int fieldId);
+void AddCheckBox(int x, int y, int checked, int checkBoxId);
+void AddOptionButton(int x, int y, int checked, int group, int optionId);
+// items[1..count] are copied (items[0] is ignored); count above items.size()-1
+// or above 100 is out of range.
+void AddList(int x, int y, int x2, int rows, int count, std::span<const std::string> items,
+             int listId);
+void AddRectangle(int x1, int y1, int x2, int y2, int colour, int filled, int rectangleId);
+void AddCircle(int x, int y, int radius, int colour, int circleId);
+void AddLine(int x1, int y1, int x2, int y2, int colour, int lineId);
+void AddBitmap(int x, int y, std::string_view file, int bitmapId);
+void AddIcon(int x, int y, std::string_view file, int spare, int iconId);
+
+// Queries (draw nothing). ButtonPressed is test-and-clear: 1 or 0.
+int ButtonPressed(int buttonId);
+int ListSelection(int listId);
+std::string ListSelectedText(int listId);
+std::string ListItemText(int listId, int index);
+std::string TextFieldValue(int fieldId);
+int NumberFieldValue(int fieldId);
+int CheckBoxValue(int checkBoxId);
+int OptionButtonValue(int optionId);
+
+// Setters.
+void SetTextFieldValue(int fieldId, std::string_view text);  // then RedrawScreen
+void SetListItem(int listId, std::string_view text, int index);
+void RemoveListItem(int listId, int index);
+
+}  // namespace toolkit

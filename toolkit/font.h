@@ -1,0 +1,22 @@
+// The desktop's proportional bitmap font, read from "fonts\verdana.fon" before
+// every string is drawn: 224 glyphs for codes 32..255, 13 pixels tall.
+#pragma once
+
+#include <string_view>
+
+namespace toolkit {
+
+constexpr int kStylePlain = 0;
+constexpr int kStyleItalic = 1;
+constexpr int kStyleBold = 2;
+
+// Loads the font file into FontGlyphs; a missing or empty file prints
+// "Can't load " and ends the run.
+void LoadFont();
+void DrawGlyph(int& x, int y, int code, int colour, int style);
+void DrawFontTextStyled(int& x, int y, std::string_view text, int colour, int style);
+void DrawFontText(std::string_view text, int x, int y, int colour);
+void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour);
+int FontTextWidth(std::string_view text, int style);
+
+}  // namespace toolkit

@@ -1,0 +1,26 @@
+// Windows as a stack of modal layers: opening saves the screen under
+// "TEMP<id>" and paints the new window; closing activates the window below.
+#pragma once
+
+#include <string_view>
+
+namespace toolkit {
+
+void OpenWindow(int x1, int y1, int x2, int y2, std::string_view title, int windowId);
+void CloseWindow(int windowId);  // window 1 ends the run
+void RemoveWindowControls(int windowId);
+
+void RemoveButton(int id);
+void RemoveTextField(int id);
+void RemoveNumberField(int id);
+void RemoveLabel(int id);
+void RemoveCheckBox(int id);
+void RemoveOptionButton(int id);
+void RemoveBitmap(int id);
+void RemoveIcon(int id);
+void RemoveList(int id);
+void RemoveLine(int id);
+void RemoveRectangle(int id);
+void RemoveCircle(int id);
+
+}  // namespace toolkit

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs the Debian packages the project needs, when any is missing.
+# Used by run.sh and test.sh; apt-get as root, else through sudo.
+set -e
+PACKAGES="build-essential cmake pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev libsdl2-dev libpng-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "Installing missing packages:$missing"
+if [ "$(id -u)" = 0 ]; then
+  SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO="sudo"
+else
+  echo "error: packages missing ($missing) and neither root nor sudo is available to install them" >&2
+  exit 1
+fi
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
