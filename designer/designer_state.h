@@ -1,0 +1,20 @@
+// The designer's own state for the whole run: the one presentation being
+// edited and the file name remembered from the file selector.
+#pragma once
+
+#include <string>
+
+#include "designer/presentation.h"
+
+namespace designer {
+
+struct DesignerState {
+  Presentation pres;
+  std::string FileName;  // the last non-empty answer of the file selector
+};
+
+DesignerState& Designer();
+// Tests: the state a fresh run starts with (SetStartUpState, no file name).
+void ResetDesigner();
+
+}  // namespace designer

@@ -1,0 +1,13 @@
+// The designer's message window: one line and an "OK" button, over the active
+// window; the same line goes to standard error.
+#pragma once
+
+#include <string_view>
+
+namespace designer {
+
+// Shows the message and waits (running the input pass) until "OK" or the
+// close box closes it; the window below is then active and repainted.
+void ShowMessage(std::string_view text);
+
+}  // namespace designer

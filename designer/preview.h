@@ -1,0 +1,18 @@
+// The canvas preview: one toolkit control per text, line, circle, box and
+// filled box of the current page, always attached to the main window.
+#pragma once
+
+namespace designer {
+
+constexpr int kCanvasX = 10;  // a presentation point (x, y) is control position (x + 10, y + 65)
+constexpr int kCanvasY = 65;
+constexpr int kFilledBoxRectangleBase = 110;  // filled box s is rectangle 110 + s
+
+void ShowPagePreview();
+void HidePagePreview(int page);
+// Blanks every canvas control of every page (New, Open).
+void HideWholePreview();
+// Re-creates the page label (label 103) for CurrentPage.
+void SetPageLabel();
+
+}  // namespace designer
