@@ -60,5 +60,7 @@ bool WriteScreenshot(std::string_view file);
 
 // The options of the current run.
 const MachineOptions& Options();
+// The program's own arguments: what remains after the platform options.
+const std::vector<std::string>& ProgramArguments();
 
 }  // namespace platform
