@@ -13,6 +13,10 @@ constexpr int kStyleBold = 2;
 // Loads the font file into FontGlyphs; a missing or empty file prints
 // "Can't load " and ends the run.
 void LoadFont();
+// Fills FontGlyphs from the bytes of a font file. Widths above 16 keep their
+// first 16 columns, negative widths read as 0, and words missing at the end of
+// a short file read as 0.
+void LoadFontBytes(std::string_view bytes);
 void DrawGlyph(int& x, int y, int code, int colour, int style);
 void DrawFontTextStyled(int& x, int y, std::string_view text, int colour, int style);
 void DrawFontText(std::string_view text, int x, int y, int colour);

@@ -18,6 +18,9 @@ struct ThemeSettings {
 
 // Reads "SYSTEM\THEME.INI" afresh.
 ThemeSettings ReadTheme();
+// The theme items of a file's text: a text item, then three colours 0..15.
+// Too few items, or a colour that is not a palette index, ends the run with a report.
+ThemeSettings ParseTheme(std::string_view text);
 
 // Bevel and frame primitives.
 void DrawArrowGlyph(int x, int y, int direction);

@@ -1,0 +1,224 @@
+#include "toolkit/controls.h"
+
+#include <memory>
+
+#include "platform/run.h"
+#include "toolkit/redraw.h"
+
+namespace toolkit {
+
+namespace {
+
+// Every table field is a 16-bit word; wider arguments keep their low 16 bits.
+int16_t Word(int value) {
+  return static_cast<int16_t>(value);
+}
+
+void CheckSmall(int id, std::string_view table) {
+  platform::CheckSubscript(id, kSmallTable, table);
+}
+void CheckLarge(int id, std::string_view table) {
+  platform::CheckSubscript(id, kLargeTable, table);
+}
+void CheckEntry(int index) {
+  platform::CheckSubscript(index, kListEntries, "ListItems");
+}
+
+}  // namespace
+
+ToolkitState& Toolkit() {
+  // Allocated once for the whole run; ResetToolkit renews it in place.
+  static ToolkitState* state = new ToolkitState();
+  return *state;
+}
+
+void ResetToolkit() {
+  ToolkitState& state = Toolkit();
+  std::destroy_at(&state);
+  std::construct_at(&state);  // value-initialised: every field 0, every string empty
+}
+
+int ActiveWindow() {
+  const ToolkitState& t = Toolkit();
+  for (int id = 1; id <= kSmallTable; ++id) {
+    if (t.WindowTable[id].active == 1) return id;
+  }
+  return 0;
+}
+
+void AddButton(std::string_view caption, int x, int y, int buttonId) {
+  CheckSmall(buttonId, "ButtonTable");
+  ToolkitState& t = Toolkit();
+  t.ButtonTable[buttonId] = {Word(x), Word(y), 0, 0, Word(ActiveWindow())};
+  t.ButtonCaptions[buttonId] = caption;
+}
+
+void AddLabel(int x, int y, std::string_view text, int colour, int labelId) {
+  CheckLarge(labelId, "LabelTable");
+  ToolkitState& t = Toolkit();
+  t.LabelTable[labelId] = {Word(x), Word(y), Word(colour), Word(ActiveWindow())};
+  t.LabelTexts[labelId] = text;
+}
+
+void AddTextField(std::string_view text, int x, int y, int width, int fieldId) {
+  CheckSmall(fieldId, "TextFieldTable");
+  ToolkitState& t = Toolkit();
+  t.TextFieldTable[fieldId] = {Word(x), Word(y), Word(width), 0, Word(ActiveWindow())};
+  t.TextFieldTexts[fieldId] = text;
+}
+
+void AddNumberField(int x, int y, int min, int max, int fieldId) {
+  CheckSmall(fieldId, "NumberFieldTable");
+  ToolkitState& t = Toolkit();
+  t.NumberFieldTable[fieldId] = {Word(x), Word(y), Word(min), Word(max), Word(ActiveWindow())};
+  t.NumberFieldValues[fieldId] = Word(min);
+}
+
+void AddCheckBox(int x, int y, int checked, int checkBoxId) {
+  CheckSmall(checkBoxId, "CheckBoxTable");
+  Toolkit().CheckBoxTable[checkBoxId] = {Word(x), Word(y), Word(checked), Word(ActiveWindow())};
+}
+
+void AddOptionButton(int x, int y, int checked, int group, int optionId) {
+  CheckSmall(optionId, "OptionButtonTable");
+  ToolkitState& t = Toolkit();
+  OptionButtonRecord& option = t.OptionButtonTable[optionId];
+  option.x = Word(x);
+  option.y = Word(y);
+  option.group = Word(group);
+  // The whole group, of every window and the new button included, is unchecked
+  // before the new button's own state is written.
+  for (int id = 1; id <= kSmallTable; ++id) {
+    if (t.OptionButtonTable[id].group == option.group) t.OptionButtonTable[id].checked = 0;
+  }
+  option.checked = Word(checked);
+  option.window = Word(ActiveWindow());
+}
+
+void AddList(int x, int y, int x2, int rows, int count, std::span<const std::string> items,
+             int listId) {
+  CheckSmall(listId, "ListTable");
+  ToolkitState& t = Toolkit();
+  const int16_t entries = Word(count);
+  for (int k = 1; k <= entries; ++k) {
+    CheckEntry(k);
+    platform::CheckSubscript(k, static_cast<int>(items.size()) - 1, "list items");
+    t.ListItems[listId][k] = items[k];
+  }
+  t.ListTable[listId] = {Word(x), Word(y), Word(x2), Word(rows),
+                         entries, 0,       1,        Word(ActiveWindow())};
+}
+
+void AddRectangle(int x1, int y1, int x2, int y2, int colour, int filled, int rectangleId) {
+  platform::CheckSubscript(rectangleId, kRectangleTable, "RectangleTable");
+  Toolkit().RectangleTable[rectangleId] = {
+      Word(x1), Word(y1), Word(x2), Word(y2), Word(colour), Word(filled), Word(ActiveWindow())};
+  RequestShapeRedraw();
+}
+
+void AddCircle(int x, int y, int radius, int colour, int circleId) {
+  CheckLarge(circleId, "CircleTable");
+  Toolkit().CircleTable[circleId] = {Word(x), Word(y), Word(radius), Word(colour),
+                                     Word(ActiveWindow())};
+  RequestShapeRedraw();
+}
+
+void AddLine(int x1, int y1, int x2, int y2, int colour, int lineId) {
+  CheckLarge(lineId, "LineTable");
+  Toolkit().LineTable[lineId] = {Word(x1), Word(y1),     Word(x2),
+                                 Word(y2), Word(colour), Word(ActiveWindow())};
+  RequestShapeRedraw();
+}
+
+void AddBitmap(int x, int y, std::string_view file, int bitmapId) {
+  CheckLarge(bitmapId, "BitmapTable");
+  ToolkitState& t = Toolkit();
+  t.BitmapTable[bitmapId] = {Word(x), Word(y), Word(ActiveWindow())};
+  t.BitmapFiles[bitmapId] = file;
+  RequestShapeRedraw();
+}
+
+void AddIcon(int x, int y, std::string_view file, int spare, int iconId) {
+  CheckLarge(iconId, "IconTable");
+  ToolkitState& t = Toolkit();
+  t.IconTable[iconId] = {Word(x), Word(y), Word(spare), Word(ActiveWindow())};
+  t.IconFiles[iconId] = file;
+  RequestShapeRedraw();
+}
+
+int ButtonPressed(int buttonId) {
+  CheckSmall(buttonId, "ButtonTable");
+  ButtonRecord& button = Toolkit().ButtonTable[buttonId];
+  const int pressed = button.pressed == 1 ? 1 : 0;
+  button.pressed = 0;
+  return pressed;
+}
+
+int ListSelection(int listId) {
+  CheckSmall(listId, "ListTable");
+  return Toolkit().ListTable[listId].selected;
+}
+
+std::string ListSelectedText(int listId) {
+  CheckSmall(listId, "ListTable");
+  const int selected = Toolkit().ListTable[listId].selected;
+  CheckEntry(selected);
+  // Nothing selected reads entry 0, which only RemoveListItem with index 0 fills.
+  return Toolkit().ListItems[listId][selected];
+}
+
+std::string ListItemText(int listId, int index) {
+  CheckSmall(listId, "ListTable");
+  CheckEntry(index);
+  return Toolkit().ListItems[listId][index];
+}
+
+std::string TextFieldValue(int fieldId) {
+  CheckSmall(fieldId, "TextFieldTable");
+  return Toolkit().TextFieldTexts[fieldId];
+}
+
+int NumberFieldValue(int fieldId) {
+  CheckSmall(fieldId, "NumberFieldTable");
+  return Toolkit().NumberFieldValues[fieldId];
+}
+
+int CheckBoxValue(int checkBoxId) {
+  CheckSmall(checkBoxId, "CheckBoxTable");
+  return Toolkit().CheckBoxTable[checkBoxId].checked;
+}
+
+int OptionButtonValue(int optionId) {
+  CheckSmall(optionId, "OptionButtonTable");
+  return Toolkit().OptionButtonTable[optionId].checked;
+}
+
+void SetTextFieldValue(int fieldId, std::string_view text) {
+  CheckSmall(fieldId, "TextFieldTable");
+  Toolkit().TextFieldTexts[fieldId] = text;
+  RedrawScreen();
+}
+
+void SetListItem(int listId, std::string_view text, int index) {
+  CheckSmall(listId, "ListTable");
+  CheckEntry(index);
+  Toolkit().ListItems[listId][index] = text;
+}
+
+void RemoveListItem(int listId, int index) {
+  CheckSmall(listId, "ListTable");
+  ToolkitState& t = Toolkit();
+  ListRecord& list = t.ListTable[listId];
+  std::string* entries = t.ListItems[listId];
+  CheckEntry(index);
+  entries[index].clear();
+  for (int k = index; k <= list.count - 1; ++k) {
+    CheckEntry(k + 1);
+    entries[k] = entries[k + 1];
+  }
+  CheckEntry(list.count);
+  entries[list.count].clear();
+  list.count = Word(list.count - 1);
+}
+
+}  // namespace toolkit

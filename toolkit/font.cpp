@@ -1,0 +1,124 @@
+#include "toolkit/font.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "platform/run.h"
+#include "toolkit/controls.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr std::string_view kFontFile = "fonts\\verdana.fon";
+constexpr int kGlyphRows = 13;
+constexpr int kMaxGlyphWidth = kGlyphWords - 1;
+
+// Little-endian 16-bit words of a font file; words past the end read as 0.
+struct WordReader {
+  std::string_view bytes;
+  size_t pos = 0;
+
+  int16_t Next() {
+    uint16_t word = 0;
+    if (pos < bytes.size()) word = static_cast<unsigned char>(bytes[pos]);
+    if (pos + 1 < bytes.size())
+      word |= static_cast<uint16_t>(static_cast<unsigned char>(bytes[pos + 1]) << 8);
+    pos += 2;
+    return static_cast<int16_t>(word);
+  }
+};
+
+// Italic slant: the upper rows move right.
+int ItalicShift(int row) {
+  if (row <= 2) return 3;
+  if (row <= 5) return 2;
+  if (row <= 8) return 1;
+  return 0;
+}
+
+int GlyphIndex(int code) {
+  const int g = code < 32 ? 0 : code - 32;
+  platform::CheckSubscript(g, kGlyphCount - 1, "FontGlyphs");
+  return g;
+}
+
+void DrawGlyphColumns(int x, int y, const int16_t* glyph, int colour, bool italic) {
+  for (int c = 1; c <= glyph[0]; ++c) {
+    for (int r = 0; r < kGlyphRows; ++r) {
+      if ((glyph[c] >> (kGlyphRows - 1 - r)) & 1) {
+        platform::SetPixel(x + c + (italic ? ItalicShift(r) : 0), y + r, colour);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void LoadFontBytes(std::string_view bytes) {
+  WordReader reader{bytes};
+  ToolkitState& t = Toolkit();
+  for (int g = 0; g < kGlyphCount; ++g) {
+    const int width = reader.Next();
+    const int kept = width < 0 ? 0 : (width > kMaxGlyphWidth ? kMaxGlyphWidth : width);
+    t.FontGlyphs[g][0] = static_cast<int16_t>(kept);
+    for (int c = 1; c <= kept; ++c) t.FontGlyphs[g][c] = reader.Next();
+    // Columns beyond what the table holds are read past, so the glyphs after
+    // an oversized one still start where the file has them.
+    if (width > kept) reader.pos += 2 * static_cast<size_t>(width - kept);
+  }
+}
+
+void LoadFont() {
+  const std::optional<std::string> bytes = platform::ReadWholeFile(kFontFile);
+  if (!bytes || bytes->empty()) {
+    platform::PrintLine("Can't load ");
+    throw platform::RunEnded{1, "Can't load "};
+  }
+  LoadFontBytes(*bytes);
+}
+
+void DrawGlyph(int& x, int y, int code, int colour, int style) {
+  const int16_t* glyph = Toolkit().FontGlyphs[GlyphIndex(code)];
+  const bool italic = (style & kStyleItalic) != 0;
+  const bool bold = (style & kStyleBold) != 0;
+  DrawGlyphColumns(x, y, glyph, colour, italic);
+  if (bold) DrawGlyphColumns(x + 1, y, glyph, colour, italic);
+  x += glyph[0] + 1 + (bold ? 1 : 0);
+}
+
+void DrawFontTextStyled(int& x, int y, std::string_view text, int colour, int style) {
+  LoadFont();
+  for (char ch : text) DrawGlyph(x, y, static_cast<unsigned char>(ch), colour, style);
+}
+
+void DrawFontText(std::string_view text, int x, int y, int colour) {
+  DrawFontTextStyled(x, y, text, colour, kStylePlain);
+}
+
+void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour) {
+  // The span is rounded to a 32-bit integer (ties to even) and halved with
+  // truncation; 3.5 pixels a character is the centring estimate.
+  const auto span = static_cast<int32_t>(std::nearbyint(x2 - x1));
+  const double left = x1 + span / 2 - 3.5 * static_cast<double>(text.size());
+  DrawFontText(text, static_cast<int>(std::floor(left)), static_cast<int>(std::floor(y)),
+               static_cast<int>(std::floor(colour)));
+}
+
+int FontTextWidth(std::string_view text, int style) {
+  const ToolkitState& t = Toolkit();
+  const bool bold = (style & kStyleBold) != 0;
+  int width = 0;
+  for (char ch : text) {
+    width += t.FontGlyphs[GlyphIndex(static_cast<unsigned char>(ch))][0] + 1 + (bold ? 1 : 0);
+  }
+  if ((style & kStyleItalic) != 0) width += 3;
+  return width;
+}
+
+}  // namespace toolkit

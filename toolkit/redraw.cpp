@@ -1,0 +1,133 @@
+#include "toolkit/redraw.h"
+
+#include <exception>
+
+#include "platform/display.h"
+#include "platform/mouse.h"
+#include "platform/run.h"
+#include "toolkit/controls.h"
+#include "toolkit/draw_steps.h"
+#include "toolkit/font.h"
+#include "toolkit/paint.h"
+#include "toolkit/pictures.h"
+
+namespace toolkit {
+
+namespace {
+
+// The active window and its controls, in stacking order: later kinds paint
+// over earlier ones and, within a kind, higher identifiers over lower ones.
+void PaintActiveWindow() {
+  const ToolkitState& t = Toolkit();
+  const int w = ActiveWindow();
+  if (t.WindowTitles[w].empty()) return;
+  const WindowRecord& window = t.WindowTable[w];
+  const int wx = window.x1;
+  const int wy = window.y1;
+  DrawWindowFrame(window.x1, window.y1, window.x2, window.y2, t.WindowTitles[w]);
+
+  for (int id = 1; id <= kSmallTable; ++id) {
+    const ButtonRecord& b = t.ButtonTable[id];
+    if (b.window == w && !t.ButtonCaptions[id].empty()) {
+      DrawButton(wx + b.x + 3, wy + b.y + 26, t.ButtonCaptions[id], 0, b.focused);
+    }
+  }
+  for (int id = 1; id <= kSmallTable; ++id) {
+    const TextFieldRecord& f = t.TextFieldTable[id];
+    if (f.window == w && f.width != 0) {
+      DrawTextField(t.TextFieldTexts[id], wx + f.x, wy + f.y, f.width, f.focused);
+    }
+  }
+  for (int id = 1; id <= kSmallTable; ++id) {
+    const NumberFieldRecord& f = t.NumberFieldTable[id];
+    if (f.window == w && f.x != 0 && f.y != 0) {
+      DrawNumberField(wx + f.x, wy + f.y, f.max, t.NumberFieldValues[id]);
+    }
+  }
+  for (int id = 1; id <= kLargeTable; ++id) {
+    const LabelRecord& l = t.LabelTable[id];
+    if (l.window == w && !t.LabelTexts[id].empty()) {
+      DrawFontText(t.LabelTexts[id], wx + l.x, wy + l.y, l.colour);
+    }
+  }
+  for (int id = 1; id <= kSmallTable; ++id) {
+    const CheckBoxRecord& c = t.CheckBoxTable[id];
+    if (c.window == w && c.x != 0 && c.y != 0) DrawCheckBox(wx + c.x, wy + c.y, c.checked);
+  }
+  for (int id = 1; id <= kSmallTable; ++id) {
+    const OptionButtonRecord& o = t.OptionButtonTable[id];
+    if (o.window == w && (o.group != 0 || (o.x != 0 && o.y != 0))) {
+      DrawOptionButton(wx + o.x, wy + o.y, o.checked);
+    }
+  }
+  for (int id = 1; id <= kLargeTable; ++id) {
+    const BitmapRecord& p = t.BitmapTable[id];
+    if (p.window == w && !t.BitmapFiles[id].empty()) {
+      DrawBitmapFile(t.BitmapFiles[id], wx + p.x, wy + p.y);
+    }
+  }
+  for (int id = 1; id <= kLargeTable; ++id) {
+    const IconRecord& p = t.IconTable[id];
+    if (p.window == w && !t.IconFiles[id].empty()) {
+      DrawIconFile(wx + p.x, wy + p.y, t.IconFiles[id], p.spare);
+    }
+  }
+  for (int id = 1; id <= kSmallTable; ++id) {
+    const ListRecord& l = t.ListTable[id];
+    if (l.window != w || t.ListItems[id][1].empty()) continue;
+    platform::HideMouse();
+    DrawList(wx + l.x, wy + l.y, wx + l.x2, l.rows, id, l.top - 1);
+    if (l.selected != 0) {
+      platform::CheckSubscript(l.selected, kListEntries, "ListItems");
+      DrawSelectionBar(wx + l.x, wy + l.y, wx + l.x2, l.selected - l.top,
+                       t.ListItems[id][l.selected]);
+    }
+    platform::ShowMouse();
+  }
+  for (int id = 1; id <= kLargeTable; ++id) {
+    const LineRecord& l = t.LineTable[id];
+    if (l.window == w) steps::Line(wx + l.x1, wy + l.y1, wx + l.x2, wy + l.y2, l.colour);
+  }
+  for (int id = 1; id <= kRectangleTable; ++id) {
+    const RectangleRecord& r = t.RectangleTable[id];
+    if (r.window != w) continue;
+    if (r.filled == 0) steps::Outline(wx + r.x1, wy + r.y1, wx + r.x2, wy + r.y2, r.colour);
+    if (r.filled == 1) steps::FilledBox(wx + r.x1, wy + r.y1, wx + r.x2, wy + r.y2, r.colour);
+  }
+  for (int id = 1; id <= kLargeTable; ++id) {
+    const CircleRecord& c = t.CircleTable[id];
+    if (c.window == w) platform::DrawCircle(wx + c.x, wy + c.y, c.radius, c.colour);
+  }
+}
+
+}  // namespace
+
+void RedrawScreen() {
+  platform::HideMouse();
+  PaintActiveWindow();
+  platform::ShowMouse();
+}
+
+void BeginRedrawBatch() {
+  ++Toolkit().redrawBatchDepth;
+}
+
+void EndRedrawBatch() {
+  ToolkitState& t = Toolkit();
+  if (t.redrawBatchDepth > 0) --t.redrawBatchDepth;
+  if (t.redrawBatchDepth > 0 || !t.redrawPending) return;
+  t.redrawPending = false;
+  // A batch left because the run is ending paints nothing more.
+  if (std::uncaught_exceptions() == 0) RedrawScreen();
+}
+
+void RequestShapeRedraw() {
+  ToolkitState& t = Toolkit();
+  if (t.redrawBatchDepth > 0) {
+    t.redrawPending = true;
+  } else {
+    RedrawScreen();
+  }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,53 @@
+#include <string>
+
+#include "platform/files.h"
+#include "platform/items.h"
+#include "platform/run.h"
+#include "toolkit/paint.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr std::string_view kThemeFile = "SYSTEM\\THEME.INI";
+
+// A colour item must be a palette index: anything else is reported rather than
+// painted, naming the item so the file can be mended.
+int ReadColourItem(platform::ItemCursor& cursor, int item) {
+  int16_t value = 0;
+  const std::string where = std::string(kThemeFile) + ", item " + std::to_string(item);
+  switch (platform::ReadNumberItem(cursor, value)) {
+    case platform::ItemStatus::Ok:
+      break;
+    case platform::ItemStatus::EndOfInput:
+      platform::FatalError("Input past end of file", kThemeFile);
+    case platform::ItemStatus::NotANumber:
+      platform::FatalError("Type mismatch", where);
+    case platform::ItemStatus::OutOfRange:
+      platform::FatalError("Overflow", where);
+  }
+  if (value < 0 || value > 15) platform::FatalError("Illegal function call", where);
+  return value;
+}
+
+}  // namespace
+
+ThemeSettings ParseTheme(std::string_view text) {
+  platform::ItemCursor cursor{text};
+  ThemeSettings theme;
+  if (platform::ReadTextItem(cursor, theme.ThemeText) != platform::ItemStatus::Ok) {
+    platform::FatalError("Input past end of file", kThemeFile);
+  }
+  theme.TitleColor = ReadColourItem(cursor, 2);
+  theme.ShadowColor = ReadColourItem(cursor, 3);
+  theme.WindowColor = ReadColourItem(cursor, 4);
+  return theme;
+}
+
+ThemeSettings ReadTheme() {
+  const std::optional<std::string> text = platform::ReadWholeFile(kThemeFile);
+  if (!text) platform::FatalError("File not found", kThemeFile);
+  return ParseTheme(*text);
+}
+
+}  // namespace toolkit
