@@ -1,0 +1,207 @@
+#include "designer/presentation.h"
+
+#include <algorithm>
+
+namespace designer {
+namespace {
+
+const char* const kTypeNames[KindPage + 1] = {
+    "",         "Font",   "Text", "Line",   "Box",         "Filled Box",
+    "Backdrop", "Bitmap", "Icon", "Circle", "Action Wait", "Page",
+};
+
+bool IsObjectKind(Kind kind) {
+  return kind >= KindFont && kind <= KindWait;
+}
+bool IsUsableSlot(int slot) {
+  return slot >= 1 && slot <= kUsableSlots;
+}
+
+// Visits the order number and page fields of one object (slot 0..110); fonts
+// have no page field.
+template <typename Pres, typename Visit>
+void WithOrderAndPage(Pres& p, Kind kind, int slot, Visit visit) {
+  int16_t noPage = 0;
+  switch (kind) {
+    case KindFont:
+      visit(p.PresFontTable[slot].order, noPage);
+      break;
+    case KindText:
+      visit(p.PresTextTable[slot].order, p.PresTextTable[slot].page);
+      break;
+    case KindLine:
+      visit(p.PresLineTable[slot].order, p.PresLineTable[slot].page);
+      break;
+    case KindBox:
+      visit(p.PresBoxTable[slot].order, p.PresBoxTable[slot].page);
+      break;
+    case KindFilledBox:
+      visit(p.PresFilledBoxTable[slot].order, p.PresFilledBoxTable[slot].page);
+      break;
+    case KindBackdrop:
+      visit(p.PresBackdropTable[slot].order, p.PresBackdropTable[slot].page);
+      break;
+    case KindBitmap:
+      visit(p.PresBitmapTable[slot].order, p.PresBitmapTable[slot].page);
+      break;
+    case KindIcon:
+      visit(p.PresIconTable[slot].order, p.PresIconTable[slot].page);
+      break;
+    case KindCircle:
+      visit(p.PresCircleTable[slot].order, p.PresCircleTable[slot].page);
+      break;
+    case KindWait:
+      visit(p.PresWaitTable[slot].order, p.PresWaitTable[slot].page);
+      break;
+    case KindPage:
+      break;
+  }
+}
+
+}  // namespace
+
+void SetStartUpState(Presentation& p) {
+  ClearPresentation(p);
+  for (int k = 0; k <= KindPage; ++k) p.TypeNames[k] = kTypeNames[k];
+  for (std::string& entry : p.DeleteList) entry.clear();
+  std::fill(std::begin(p.PageWriteOrder), std::end(p.PageWriteOrder), int16_t{0});
+  p.PageExists[1] = 1;
+  p.PageNextOrder[1] = 1;
+  p.PageWriteOrder[1] = 1;
+  std::fill(std::begin(p.NextSlot), std::end(p.NextSlot), int16_t{1});
+  p.NextSlot[0] = 0;
+  p.CurrentPage = 1;
+  p.PageCount = 1;
+  p.NextPageNumber = 2;
+}
+
+void ClearPresentation(Presentation& p) {
+  std::fill(std::begin(p.PresFontTable), std::end(p.PresFontTable), FontRecord{});
+  std::fill(std::begin(p.PresTextTable), std::end(p.PresTextTable), TextRecord{});
+  std::fill(std::begin(p.PresLineTable), std::end(p.PresLineTable), ShapeRecord{});
+  std::fill(std::begin(p.PresBoxTable), std::end(p.PresBoxTable), ShapeRecord{});
+  std::fill(std::begin(p.PresFilledBoxTable), std::end(p.PresFilledBoxTable), ShapeRecord{});
+  std::fill(std::begin(p.PresBackdropTable), std::end(p.PresBackdropTable), BackdropRecord{});
+  std::fill(std::begin(p.PresBitmapTable), std::end(p.PresBitmapTable), BitmapRecord{});
+  std::fill(std::begin(p.PresIconTable), std::end(p.PresIconTable), IconRecord{});
+  std::fill(std::begin(p.PresCircleTable), std::end(p.PresCircleTable), CircleRecord{});
+  std::fill(std::begin(p.PresWaitTable), std::end(p.PresWaitTable), WaitRecord{});
+  for (int s = 0; s <= kSlots; ++s) {
+    p.PresFontFiles[s].clear();
+    p.PresTextStrings[s].clear();
+    p.PresBitmapFiles[s].clear();
+    p.PresIconFiles[s].clear();
+  }
+  std::fill(std::begin(p.PageExists), std::end(p.PageExists), int16_t{0});
+  std::fill(std::begin(p.PageNextOrder), std::end(p.PageNextOrder), int16_t{0});
+}
+
+int CreateObject(Presentation& p, Kind kind) {
+  if (!IsObjectKind(kind)) return 0;
+  const int slot = p.NextSlot[kind];
+  const int page = p.CurrentPage;
+  if (!IsUsableSlot(slot) || page < 1 || page > kPages) return 0;
+  // A page never handed a number yet (a page the navigation reaches but no
+  // file declared) starts at 1 like every new page.
+  if (p.PageNextOrder[page] < 1) p.PageNextOrder[page] = 1;
+  const int16_t order = p.PageNextOrder[page];
+  SetObjectPlace(p, kind, slot, order, static_cast<int16_t>(page));
+  ++p.NextSlot[kind];
+  ++p.PageNextOrder[page];
+  return slot;
+}
+
+bool CreatePage(Presentation& p) {
+  const int n = p.NextPageNumber;
+  if (n < 1 || n > kPages) return false;
+  p.PageExists[n] = static_cast<int16_t>(n);
+  p.CurrentPage = static_cast<int16_t>(n);
+  ++p.PageCount;
+  ++p.NextPageNumber;
+  p.PageNextOrder[n] = 1;
+  return true;
+}
+
+void DeleteObject(Presentation& p, Kind kind, int slot) {
+  if (!IsUsableSlot(slot)) return;
+  switch (kind) {
+    case KindFont:
+      p.PresFontTable[slot] = {};
+      p.PresFontFiles[slot].clear();
+      break;
+    case KindText:
+      p.PresTextTable[slot] = {};
+      p.PresTextStrings[slot].clear();
+      break;
+    case KindLine:
+      p.PresLineTable[slot] = {};
+      break;
+    case KindBox:
+      p.PresBoxTable[slot] = {};
+      break;
+    case KindFilledBox:
+      p.PresFilledBoxTable[slot] = {};
+      break;
+    case KindBackdrop:
+      p.PresBackdropTable[slot] = {};
+      break;
+    case KindBitmap:
+      p.PresBitmapTable[slot] = {};
+      p.PresBitmapFiles[slot].clear();
+      break;
+    case KindIcon:
+      p.PresIconTable[slot] = {};
+      p.PresIconFiles[slot].clear();
+      break;
+    case KindCircle:
+      p.PresCircleTable[slot] = {};
+      break;
+    case KindWait:
+      p.PresWaitTable[slot] = {};
+      break;
+    case KindPage:
+      break;
+  }
+}
+
+void SetObjectPlace(Presentation& p, Kind kind, int slot, int16_t order, int16_t page) {
+  if (slot < 0 || slot > kSlots) return;
+  WithOrderAndPage(p, kind, slot, [&](int16_t& o, int16_t& pg) {
+    o = order;
+    pg = page;
+  });
+}
+
+int16_t ObjectOrder(const Presentation& p, Kind kind, int slot) {
+  if (slot < 0 || slot > kSlots) return 0;
+  int16_t result = 0;
+  WithOrderAndPage(p, kind, slot, [&](const int16_t& order, const int16_t&) { result = order; });
+  return result;
+}
+
+int16_t ObjectPage(const Presentation& p, Kind kind, int slot) {
+  if (slot < 0 || slot > kSlots) return 0;
+  int16_t result = 0;
+  WithOrderAndPage(p, kind, slot, [&](const int16_t&, const int16_t& page) { result = page; });
+  return result;
+}
+
+std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p) {
+  std::vector<ObjectRef> objects;
+  objects.reserve(kScanOrder.size() * kUsableSlots);
+  for (Kind kind : kScanOrder) {
+    for (int slot = 1; slot <= kUsableSlots; ++slot) {
+      const int16_t page = ObjectPage(p, kind, slot);
+      if (page >= 1 && page <= kPages) {
+        objects.push_back({kind, static_cast<int16_t>(slot), ObjectOrder(p, kind, slot), page});
+      }
+    }
+  }
+  // Stable, so objects that share a number keep the scan order of kinds.
+  std::stable_sort(objects.begin(), objects.end(), [](const ObjectRef& a, const ObjectRef& b) {
+    return a.page != b.page ? a.page < b.page : a.order < b.order;
+  });
+  return objects;
+}
+
+}  // namespace designer

@@ -2,8 +2,10 @@
 // 0..110, scans over 1..100), the page tables (pages 1..50) and the counters.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace designer {
 
@@ -27,14 +29,30 @@ enum Kind : int {
   KindPage = 11,
 };
 
-struct FontRecord { int16_t order, port; };
-struct TextRecord { int16_t order, font, x, y, colour, page; };
-struct ShapeRecord { int16_t order, x1, y1, x2, y2, colour, page; };
-struct BackdropRecord { int16_t order, colour, page; };
-struct WaitRecord { int16_t order, page; };
-struct BitmapRecord { int16_t order, x, y, page; };
-struct IconRecord { int16_t order, x, y, extra, page; };
-struct CircleRecord { int16_t order, x, y, radius, colour, page; };
+struct FontRecord {
+  int16_t order, port;
+};
+struct TextRecord {
+  int16_t order, font, x, y, colour, page;
+};
+struct ShapeRecord {
+  int16_t order, x1, y1, x2, y2, colour, page;
+};
+struct BackdropRecord {
+  int16_t order, colour, page;
+};
+struct WaitRecord {
+  int16_t order, page;
+};
+struct BitmapRecord {
+  int16_t order, x, y, page;
+};
+struct IconRecord {
+  int16_t order, x, y, extra, page;
+};
+struct CircleRecord {
+  int16_t order, x, y, radius, colour, page;
+};
 
 struct Presentation {
   FontRecord PresFontTable[kSlots + 1];
@@ -76,7 +94,8 @@ void ClearPresentation(Presentation& p);
 // Creates an object of kind 1..10 on CurrentPage: takes NextSlot of the kind
 // and PageNextOrder of the page, sets its order number and page (fonts have no
 // page), and advances both counters. Returns the slot, or 0 when the kind
-// already has 100 objects (nothing is created). The caller fills the values.
+// already has 100 objects or CurrentPage is not a page 1..50 (nothing is
+// created). The caller fills the values.
 int CreateObject(Presentation& p, Kind kind);
 
 // Creates page NextPageNumber and makes it current. Returns false, creating
@@ -91,5 +110,22 @@ void DeleteObject(Presentation& p, Kind kind, int slot);
 // over all kinds.
 int16_t ObjectOrder(const Presentation& p, Kind kind, int slot);
 int16_t ObjectPage(const Presentation& p, Kind kind, int slot);
+// Sets both (a font keeps only the order number).
+void SetObjectPlace(Presentation& p, Kind kind, int slot, int16_t order, int16_t page);
+
+// The kinds that live on pages, in the order the script writer scans them.
+inline constexpr std::array<Kind, 9> kScanOrder = {
+    KindText,      KindWait,   KindBackdrop, KindLine,   KindBox,
+    KindFilledBox, KindBitmap, KindIcon,     KindCircle,
+};
+
+struct ObjectRef {
+  Kind kind;
+  int16_t slot, order, page;
+};
+
+// Every object of slots 1..100 whose page is 1..50, by page and then by order
+// number (objects sharing a number follow kScanOrder, then slot).
+std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p);
 
 }  // namespace designer

@@ -15,7 +15,8 @@ namespace platform {
 struct ItemCursor {
   std::string_view text;
   size_t pos = 0;
-  int line = 1;  // 1-based line number of pos
+  int line = 1;                // 1-based line number of pos
+  std::string_view item = {};  // the text of the last item read, for messages
 };
 
 enum class ItemStatus {
@@ -30,6 +31,9 @@ bool AtEndOfInput(const ItemCursor& cursor);
 std::string_view ReadLineItem(ItemCursor& cursor);
 // Skips the rest of the current line, line end included.
 void SkipRestOfLine(ItemCursor& cursor);
+// Both skip blanks and line ends before the item and take the comma that ends
+// it; a line end that ends an item stays unread, so SkipRestOfLine after the
+// last item of a record moves to the next line.
 ItemStatus ReadTextItem(ItemCursor& cursor, std::string& out);
 ItemStatus ReadNumberItem(ItemCursor& cursor, int16_t& out);
 
