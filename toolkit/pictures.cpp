@@ -1,9 +1,260 @@
 #include "toolkit/pictures.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/mouse.h"
+
 namespace toolkit {
 
-// Placeholder until the picture readers land.
-void DrawBitmapFile(std::string_view, int, int) {}
-void DrawIconFile(int, int, std::string_view, int) {}
+namespace {
+
+using platform::kScreenHeight;
+using platform::kScreenWidth;
+
+// Pictures come from every kind of encoder, and broken ones, so every byte is
+// read through these: a byte past the end of the file reads as 0.
+int Byte(std::string_view file, int64_t pos) {
+  if (pos < 0 || pos >= static_cast<int64_t>(file.size())) return 0;
+  return static_cast<uint8_t>(file[static_cast<size_t>(pos)]);
+}
+
+int Word(std::string_view file, int64_t pos) {
+  return static_cast<int16_t>(Byte(file, pos) | Byte(file, pos + 1) << 8);
+}
+
+int64_t Long(std::string_view file, int64_t pos) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint32_t>(Byte(file, pos + i));
+  return static_cast<int32_t>(value);
+}
+
+// How many bytes of [pos, pos + wanted) the file holds.
+int64_t BytesPresent(std::string_view file, int64_t pos, int64_t wanted) {
+  const int64_t size = static_cast<int64_t>(file.size());
+  if (pos < 0 || pos >= size) return 0;
+  return std::min(wanted, size - pos);
+}
+
+bool OnSurface(int64_t x, int64_t y) {
+  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+}
+
+// The surface holds colours 0..15 only, as a four-plane display stores them.
+void Plot(int64_t x, int64_t y, int colour) {
+  if (OnSurface(x, y)) platform::SetPixel(static_cast<int>(x), static_cast<int>(y), colour & 15);
+}
+
+int Pixel(int64_t x, int64_t y) {
+  return OnSurface(x, y) ? platform::ReadPixel(static_cast<int>(x), static_cast<int>(y)) : 0;
+}
+
+// The range [first, last] of the units of `unitWidth` pixels, placed from
+// `origin` on, that can touch a surface of `limit` pixels; empty when first > last.
+struct UnitRange {
+  int64_t first, last;
+};
+UnitRange VisibleUnits(int64_t origin, int64_t unitWidth, int64_t count, int64_t limit) {
+  const int64_t first = origin >= 0 ? 0 : (-origin) / unitWidth;
+  const int64_t last = origin >= limit ? -1 : (limit - 1 - origin) / unitWidth;
+  return {first, std::min(last, count - 1)};
+}
+
+// ---- Bitmaps ----
+
+constexpr int kBitmapSignature = 0x4D42;  // "BM"
+constexpr int kBitmapPalette = 54;
+
+// Colour register i from palette entry i (blue, green, red, reserved), for the
+// entries the file holds; 8-bit shades become the registers' 6 bits.
+void LoadBitmapPalette(std::string_view file, int colours) {
+  for (int i = 0; i < colours; ++i) {
+    const int64_t entry = kBitmapPalette + 4 * i;
+    if (BytesPresent(file, entry, 3) < 3) return;
+    platform::SetColourRegister(i, Byte(file, entry + 2) / 4, Byte(file, entry + 1) / 4,
+                                Byte(file, entry) / 4);
+  }
+}
+
+// One byte of a row, covering `step` pixels from column c; pixels past the
+// picture's width are drawn by the same rules.
+void DrawBitmapByte(int bits, int b, int64_t c, int64_t r) {
+  switch (bits) {
+    case 1:
+      for (int k = 0; k < 8; ++k) {
+        if (b & (0x80 >> k)) Plot(c + k, r, 1);
+      }
+      break;
+    case 4:
+      if (b != 0) {
+        Plot(c, r, b / 16);
+        Plot(c + 1, r, b % 16);
+      }
+      break;
+    default:
+      if (b != 0) Plot(c, r, b);
+      break;
+  }
+}
+
+// ---- Icons ----
+
+constexpr int64_t kIconDirectorySize = 22;
+constexpr int64_t kIconPictureOffset = 18;
+constexpr int64_t kIconHeaderSize = 40;
+constexpr int kIconPaletteEntries = 16;
+
+struct Box {
+  int64_t x1, y1, x2, y2;  // inclusive
+};
+
+// Black pixels met by straight scans from the picture's edges take the
+// background colour. The row scans stop at the first non-black pixel; the
+// column scans pass over leading non-black pixels and repaint the first black
+// run they meet. Off the surface every pixel reads black and writing there
+// does nothing, so the scans are clipped to the surface with the same result:
+// a column that starts off the surface has already met its black run.
+void SweepRows(const Box& box, int background) {
+  const int64_t left = std::max<int64_t>(box.x1, 0);
+  const int64_t right = std::min<int64_t>(box.x2, kScreenWidth - 1);
+  const int64_t top = std::max<int64_t>(box.y1, 0);
+  const int64_t bottom = std::min<int64_t>(box.y2, kScreenHeight - 1);
+  for (int64_t v = top; v <= bottom; ++v) {
+    for (int64_t u = left; u <= right && Pixel(u, v) == 0; ++u) Plot(u, v, background);
+    for (int64_t u = right; u >= left && Pixel(u, v) == 0; --u) Plot(u, v, background);
+  }
+}
+
+void SweepColumn(int64_t u, int64_t from, int64_t to, int64_t direction, bool found,
+                 int background) {
+  for (int64_t v = from; v != to + direction; v += direction) {
+    const int colour = Pixel(u, v);
+    if (found && colour != 0) return;
+    if (colour == 0) {
+      Plot(u, v, background);
+      found = true;
+    }
+  }
+}
+
+void SweepColumns(const Box& box, int background) {
+  const int64_t left = std::max<int64_t>(box.x1, 0);
+  const int64_t right = std::min<int64_t>(box.x2, kScreenWidth - 1);
+  const int64_t top = std::max<int64_t>(box.y1, 0);
+  const int64_t bottom = std::min<int64_t>(box.y2, kScreenHeight - 1);
+  if (top > bottom) return;
+  for (int64_t u = left; u <= right; ++u) {
+    SweepColumn(u, top, bottom, 1, box.y1 < top, background);
+    SweepColumn(u, bottom, top, -1, box.y2 > bottom, background);
+  }
+}
+
+void DrawIconPicture(int x, int y, std::string_view file) {
+  // A file without the whole directory entry and picture header is no icon.
+  const int64_t size = static_cast<int64_t>(file.size());
+  if (size < kIconDirectorySize) return;
+  const int64_t picture = Long(file, kIconPictureOffset);
+  if (picture < 0 || picture > size - kIconHeaderSize) return;
+  const int64_t width = Long(file, picture + 4);
+  const int64_t storedHeight = Long(file, picture + 8);
+  const int bits = Word(file, picture + 14);
+  // The stored height counts the colour picture and the mask below it.
+  const int64_t height = Word(file, 0) == 0 ? storedHeight / 2 : storedHeight;
+  if (bits != 4) return;
+  const int background = platform::ReadPixel(x, y);
+  if (width <= 0 || height <= 0) return;
+
+  const int64_t rowsStart = picture + kIconHeaderSize + 4 * kIconPaletteEntries;
+  const int64_t rowBytes = (width + 1) / 2;
+  const int64_t stride = (rowBytes + 3) / 4 * 4;
+  // Drawing stops where the data ends: the rows the file holds are the
+  // picture's bottom rows, and only they are drawn and swept.
+  const int64_t dataBytes = BytesPresent(file, rowsStart, size);
+  const int64_t rowsPresent = std::min(height, (dataBytes + stride - 1) / stride);
+  if (rowsPresent == 0) return;
+  const int64_t firstRow = height - rowsPresent;
+
+  const UnitRange rows = VisibleUnits(y + firstRow, 1, rowsPresent, kScreenHeight);
+  const UnitRange pairs = VisibleUnits(x, 2, rowBytes, kScreenWidth);
+  for (int64_t n = rows.first; n <= rows.last; ++n) {
+    const int64_t j = firstRow + n;
+    const int64_t row = rowsStart + (height - 1 - j) * stride;
+    const int64_t present = BytesPresent(file, row, rowBytes);
+    for (int64_t m = pairs.first; m <= std::min(pairs.last, present - 1); ++m) {
+      const int b = Byte(file, row + m);
+      Plot(x + 2 * m, y + j, b / 16);
+      Plot(x + 2 * m + 1, y + j, b % 16);
+    }
+  }
+
+  // With a black background the sweeps would leave every pixel as it is.
+  if (background == 0) return;
+  const Box box{x, y + firstRow, x + width - 1, y + height - 1};
+  SweepRows(box, background);
+  SweepColumns(box, background);
+}
+
+}  // namespace
+
+void DrawBitmapBytes(std::string_view file, int x, int y) {
+  // A file without the whole of both headers is no bitmap.
+  if (file.size() < kBitmapPalette) return;
+  if (Word(file, 0) != kBitmapSignature) return;
+  if (Word(file, 30) != 0) return;
+  const int bits = Word(file, 28);
+  if (bits != 1 && bits != 4 && bits != 8) return;
+  const int64_t step = 8 / bits;
+  const int64_t dataOffset = Word(file, 10);
+  const int64_t width = Word(file, 18);
+  const int64_t height = Word(file, 22);
+
+  LoadBitmapPalette(file, 1 << bits);
+  // A picture without area covers nothing: no box, no rows (a negative height
+  // marks rows stored top first, which are not drawn).
+  if (width <= 0 || height <= 0) return;
+  const int64_t x2 = std::min<int64_t>(x + width - 1, kScreenWidth - 1);
+  const int64_t y2 = std::min<int64_t>(y + height - 1, kScreenHeight - 1);
+  const int64_t x1 = std::max(x, 0), y1 = std::max(y, 0);
+  if (x1 <= x2 && y1 <= y2) {
+    platform::DrawLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                       static_cast<int>(y2), 0, platform::LineKind::FilledBox);
+  }
+  if (dataOffset < 0) return;
+
+  const int64_t rowBytes = (width + step - 1) / step;
+  const int64_t stride = (rowBytes + 3) / 4 * 4;
+  // The file's first row is the picture's bottom row. Only rows and bytes that
+  // can reach the surface are visited; drawing stops where the data ends.
+  const int64_t bottom = y + height - 1;
+  const UnitRange bytes = VisibleUnits(x, step, rowBytes, kScreenWidth);
+  for (int64_t k = std::max<int64_t>(0, bottom - (kScreenHeight - 1)); k < height; ++k) {
+    const int64_t r = bottom - k;
+    if (r < 0) break;
+    const int64_t row = dataOffset + k * stride;
+    const int64_t present = BytesPresent(file, row, rowBytes);
+    if (present == 0) break;
+    for (int64_t n = bytes.first; n <= std::min(bytes.last, present - 1); ++n) {
+      DrawBitmapByte(bits, Byte(file, row + n), x + n * step, r);
+    }
+  }
+}
+
+void DrawBitmapFile(std::string_view file, int x, int y) {
+  const auto bytes = platform::ReadWholeFile(file);
+  if (bytes) DrawBitmapBytes(*bytes, x, y);
+}
+
+void DrawIconBytes(int x, int y, std::string_view file) {
+  platform::HideMouse();
+  DrawIconPicture(x, y, file);
+  platform::ShowMouse();
+}
+
+void DrawIconFile(int x, int y, std::string_view file, int) {
+  const auto bytes = platform::ReadWholeFile(file);
+  if (bytes) DrawIconBytes(x, y, *bytes);
+}
 
 }  // namespace toolkit

@@ -1,11 +1,21 @@
-// Bitmap (BMP) and icon (ICO) pictures drawn by the picture controls.
+// Bitmap (BMP) and icon (ICO) pictures drawn by the picture controls. The file
+// functions read the whole file at once and draw from its bytes in memory; the
+// byte functions are the same readers for bytes already at hand.
 #pragma once
 
 #include <string_view>
 
 namespace toolkit {
 
+// Uncompressed 1, 4 or 8 bits a pixel, top-left corner at (x, y); loads the
+// file's palette into the colour registers. Anything else draws nothing.
 void DrawBitmapFile(std::string_view file, int x, int y);
+void DrawBitmapBytes(std::string_view bytes, int x, int y);
+
+// The first picture of the icon file when it has 4 bits a pixel, drawn in the
+// surface colours, with the black seen from its edges made transparent. The
+// pointer is hidden while it draws. `spare` is the control's spare value.
 void DrawIconFile(int x, int y, std::string_view file, int spare);
+void DrawIconBytes(int x, int y, std::string_view bytes);
 
 }  // namespace toolkit

@@ -1,0 +1,394 @@
+#include "toolkit/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "tests/support/workspace.h"
+#include "tests/toolkit/picture_files.h"
+#include "toolkit/controls.h"
+
+namespace {
+
+using picture_files::BitmapFile;
+using picture_files::Hex;
+using picture_files::IconFile;
+using picture_files::PutLong;
+using picture_files::PutWord;
+using picture_files::Rgb;
+using picture_files::Rows;
+
+using Registers = std::array<std::array<uint8_t, 3>, platform::kColourRegisters>;
+
+class PicturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ResetMachineHeadless();
+    toolkit::ResetToolkit();
+  }
+
+  static void Fill(int colour) {
+    std::memset(platform::Display().pixel, colour, sizeof platform::Display().pixel);
+  }
+
+  static Registers ReadRegisters() {
+    Registers r{};
+    for (int i = 0; i < platform::kColourRegisters; ++i) {
+      for (int c = 0; c < 3; ++c) r[i][c] = platform::Display().palette[i][c];
+    }
+    return r;
+  }
+
+  // Each character a hex colour digit for the pixel at (x + column, y + row).
+  static void ExpectPixels(int x, int y, const std::vector<std::string>& rows) {
+    std::ostringstream actual;
+    bool differs = false;
+    std::string first;
+    for (size_t j = 0; j < rows.size(); ++j) {
+      for (size_t i = 0; i < rows[j].size(); ++i) {
+        const int px = x + static_cast<int>(i), py = y + static_cast<int>(j);
+        const int got = platform::Display().pixel[py][px];
+        const int want = std::stoi(std::string(1, rows[j][i]), nullptr, 16);
+        actual << "0123456789abcdef"[got & 15];
+        if (got != want && !differs) {
+          differs = true;
+          first = "pixel (" + std::to_string(px) + "," + std::to_string(py) + ") is " +
+                  std::to_string(got) + ", expected " + std::to_string(want);
+        }
+      }
+      actual << '\n';
+    }
+    EXPECT_FALSE(differs) << first << "\nactual:\n" << actual.str();
+  }
+
+  static void ExpectScreenIs(int colour) {
+    for (int y = 0; y < platform::kScreenHeight; ++y) {
+      for (int x = 0; x < platform::kScreenWidth; ++x) {
+        if (platform::Display().pixel[y][x] != colour) {
+          ADD_FAILURE() << "pixel (" << x << "," << y << ") is "
+                        << int(platform::Display().pixel[y][x]) << ", expected " << colour;
+          return;
+        }
+      }
+    }
+  }
+
+  testing_support::Workspace workspace_{false};
+};
+
+// ---- Bitmaps ----
+
+TEST_F(PicturesTest, OneBitRowsReadTwoBytesSkipTwoAndDrawTheWholeLastByte) {
+  // Padding bytes are 0xFF, so reading them as pixels would show.
+  workspace_.Write("ONE.BMP", BitmapFile(1, 10, 2, {{0, 0, 0}, {255, 255, 255}},
+                                         Rows({"A5 C3 FF FF", "0F 20 FF FF"})));
+  Fill(5);
+  toolkit::DrawBitmapFile("ONE.BMP", 20, 10);
+  ExpectPixels(19, 9,
+               {"555555555555555555",  //
+                "500001111001555555",  // file's second row on top; bit 10 drawn
+                "510100101115555115",  // first row at the bottom
+                "555555555555555555"});
+}
+
+TEST_F(PicturesTest, FourBitRowsReadThreeBytesSkipOneAndZeroBytesDrawNothing) {
+  workspace_.Write("FOUR.BMP", BitmapFile(4, 5, 2, {}, Rows({"12 30 40 EE", "00 56 00 EE"})));
+  Fill(9);
+  toolkit::DrawBitmapFile("FOUR.BMP", 3, 4);
+  // The last byte's low nibble lands past the width: drawn in colour 0 when the
+  // byte is not 0, not drawn at all when it is.
+  ExpectPixels(2, 3,
+               {"99999999",  //
+                "90056099",  //
+                "91230409",  //
+                "99999999"});
+}
+
+TEST_F(PicturesTest, EightBitPixelsKeepTheirLowFourBitsAndAllRegistersLoad) {
+  std::vector<Rgb> palette(256, Rgb{0, 0, 0});
+  palette[200] = {200, 100, 40};
+  workspace_.Write("EIGHT.BMP", BitmapFile(8, 3, 1, palette, Rows({"1C 10 05 EE"})));
+  Fill(9);
+  toolkit::DrawBitmapFile("EIGHT.BMP", 0, 0);
+  ExpectPixels(0, 0, {"c059"});
+  const auto regs = ReadRegisters();
+  EXPECT_EQ((std::array<uint8_t, 3>{50, 25, 10}), regs[200]);
+}
+
+TEST_F(PicturesTest, PaletteOfSixteenEntriesReachesTheRegistersAndEntryZeroFillsTheBox) {
+  std::vector<Rgb> palette;
+  for (int i = 0; i < 16; ++i) palette.push_back({255 - i, 16 * i + 3, 4 * i + 2});
+  std::string file =
+      BitmapFile(4, 6, 3, palette, Rows({"00 00 00 00", "00 00 00 00", "00 00 00 00"}));
+  PutLong(file, 46, 2);  // a colour count that says 2 does not shorten the palette
+  workspace_.Write("ZERO.BMP", file);
+  Fill(7);
+  const auto before = ReadRegisters();
+  toolkit::DrawBitmapFile("ZERO.BMP", 1, 1);
+  ExpectPixels(0, 0,
+               {"77777777",  //
+                "70000007",  //
+                "70000007",  //
+                "70000007",  //
+                "77777777"});
+  const auto regs = ReadRegisters();
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ((std::array<uint8_t, 3>{static_cast<uint8_t>((255 - i) / 4),
+                                      static_cast<uint8_t>((16 * i + 3) / 4),
+                                      static_cast<uint8_t>((4 * i + 2) / 4)}),
+              regs[i])
+        << "register " << i;
+  }
+  for (int i = 16; i < platform::kColourRegisters; ++i) EXPECT_EQ(before[i], regs[i]) << i;
+}
+
+TEST_F(PicturesTest, FilesTheReaderCannotDrawDrawNothingAndKeepTheRegisters) {
+  const std::string good = BitmapFile(4, 2, 1, {{0, 0, 0}, {252, 0, 0}}, Rows({"11 00 00 00"}));
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> spoil;
+  };
+  const Case cases[] = {
+      {"wrong signature", [](std::string& f) { PutWord(f, 0, 0x4D43); }},
+      {"run-length compressed", [](std::string& f) { PutWord(f, 30, 2); }},
+      {"24 bits a pixel", [](std::string& f) { PutWord(f, 28, 24); }},
+      {"2 bits a pixel", [](std::string& f) { PutWord(f, 28, 2); }},
+      {"empty file", [](std::string& f) { f.clear(); }},
+      {"cut inside the header", [](std::string& f) { f.resize(53); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    std::string file = good;
+    c.spoil(file);
+    workspace_.Write("BAD.BMP", file);
+    Fill(7);
+    const auto before = ReadRegisters();
+    toolkit::DrawBitmapFile("BAD.BMP", 10, 10);
+    ExpectScreenIs(7);
+    EXPECT_EQ(before, ReadRegisters());
+  }
+  SCOPED_TRACE("missing file");
+  Fill(7);
+  const auto before = ReadRegisters();
+  toolkit::DrawBitmapFile("NONE.BMP", 10, 10);
+  ExpectScreenIs(7);
+  EXPECT_EQ(before, ReadRegisters());
+}
+
+TEST_F(PicturesTest, OnlyTheLowWordOfEachFieldCounts) {
+  std::string file = BitmapFile(4, 2, 1, {}, Rows({"12 00 00 00"}));
+  PutLong(file, 18, 0x00030002);  // width 2
+  PutLong(file, 22, 0x7FFF0001);  // height 1
+  PutLong(file, 30, 0x00010000);  // compression 0
+  workspace_.Write("WORD.BMP", file);
+  Fill(7);
+  toolkit::DrawBitmapFile("WORD.BMP", 0, 0);
+  ExpectPixels(0, 0, {"127", "777"});
+}
+
+TEST_F(PicturesTest, BrokenBitmapsDrawWhatTheyHoldAndNothingElse) {
+  struct Case {
+    const char* name;
+    std::string file;
+    int x, y;
+    std::vector<std::string> expected;  // from (0, 0)
+  };
+  const std::string rows = Rows({"12 00 00 00", "34 00 00 00", "56 00 00 00"});
+  std::string negativeOffset = BitmapFile(4, 2, 2, {}, rows);
+  PutWord(negativeOffset, 10, -20);
+  const Case cases[] = {
+      // Stops inside the second row, after its first byte.
+      {"cut inside a row",
+       BitmapFile(4, 4, 3, {}, rows).substr(0, 54 + 64 + 5),
+       0,
+       0,
+       {"00007", "34007", "12007", "77777"}},
+      // No area: the palette loads, but no box is filled and no row is read.
+      {"height 0", BitmapFile(4, 2, 0, {}, rows), 0, 0, {"777", "777"}},
+      {"height -2 (rows top first)", BitmapFile(4, 2, -2, {}, rows), 0, 0, {"777", "777"}},
+      {"width 0", BitmapFile(4, 0, 2, {}, rows), 1, 1, {"777", "777", "777"}},
+      {"data offset before the file", negativeOffset, 0, 0, {"007", "007", "777"}},
+      // Off the left and top edges: the visible part is drawn in place.
+      {"left of and above the surface",
+       BitmapFile(1, 16, 2, {}, Rows({"F0 0F 00 00", "FF FF 00 00"})),
+       -4,
+       -1,
+       {"000000001111777", "777777777777777"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    workspace_.Write("BROKEN.BMP", c.file);
+    Fill(7);
+    toolkit::DrawBitmapFile("BROKEN.BMP", c.x, c.y);
+    ExpectPixels(0, 0, c.expected);
+  }
+}
+
+TEST_F(PicturesTest, HugeBitmapWithLittleDataEndsAtTheSurfaceAndTheData) {
+  const std::string file = BitmapFile(8, 32767, 32767, {}, Rows({"01 02 03 04 05 06 07 08"}));
+  workspace_.Write("HUGE.BMP", file);
+  Fill(7);
+  toolkit::DrawBitmapFile("HUGE.BMP", 600, 400);
+  // The box is clipped to the surface; the only row held lies far below it.
+  ExpectPixels(599, 399, {"77", "70"});
+  ExpectPixels(638, 478, {"00", "00"});
+  for (int x : {0, 599}) EXPECT_EQ(7, platform::Display().pixel[479][x]);
+  // Placed so that the stored bottom row is the surface's last row.
+  Fill(7);
+  toolkit::DrawBitmapFile("HUGE.BMP", 630, 479 - 32766);
+  ExpectPixels(630, 478, {"0000000000", "1234567800"});
+}
+
+// ---- Icons ----
+
+TEST_F(PicturesTest, SixteenColourIconOfStoredHeight64Draws32RowsOf16Bytes) {
+  auto colour = [](int i, int j) { return 1 + (i + 3 * j) % 15; };
+  std::string rows;
+  for (int j = 31; j >= 0; --j) {
+    for (int i = 0; i < 32; i += 2)
+      rows.push_back(static_cast<char>(colour(i, j) << 4 | colour(i + 1, j)));
+  }
+  workspace_.Write("BIG.ICO", IconFile(4, 32, 64, rows));
+  Fill(0);
+  platform::Display().pixel[50][40] = 7;
+  toolkit::DrawIconFile(40, 50, "BIG.ICO", 0);
+  std::vector<std::string> expected;
+  for (int j = 0; j < 33; ++j) {
+    std::string line;
+    for (int i = 0; i < 33; ++i) line += "0123456789abcdef"[i < 32 && j < 32 ? colour(i, j) : 0];
+    expected.push_back(line);
+  }
+  ExpectPixels(40, 50, expected);
+}
+
+TEST_F(PicturesTest, IconRowsOfWidth20AreTwelveBytesAndAnOddWidthDrawsOneMoreColumn) {
+  Fill(7);
+  workspace_.Write("WIDE.ICO", IconFile(4, 20, 4,
+                                        Rows({"11 22 33 44 55 66 77 88 99 AA FF FF",
+                                              "AB AB AB AB AB AB AB AB AB AB FF FF"})));
+  toolkit::DrawIconFile(0, 0, "WIDE.ICO", 0);
+  ExpectPixels(0, 0, {"abababababababababab7", "112233445566778899aa7", "777777777777777777777"});
+
+  Fill(7);
+  workspace_.Write("ODD.ICO", IconFile(4, 3, 2, Rows({"12 34 00 00"})));
+  toolkit::DrawIconFile(0, 0, "ODD.ICO", 0);
+  ExpectPixels(0, 0, {"12347", "77777"});
+}
+
+TEST_F(PicturesTest, IconWithANonZeroFirstWordKeepsItsStoredHeight) {
+  std::string file = IconFile(4, 2, 2, Rows({"12 00 00 00", "34 00 00 00"}));
+  PutWord(file, 0, 1);
+  workspace_.Write("TALL.ICO", file);
+  Fill(7);
+  toolkit::DrawIconFile(0, 0, "TALL.ICO", 0);
+  ExpectPixels(0, 0, {"347", "127", "777"});
+}
+
+TEST_F(PicturesTest, IconSweepsMakeTheBlackSeenFromTheEdgesTakeTheBackground) {
+  struct Case {
+    const char* name;
+    int screen;  // colour of the screen, and so of the background pixel
+    std::vector<std::string> picture;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"all black over colour 7", 7, {"000", "000"}, {"777", "777"}},
+      {"all black over colour 0", 0, {"000", "000"}, {"000", "000"}},
+      // Coloured edges: the row sweeps change nothing except the top row, whose
+      // repainted ends the column sweeps then pass over; in each column the first
+      // black run from the top and from the bottom is repainted, the middle one stays.
+      {"coloured edges",
+       7,
+       {"0110", "1001", "1111", "1001", "1111", "1001", "1111"},
+       {"7117", "1771", "1111", "1001", "1111", "1771", "1111"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int w = static_cast<int>(c.picture[0].size());
+    std::string rows;
+    for (auto it = c.picture.rbegin(); it != c.picture.rend(); ++it) {
+      std::string row = Hex(*it + (w % 2 ? "0" : ""));
+      row.resize((row.size() + 3) / 4 * 4, '\0');
+      rows += row;
+    }
+    workspace_.Write("SWEEP.ICO", IconFile(4, w, 2 * static_cast<int>(c.picture.size()), rows));
+    Fill(c.screen);
+    toolkit::DrawIconFile(5, 5, "SWEEP.ICO", 0);
+    ExpectPixels(5, 5, c.expected);
+  }
+}
+
+TEST_F(PicturesTest, IconsOfOtherDepthsDrawNothingAndTheirPointerHidesAreMatched) {
+  for (int bits : {1, 8, 24, 0}) {
+    SCOPED_TRACE(bits);
+    SetUp();
+    workspace_.Write("DEPTH.ICO", IconFile(bits, 2, 4, std::string(16, '\x11')));
+    Fill(7);
+    platform::ShowMouse();
+    toolkit::DrawIconFile(0, 0, "DEPTH.ICO", 0);
+    ExpectScreenIs(7);
+    EXPECT_TRUE(platform::MousePointerVisible());
+    platform::HideMouse();
+    toolkit::DrawIconFile(0, 0, "DEPTH.ICO", 0);
+    EXPECT_FALSE(platform::MousePointerVisible());
+  }
+  toolkit::DrawIconFile(0, 0, "NONE.ICO", 0);
+  ExpectScreenIs(7);
+}
+
+TEST_F(PicturesTest, BrokenIconsDrawWhatTheyHoldAndNothingElse) {
+  const std::string rows = Rows({"01 10 00 00", "20 00 00 00", "33 33 00 00", "44 44 00 00"});
+  std::string farOffset = IconFile(4, 4, 8, rows);
+  PutLong(farOffset, 18, 0x7FFFFF00);
+  std::string huge = IconFile(4, 4, 8, rows);
+  PutLong(huge, 22 + 4, 0x7FFFFFFF);
+  PutLong(huge, 22 + 8, 0x7FFFFFFE);
+  std::string negative = IconFile(4, 4, 8, rows);
+  PutLong(negative, 22 + 4, -4);
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      // The rows held are the bottom ones; only they are drawn and swept (here
+      // the partly held row's missing pixels are black screen, swept to 7).
+      {"cut inside the second row",
+       IconFile(4, 4, 8, rows).substr(0, 22 + 40 + 64 + 5),
+       {"70000", "00000", "27770", "71170", "00000"}},
+      {"picture offset past the end", farOffset, {"70000", "00000", "00000", "00000", "00000"}},
+      {"huge width and height", huge, {"70000", "00000", "00000", "00000", "00000"}},
+      {"negative width", negative, {"70000", "00000", "00000", "00000", "00000"}},
+      {"empty file", "", {"70000", "00000", "00000", "00000", "00000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    workspace_.Write("BROKEN.ICO", c.file);
+    Fill(0);
+    platform::Display().pixel[0][0] = 7;
+    toolkit::DrawIconFile(0, 0, "BROKEN.ICO", 0);
+    ExpectPixels(0, 0, c.expected);
+  }
+}
+
+TEST_F(PicturesTest, IconAcrossTheSurfaceEdgesDrawsItsVisiblePart) {
+  workspace_.Write(
+      "EDGE.ICO",
+      IconFile(4, 4, 8, Rows({"55 55 00 00", "56 65 00 00", "56 65 00 00", "55 55 00 00"})));
+  Fill(7);
+  toolkit::DrawIconFile(-2, 478, "EDGE.ICO", 0);
+  ExpectPixels(0, 478, {"557", "657"});
+  toolkit::DrawIconFile(638, -2, "EDGE.ICO", 0);
+  ExpectPixels(637, 0, {"756", "755"});
+}
+
+}  // namespace
