@@ -13,6 +13,14 @@ constexpr int kScreenHeight = 480;
 constexpr int kPlaneBytes = kScreenWidth * kScreenHeight / 8;  // 38400
 constexpr int kColourRegisters = 256;
 
+// Coordinates further than this from the origin are held at it, so that no
+// drawing arithmetic can overflow whatever a caller passes.
+constexpr int kCoordinateLimit = 1 << 24;
+inline int ClampCoordinate(long long v) {
+  return static_cast<int>(v < -kCoordinateLimit ? -kCoordinateLimit
+                                                : (v > kCoordinateLimit ? kCoordinateLimit : v));
+}
+
 // Kinds of the line-or-box operation.
 enum class LineKind { Line = 0, Box = 1, FilledBox = 2 };
 
@@ -29,26 +37,35 @@ DisplayState& Display();
 // Fresh surface: all colour 0, the default 16-colour registers, registers 16..255 black.
 void ResetDisplay();
 
-// Set graphics mode: 640x480, 16 colours, cleared to colour 0.
+// Set graphics mode: 640x480, 16 colours, cleared to colour 0, the default
+// registers, the path's start in the middle of the surface.
 void SetGraphicsMode();
 
+// Drawing outside the surface is clipped. Colours keep their low four bits.
+// Each drawing operation leaves the turtle path's start at the last point it
+// drew: a line's or box's second point, the pixel, a circle's centre.
+//
 // Line (kind 0), outline of the box (1) or filled box (2); both corner points included.
 void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind = LineKind::Line);
 void SetPixel(int x, int y, int colour);
 int ReadPixel(int x, int y);  // 0 outside the surface
 // Circle outline with the same radius across and down; the radius may be fractional.
 void DrawCircle(int cx, int cy, double radius, int colour);
-// Turtle path: U D L R E F G H n, M x,y, B, C n, P fill,border (see display.cpp).
+// Turtle path: U D L R E F G H n, M x,y, B, C n, P fill,border (see turtle.cpp).
 void RunTurtle(std::string_view commands);
 
 // 38400 bytes: rows top to bottom, 80 bytes a row, bit 7 the leftmost pixel;
 // a bit is 1 when bit `plane` of the pixel's colour is 1.
 void ReadDisplayPlane(int plane, uint8_t* out);
-// The inverse; the other planes keep their bits.
+// The inverse; the other planes keep their bits. A plane outside 0..3 reads as
+// all zeros and writes nothing.
 void WriteDisplayPlane(int plane, const uint8_t* in);
 
+// An index outside 0..255 changes nothing; values are held to 0..63.
 void SetColourRegister(int index, int red, int green, int blue);
 // The 8-bit host shade of a 6-bit register value: (v*255+31)/63.
-inline int HostShade(int v) { return (v * 255 + 31) / 63; }
+inline int HostShade(int v) {
+  return (v * 255 + 31) / 63;
+}
 
 }  // namespace platform

@@ -1,0 +1,251 @@
+#include "platform/display.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+DisplayState g_display;
+
+constexpr uint8_t kDefaultPalette[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+                                            {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+                                            {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+                                            {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
+
+uint8_t Colour(int colour) {
+  return static_cast<uint8_t>(colour & 0x0F);
+}
+
+bool OnSurface(long long x, long long y) {
+  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+}
+
+void Plot(long long x, long long y, uint8_t colour) {
+  if (OnSurface(x, y)) g_display.pixel[y][x] = colour;
+}
+
+// Row y from x1 to x2 (any order), clipped.
+void FillRow(int y, int x1, int x2, uint8_t colour) {
+  if (y < 0 || y >= kScreenHeight) return;
+  if (x1 > x2) std::swap(x1, x2);
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, kScreenWidth - 1);
+  if (x1 > x2) return;
+  std::memset(&g_display.pixel[y][x1], colour, static_cast<size_t>(x2 - x1 + 1));
+}
+
+// Column x from y1 to y2 (any order), clipped.
+void FillColumn(int x, int y1, int y2, uint8_t colour) {
+  if (x < 0 || x >= kScreenWidth) return;
+  if (y1 > y2) std::swap(y1, y2);
+  y1 = std::max(y1, 0);
+  y2 = std::min(y2, kScreenHeight - 1);
+  for (int y = y1; y <= y2; ++y) g_display.pixel[y][x] = colour;
+}
+
+void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
+  if (y1 > y2) std::swap(y1, y2);
+  y1 = std::max(y1, 0);
+  y2 = std::min(y2, kScreenHeight - 1);
+  for (int y = y1; y <= y2; ++y) FillRow(y, x1, x2, colour);
+}
+
+// A line as the pixels nearest to it: along the longer axis one pixel a step,
+// the other coordinate rounded from the exact slope. Always walked from the end
+// with the smaller major coordinate, so a line and its reverse are the same
+// pixels. Only the steps whose major coordinate lies on the surface are walked.
+void SlopedLine(long long x1, long long y1, long long x2, long long y2, uint8_t colour) {
+  const bool xMajor = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
+  long long a1 = xMajor ? x1 : y1, b1 = xMajor ? y1 : x1;
+  long long a2 = xMajor ? x2 : y2, b2 = xMajor ? y2 : x2;
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  const long long da = a2 - a1;
+  const long long db = std::llabs(b2 - b1);
+  const long long sb = b2 >= b1 ? 1 : -1;
+  const long long limit = (xMajor ? kScreenWidth : kScreenHeight) - 1;
+  const long long first = std::max(a1, 0LL), last = std::min(a2, limit);
+  for (long long a = first; a <= last; ++a) {
+    const long long i = a - a1;
+    const long long b = b1 + sb * ((2 * i * db + da) / (2 * da));
+    if (xMajor) {
+      Plot(a, b, colour);
+    } else {
+      Plot(b, a, colour);
+    }
+  }
+}
+
+void Changed() {
+  ++g_display.version;
+}
+
+void SetDefaultRegisters() {
+  std::memset(g_display.palette, 0, sizeof g_display.palette);
+  std::memcpy(g_display.palette, kDefaultPalette, sizeof kDefaultPalette);
+}
+
+// Byte i of entry b is bit 7-i of b: eight pixels' worth of one plane bit.
+constexpr std::array<uint64_t, 256> MakeSpreadTable() {
+  std::array<uint64_t, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) {
+      if (b & (0x80 >> i)) v |= uint64_t{1} << (8 * i);
+    }
+    table[static_cast<size_t>(b)] = v;
+  }
+  return table;
+}
+constexpr std::array<uint64_t, 256> kSpread = MakeSpreadTable();
+
+uint64_t Load8(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void Store8(uint8_t* p, uint64_t v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+}  // namespace
+
+DisplayState& Display() {
+  return g_display;
+}
+
+void ResetDisplay() {
+  SetGraphicsMode();
+}
+
+void SetGraphicsMode() {
+  std::memset(g_display.pixel, 0, sizeof g_display.pixel);
+  SetDefaultRegisters();
+  g_display.lastX = kScreenWidth / 2;
+  g_display.lastY = kScreenHeight / 2;
+  Changed();
+}
+
+void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind) {
+  x1 = ClampCoordinate(x1);
+  y1 = ClampCoordinate(y1);
+  x2 = ClampCoordinate(x2);
+  y2 = ClampCoordinate(y2);
+  const uint8_t c = Colour(colour);
+  switch (kind) {
+    case LineKind::FilledBox:
+      FillBox(x1, y1, x2, y2, c);
+      break;
+    case LineKind::Box:
+      FillRow(y1, x1, x2, c);
+      FillRow(y2, x1, x2, c);
+      FillColumn(x1, y1, y2, c);
+      FillColumn(x2, y1, y2, c);
+      break;
+    default:
+      if (y1 == y2) {
+        FillRow(y1, x1, x2, c);
+      } else if (x1 == x2) {
+        FillColumn(x1, y1, y2, c);
+      } else {
+        SlopedLine(x1, y1, x2, y2, c);
+      }
+      break;
+  }
+  g_display.lastX = x2;
+  g_display.lastY = y2;
+  Changed();
+}
+
+void SetPixel(int x, int y, int colour) {
+  x = ClampCoordinate(x);
+  y = ClampCoordinate(y);
+  Plot(x, y, Colour(colour));
+  g_display.lastX = x;
+  g_display.lastY = y;
+  Changed();
+}
+
+int ReadPixel(int x, int y) {
+  if (!OnSurface(x, y)) return 0;
+  return g_display.pixel[y][x];
+}
+
+void DrawCircle(int cx, int cy, double radius, int colour) {
+  cx = ClampCoordinate(cx);
+  cy = ClampCoordinate(cy);
+  g_display.lastX = cx;
+  g_display.lastY = cy;
+  Changed();
+  // Beyond this a circle is nothing the system can ask for; it also keeps
+  // radius * radius exact enough.
+  if (!(radius >= 0) || radius > kCoordinateLimit) return;
+  const uint8_t c = Colour(colour);
+  const double r2 = radius * radius;
+  // One octant (0 <= x <= y), mirrored eight ways. Only offsets that can put
+  // one of the eight points on the surface are computed, so a huge circle
+  // costs no more than a small one.
+  const long long ranges[4][2] = {{cx - (kScreenWidth - 1), cx},
+                                  {-cx, kScreenWidth - 1 - cx},
+                                  {cy - (kScreenHeight - 1), cy},
+                                  {-cy, kScreenHeight - 1 - cy}};
+  for (const auto& range : ranges) {
+    const long long from = std::max(range[0], 0LL);
+    for (long long x = from; x <= range[1]; ++x) {
+      const double rest = r2 - static_cast<double>(x * x);
+      if (rest < 0) break;
+      const long long y = std::llrint(std::sqrt(rest));
+      if (x > y) break;
+      Plot(cx + x, cy + y, c);
+      Plot(cx - x, cy + y, c);
+      Plot(cx + x, cy - y, c);
+      Plot(cx - x, cy - y, c);
+      Plot(cx + y, cy + x, c);
+      Plot(cx - y, cy + x, c);
+      Plot(cx + y, cy - x, c);
+      Plot(cx - y, cy - x, c);
+    }
+  }
+}
+
+void ReadDisplayPlane(int plane, uint8_t* out) {
+  if (plane < 0 || plane > 3) {
+    std::memset(out, 0, kPlaneBytes);
+    return;
+  }
+  const uint8_t* src = &g_display.pixel[0][0];
+  for (int i = 0; i < kPlaneBytes; ++i, src += 8) {
+    // Gather bit `plane` of eight pixels; the first pixel lands in bit 7.
+    const uint64_t bits = (Load8(src) >> plane) & 0x0101010101010101ULL;
+    out[i] = static_cast<uint8_t>((bits * 0x8040201008040201ULL) >> 56);
+  }
+}
+
+void WriteDisplayPlane(int plane, const uint8_t* in) {
+  if (plane < 0 || plane > 3) return;
+  const uint64_t keep = ~(0x0101010101010101ULL << plane);
+  uint8_t* dst = &g_display.pixel[0][0];
+  for (int i = 0; i < kPlaneBytes; ++i, dst += 8) {
+    Store8(dst, (Load8(dst) & keep) | (kSpread[in[i]] << plane));
+  }
+  Changed();
+}
+
+void SetColourRegister(int index, int red, int green, int blue) {
+  if (index < 0 || index >= kColourRegisters) return;
+  auto shade = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 63)); };
+  g_display.palette[index][0] = shade(red);
+  g_display.palette[index][1] = shade(green);
+  g_display.palette[index][2] = shade(blue);
+  Changed();
+}
+
+}  // namespace platform
