@@ -1,0 +1,76 @@
+#include "platform/screen_save.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/files.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kHeaderBytes = 7;
+constexpr uint8_t kBlockMarker = 0xFD;
+constexpr uint16_t kDisplaySegment = 0xA000;
+
+std::string PlaneFileName(std::string_view prefix, int plane) {
+  std::string name(prefix);
+  name += static_cast<char>('0' + plane);
+  name += ".BSV";
+  return name;
+}
+
+void PutWord(std::string& bytes, size_t at, uint16_t value) {
+  bytes[at] = static_cast<char>(value & 0xFF);
+  bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+int Word(std::string_view bytes, size_t at) {
+  return static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
+
+}  // namespace
+
+void SaveScreen(std::string_view prefix) {
+  std::string bytes(kPlaneFileBytes, '\0');
+  bytes[0] = static_cast<char>(kBlockMarker);
+  PutWord(bytes, 1, kDisplaySegment);
+  PutWord(bytes, 3, 0);
+  PutWord(bytes, 5, kPlaneBytes);
+  for (int plane = 0; plane < 4; ++plane) {
+    ReadDisplayPlane(plane, reinterpret_cast<uint8_t*>(bytes.data() + kHeaderBytes));
+    const std::string name = PlaneFileName(prefix, plane);
+    const std::string error = WriteFileSafely(name, bytes);
+    // The screen itself is untouched, so the run goes on; only a later restore
+    // of this plane will show the older picture.
+    if (!error.empty()) std::fprintf(stderr, "Cannot save %s: %s\n", name.c_str(), error.c_str());
+  }
+}
+
+void RestoreScreen(std::string_view prefix) {
+  uint8_t plane[kPlaneBytes];
+  for (int p = 0; p < 4; ++p) {
+    const std::string name = PlaneFileName(prefix, p);
+    const auto bytes = ReadWholeFile(name);
+    if (!bytes || bytes->size() < kHeaderBytes ||
+        static_cast<uint8_t>((*bytes)[0]) != kBlockMarker) {
+      std::fprintf(stderr, "Cannot restore %s: %s\n", name.c_str(),
+                   bytes ? "not a plane file" : "cannot be read");
+      continue;
+    }
+    // The length field says how much to load, but never more than the plane
+    // holds or the file has; the rest of the plane keeps what it shows.
+    const size_t held = bytes->size() - kHeaderBytes;
+    const size_t count =
+        std::min({static_cast<size_t>(Word(*bytes, 5)), held, static_cast<size_t>(kPlaneBytes)});
+    if (count < static_cast<size_t>(kPlaneBytes)) ReadDisplayPlane(p, plane);
+    std::memcpy(plane, bytes->data() + kHeaderBytes, count);
+    WriteDisplayPlane(p, plane);
+  }
+}
+
+}  // namespace platform

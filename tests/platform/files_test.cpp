@@ -1,0 +1,100 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/workspace.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Workspace;
+
+size_t EntriesIn(const fs::path& dir) {
+  return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+TEST(FilesTest, DosNamesFindFilesWhateverTheirCase) {
+  Workspace ws(false);
+  ws.Write("System/Theme.ini", "theme");
+  ws.Write("fonts/verdana.FON", "font");
+  ws.Write("Data/Sub/File.TXT", "data");
+  ws.Write("a.txt", "lower");
+  ws.Write("A.TXT", "upper");
+  const struct {
+    std::string name, expected;
+  } cases[] = {
+      {"SYSTEM\\THEME.INI", "System/Theme.ini"},
+      {"system\\theme.ini", "System/Theme.ini"},
+      {"System/Theme.ini", "System/Theme.ini"},
+      {"fonts\\verdana.fon", "fonts/verdana.FON"},
+      {"DATA\\SUB\\FILE.TXT", "Data/Sub/File.TXT"},
+      {"data\\sub\\", "Data/Sub/"},
+      {"a.txt", "a.txt"},  // an exact name wins over another case
+      {"A.TXT", "A.TXT"},
+      {"A.txt", "A.TXT"},                     // of several matches, the first in byte order
+      {"SYSTEM\\NEW.INI", "System/NEW.INI"},  // new files under the name as given
+      {"NEWDIR\\Sub\\X.TXT", "NEWDIR/Sub/X.TXT"},
+      {".\\system\\..\\SYSTEM\\THEME.INI", "./System/../System/Theme.ini"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HostPath(c.name), c.expected) << c.name;
+
+  const std::string dir = ws.Dir().string();
+  EXPECT_EQ(HostPath(dir + "/System/Theme.ini"), dir + "/System/Theme.ini");
+  EXPECT_EQ(HostPath(dir + "/SYSTEM/THEME.INI"), dir + "/System/Theme.ini");
+}
+
+TEST(FilesTest, ReadWholeFile) {
+  Workspace ws(false);
+  const std::string bytes("line 1\r\n\0\xFF tail", 15);
+  ws.Write("Dir/Bytes.BIN", bytes);
+  EXPECT_EQ(ReadWholeFile("DIR\\BYTES.BIN"), bytes);
+  EXPECT_EQ(ReadWholeFile("Dir/Missing.BIN"), std::nullopt);
+  EXPECT_EQ(ReadWholeFile("Dir"), std::nullopt);
+  ws.Write("Empty", "");
+  EXPECT_EQ(ReadWholeFile("empty"), "");
+  EXPECT_TRUE(FileExists("dir\\bytes.bin"));
+  EXPECT_FALSE(FileExists("dir"));
+  EXPECT_FALSE(FileExists("dir\\nothing"));
+}
+
+TEST(FilesTest, WriteFileSafelyReplacesTheFileItMaps) {
+  Workspace ws(false);
+  ws.Write("System/Theme.ini", "old");
+  EXPECT_EQ(WriteFileSafely("SYSTEM\\THEME.INI", "new contents"), "");
+  EXPECT_EQ(ws.Read("System/Theme.ini"), "new contents");
+  EXPECT_EQ(EntriesIn(ws.Dir() / "System"), 1u) << "no temporary file left";
+
+  EXPECT_EQ(WriteFileSafely("SYSTEM\\Added.PRS", std::string(100000, 'x')), "");
+  EXPECT_EQ(ws.Read("System/Added.PRS"), std::string(100000, 'x'));
+  struct stat st;
+  ASSERT_EQ(::stat((ws.Dir() / "System/Added.PRS").c_str(), &st), 0);
+  EXPECT_NE(st.st_mode & 0400, 0u) << "a new file is readable by its owner";
+}
+
+TEST(FilesTest, AFailedWriteSaysWhyAndLeavesTheTargetAlone) {
+  Workspace ws(false);
+  EXPECT_EQ(WriteFileSafely("NoDir\\x.txt", "x"), "No such file or directory");
+  // A directory where the file should go cannot be replaced.
+  fs::create_directories(ws.Dir() / "Taken" / "inside");
+  EXPECT_NE(WriteFileSafely("taken", "x"), "");
+  EXPECT_TRUE(fs::is_directory(ws.Dir() / "Taken" / "inside"));
+  EXPECT_EQ(EntriesIn(ws.Dir()), 1u) << "no temporary file left";
+
+  if (::geteuid() != 0) {  // permissions do not hold back the superuser
+    ws.Write("Locked/file.txt", "kept");
+    fs::permissions(ws.Dir() / "Locked", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(WriteFileSafely("locked\\file.txt", "lost"), "Permission denied");
+    EXPECT_EQ(ws.Read("Locked/file.txt"), "kept");
+    fs::permissions(ws.Dir() / "Locked", fs::perms::owner_all);
+  }
+}
+
+}  // namespace
+}  // namespace platform
