@@ -10,39 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/surface.h"
+
 namespace platform {
 namespace {
 
 using Area = std::vector<std::string>;
-
-// Compares the area whose top-left pixel is (x0, y0) with rows of hex colour
-// digits; reports the first differing pixel.
-void ExpectArea(int x0, int y0, const Area& rows, const std::string& what = {}) {
-  for (size_t r = 0; r < rows.size(); ++r) {
-    for (size_t c = 0; c < rows[r].size(); ++c) {
-      const int x = x0 + static_cast<int>(c), y = y0 + static_cast<int>(r);
-      const int expected = std::stoi(std::string(1, rows[r][c]), nullptr, 16);
-      if (ReadPixel(x, y) != expected) {
-        ADD_FAILURE() << what << ": first difference at (" << x << ", " << y
-                      << "): " << ReadPixel(x, y) << " instead of " << expected;
-        return;
-      }
-    }
-  }
-}
-
-void ExpectSameSurface(const DisplayState& want, const std::string& what) {
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (Display().pixel[y][x] != want.pixel[y][x]) {
-        ADD_FAILURE() << what << ": first difference at (" << x << ", " << y
-                      << "): " << int{Display().pixel[y][x]} << " instead of "
-                      << int{want.pixel[y][x]};
-        return;
-      }
-    }
-  }
-}
+using testing_support::ExpectArea;
+using testing_support::ExpectSurface;
 
 void FillRandom(uint32_t seed) {
   std::mt19937 random(seed);
@@ -82,7 +57,7 @@ TEST_F(DisplayTest, PlanesRoundTripEveryColour) {
   }
   SetGraphicsMode();
   for (int p = 0; p < 4; ++p) WriteDisplayPlane(p, planes[p].data());
-  ExpectSameSurface(before, "after writing the four planes back");
+  ExpectSurface(before, "after writing the four planes back");
 }
 
 TEST_F(DisplayTest, WritingOnePlaneKeepsTheOthers) {
@@ -93,9 +68,9 @@ TEST_F(DisplayTest, WritingOnePlaneKeepsTheOthers) {
   }
   std::vector<uint8_t> ones(kPlaneBytes, 0xFF);
   WriteDisplayPlane(2, ones.data());
-  ExpectSameSurface(want, "plane 2 all ones");
+  ExpectSurface(want, "plane 2 all ones");
   WriteDisplayPlane(4, std::vector<uint8_t>(kPlaneBytes, 0).data());  // no such plane
-  ExpectSameSurface(want, "plane 4 written");
+  ExpectSurface(want, "plane 4 written");
 }
 
 struct LineCase {
@@ -235,7 +210,7 @@ TEST_F(DisplayTest, OptionButtonPathsDrawTheirPolylines) {
 
   const DisplayState beforeMove = Display();
   RunTurtle("BC4 M " + std::to_string(cx - 6) + ", " + std::to_string(cy + 5));
-  ExpectSameSurface(beforeMove, "the blind move");
+  ExpectSurface(beforeMove, "the blind move");
   EXPECT_EQ(Display().lastX, cx - 6);
   EXPECT_EQ(Display().lastY, cy + 5);
 
@@ -258,7 +233,7 @@ TEST_F(DisplayTest, OptionButtonPathsDrawTheirPolylines) {
   for (size_t i = 1; i < std::size(grey); ++i) {
     DrawLine(cx + grey[i - 1][0], cy + grey[i - 1][1], cx + grey[i][0], cy + grey[i][1], 7);
   }
-  ExpectSameSurface(turtle, "the edge path against its polylines");
+  ExpectSurface(turtle, "the edge path against its polylines");
 }
 
 TEST_F(DisplayTest, FloodFillStaysInsideItsBorder) {
@@ -308,7 +283,7 @@ TEST_F(DisplayTest, FloodFillMatchesAPlainFillOnRandomPictures) {
     Display().lastX = sx;
     Display().lastY = sy;
     RunTurtle("P7,9");
-    ExpectSameSurface(want, "seed " + std::to_string(seed));
+    ExpectSurface(want, "seed " + std::to_string(seed));
   }
 }
 
@@ -337,7 +312,7 @@ TEST_F(DisplayTest, DrawingFarOutsideIsHarmless) {
   DrawCircle(320, 240, -4, 3);
   DrawCircle(320, 240, std::nan(""), 3);
   RunTurtle("BM 2000000000,5 U99999999999999999999 R2147483647 BM -32768,-32768 P1,2");
-  ExpectSameSurface(before, "after drawing outside");
+  ExpectSurface(before, "after drawing outside");
   EXPECT_EQ(ReadPixel(-1, 0), 0);
   EXPECT_EQ(ReadPixel(0, 480), 0);
 

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "tests/support/surface.h"
 #include "tests/support/workspace.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ExpectSurface;
 using testing_support::Workspace;
 
 void PaintRandomPicture(uint32_t seed) {
@@ -23,20 +25,6 @@ void PaintRandomPicture(uint32_t seed) {
     for (auto& p : row) p = static_cast<uint8_t>(random() & 15);
   }
   for (int c = 0; c < 16; ++c) SetPixel(c, 0, c);
-}
-
-// Reports the first pixel that differs from `want`.
-void ExpectSurface(const DisplayState& want, const std::string& what) {
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (Display().pixel[y][x] != want.pixel[y][x]) {
-        ADD_FAILURE() << what << ": first difference at (" << x << ", " << y
-                      << "): " << int{Display().pixel[y][x]} << " instead of "
-                      << int{want.pixel[y][x]};
-        return;
-      }
-    }
-  }
 }
 
 std::string PlaneFile(const std::vector<uint8_t>& plane, int length = kPlaneBytes) {

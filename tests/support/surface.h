@@ -1,0 +1,43 @@
+// Pixel checks for tests: a small area against rows of literal colours, or the
+// whole surface against a copy; each reports the first differing pixel.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace testing_support {
+
+// Rows of hex colour digits ("0F7"), the first at (x0, y0).
+inline void ExpectArea(int x0, int y0, const std::vector<std::string>& rows,
+                       const std::string& what = {}) {
+  for (size_t r = 0; r < rows.size(); ++r) {
+    for (size_t c = 0; c < rows[r].size(); ++c) {
+      const int x = x0 + static_cast<int>(c), y = y0 + static_cast<int>(r);
+      const int expected = std::stoi(std::string(1, rows[r][c]), nullptr, 16);
+      if (platform::ReadPixel(x, y) != expected) {
+        ADD_FAILURE() << what << ": first difference at (" << x << ", " << y
+                      << "): " << platform::ReadPixel(x, y) << " instead of " << expected;
+        return;
+      }
+    }
+  }
+}
+
+inline void ExpectSurface(const platform::DisplayState& want, const std::string& what) {
+  const auto& pixel = platform::Display().pixel;
+  for (int y = 0; y < platform::kScreenHeight; ++y) {
+    for (int x = 0; x < platform::kScreenWidth; ++x) {
+      if (pixel[y][x] != want.pixel[y][x]) {
+        ADD_FAILURE() << what << ": first difference at (" << x << ", " << y
+                      << "): " << int{pixel[y][x]} << " instead of " << int{want.pixel[y][x]};
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace testing_support
