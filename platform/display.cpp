@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -106,6 +107,8 @@ constexpr std::array<uint64_t, 256> MakeSpreadTable() {
 }
 constexpr std::array<uint64_t, 256> kSpread = MakeSpreadTable();
 
+// Eight pixels as one word, the first pixel in the lowest byte.
+static_assert(std::endian::native == std::endian::little);
 uint64_t Load8(const uint8_t* p) {
   uint64_t v;
   std::memcpy(&v, p, sizeof v);

@@ -18,13 +18,7 @@ namespace {
 using Area = std::vector<std::string>;
 using testing_support::ExpectArea;
 using testing_support::ExpectSurface;
-
-void FillRandom(uint32_t seed) {
-  std::mt19937 random(seed);
-  for (auto& row : Display().pixel) {
-    for (auto& p : row) p = static_cast<uint8_t>(random() & 15);
-  }
-}
+using testing_support::PaintRandomPicture;
 
 class DisplayTest : public ::testing::Test {
  protected:
@@ -47,7 +41,7 @@ TEST_F(DisplayTest, PlanesFollowTheByteLayout) {
 }
 
 TEST_F(DisplayTest, PlanesRoundTripEveryColour) {
-  FillRandom(7);
+  PaintRandomPicture(7);
   for (int i = 0; i < 16; ++i) SetPixel(i, 0, i);
   DisplayState before = Display();
   std::vector<uint8_t> planes[4];
@@ -61,7 +55,7 @@ TEST_F(DisplayTest, PlanesRoundTripEveryColour) {
 }
 
 TEST_F(DisplayTest, WritingOnePlaneKeepsTheOthers) {
-  FillRandom(11);
+  PaintRandomPicture(11);
   DisplayState want = Display();
   for (auto& row : want.pixel) {
     for (auto& p : row) p = static_cast<uint8_t>(p | 4);
@@ -298,7 +292,7 @@ TEST_F(DisplayTest, FloodFillOfAnOpenPictureCoversTheSurface) {
 }
 
 TEST_F(DisplayTest, DrawingFarOutsideIsHarmless) {
-  FillRandom(3);
+  PaintRandomPicture(3);
   const DisplayState before = Display();
   DrawLine(INT_MIN, INT_MIN, INT_MIN, INT_MAX, 1);
   DrawLine(-32768, -5, -1, 479, 1);

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,11 +18,9 @@ namespace fs = std::filesystem;
 using testing_support::ExpectSurface;
 using testing_support::Workspace;
 
-void PaintRandomPicture(uint32_t seed) {
-  std::mt19937 random(seed);
-  for (auto& row : Display().pixel) {
-    for (auto& p : row) p = static_cast<uint8_t>(random() & 15);
-  }
+// A random picture that surely holds every colour.
+void PaintPicture(uint32_t seed) {
+  testing_support::PaintRandomPicture(seed);
   for (int c = 0; c < 16; ++c) SetPixel(c, 0, c);
 }
 
@@ -46,7 +43,7 @@ class ScreenSaveTest : public ::testing::Test {
 };
 
 TEST_F(ScreenSaveTest, SaveWritesTheHeaderAndTheFourPlanes) {
-  PaintRandomPicture(5);
+  PaintPicture(5);
   SaveScreen("TEMP12");
   std::vector<uint8_t> plane(kPlaneBytes);
   for (int p = 0; p < 4; ++p) {
@@ -60,10 +57,10 @@ TEST_F(ScreenSaveTest, SaveWritesTheHeaderAndTheFourPlanes) {
 }
 
 TEST_F(ScreenSaveTest, RestoreBringsBackTheWholeScreen) {
-  PaintRandomPicture(1);
+  PaintPicture(1);
   const DisplayState saved = Display();
   SaveScreen("TEMP");
-  PaintRandomPicture(2);
+  PaintPicture(2);
   SaveScreen("TEMP2");  // replaced by the next save under the same name
   DrawLine(100, 100, 300, 200, 14, LineKind::FilledBox);
   SaveScreen("TEMP2");
@@ -80,7 +77,7 @@ TEST_F(ScreenSaveTest, AScreenThatCannotBeSavedStaysAsItIs) {
   // Directories in the way of planes 1 and 3: those saves fail, the others land.
   fs::create_directory(ws.Dir() / "TEMP1.BSV");
   fs::create_directory(ws.Dir() / "TEMP3.BSV");
-  PaintRandomPicture(4);
+  PaintPicture(4);
   const DisplayState shown = Display();
   SaveScreen("TEMP");
   SaveScreen("NoDir/TEMP");
@@ -109,7 +106,7 @@ TEST_F(ScreenSaveTest, MissingOrShortFilesRestoreWhatTheyHold) {
   ws.Write("PART2.BSV", tooLong);
   ws.Write("PART3.BSV", PlaneFile({}, 38400));
 
-  PaintRandomPicture(6);
+  PaintPicture(6);
   DisplayState want = Display();
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {

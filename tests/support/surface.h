@@ -1,15 +1,26 @@
 // Pixel checks for tests: a small area against rows of literal colours, or the
-// whole surface against a copy; each reports the first differing pixel.
+// whole surface against a copy; each reports the first differing pixel. And a
+// random picture to check them on.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/display.h"
 
 namespace testing_support {
+
+// Every pixel a colour drawn from the seed.
+inline void PaintRandomPicture(uint32_t seed) {
+  std::mt19937 random(seed);
+  for (auto& row : platform::Display().pixel) {
+    for (auto& p : row) p = static_cast<uint8_t>(random() & 15);
+  }
+}
 
 // Rows of hex colour digits ("0F7"), the first at (x0, y0).
 inline void ExpectArea(int x0, int y0, const std::vector<std::string>& rows,
