@@ -1,0 +1,40 @@
+// Between the machine's core and the host window. The window backend needs SDL
+// and lives in its own library (norvane_window), so the core reaches it only
+// through this table of entry points, handed to RunMachine by RunProgram.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+
+namespace platform {
+
+struct WindowBackend {
+  // Opens the window; an empty string, or the reason it could not be opened.
+  std::string (*open)(const MachineOptions& options, std::string_view title);
+  void (*close)();
+  // Called at every read of the mouse: takes in host events, presents when due,
+  // waits a little when nothing has changed for a while; at most one button
+  // change is handed to the mouse driver per call.
+  void (*pollMouse)();
+  // Called at every read of the keyboard; like pollMouse.
+  void (*pollKeyboard)();
+  void (*playTone)(double frequency, double ticks);
+  // Called repeatedly while a shell command runs: repaints, drops input, and
+  // waits some milliseconds for host events.
+  void (*keepAlive)();
+};
+
+// The window backend of this build; nullptr when it was built without one.
+// Defined by norvane_window.
+const WindowBackend* HostWindowBackend();
+
+// RunProgram with the window backend given explicitly (nullptr: none).
+int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
+               const WindowBackend* window);
+
+// The backend of the current run; nullptr when the run is headless.
+const WindowBackend* CurrentWindowBackend();
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// The input script of a headless run: one step a line (move, press, release,
+// click, drag, key, type, idle, select, shot). Every read of the mouse or the
+// keyboard is one tick; each step stands 50 ticks (idle N: N ticks), and the
+// read after the last step has stood its time ends the run.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace platform {
+
+constexpr int kStepTicks = 50;
+constexpr int kDragMoves = 8;
+
+enum class StepKind { Move, Press, Release, Keys, Idle, Select, Shot };
+
+struct ScriptStep {
+  StepKind kind = StepKind::Idle;
+  int line = 0;  // the script line it came from
+  int x = 0, y = 0;
+  long long ticks = kStepTicks;
+  std::vector<KeyCode> keys;
+  std::string text;    // the select answer, the shot's file
+  bool taken = false;  // a select answer already handed out
+};
+
+// An empty string on success, else "line N: what is wrong". Nothing is kept
+// from a script with a bad line.
+std::string ParseEventScript(std::string_view script, std::vector<ScriptStep>& steps);
+
+// Starts the clock: the first step takes effect at the next tick.
+void StartEventScript(std::vector<ScriptStep> steps);
+// One tick: the steps due take effect; past the end, the run ends normally.
+void TickEventScript();
+// The pending select answer: the last select step that has taken effect and
+// not yet been taken; else the next step when it is a select.
+std::optional<std::string> TakeScriptSelect();
+
+}  // namespace platform

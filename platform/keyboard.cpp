@@ -1,0 +1,41 @@
+#include "platform/keyboard.h"
+
+#include <string>
+
+#include "platform/input_poll.h"
+#include "platform/machine.h"
+
+namespace platform {
+
+namespace {
+
+struct KeyboardState {
+  KeyCode keys[kKeyBufferSize];
+  int first = 0;  // the oldest waiting key
+  int count = 0;
+};
+
+KeyboardState keyboard;
+
+}  // namespace
+
+void ResetKeyboard() { keyboard = KeyboardState{}; }
+
+void PushKey(KeyCode key) {
+  if (keyboard.count == kKeyBufferSize) return;
+  keyboard.keys[(keyboard.first + keyboard.count) % kKeyBufferSize] = key;
+  keyboard.count++;
+}
+
+std::string ReadKey() {
+  PollInput(InputRead::Keyboard);
+  if (keyboard.count == 0) return {};
+  KeyCode key = keyboard.keys[keyboard.first];
+  keyboard.first = (keyboard.first + 1) % kKeyBufferSize;
+  keyboard.count--;
+  std::string out(1, static_cast<char>(key.code));
+  if (key.code == 0) out += static_cast<char>(key.scan);
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/machine.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/display.h"
+#include "platform/event_script.h"
+#include "platform/input_poll.h"
+#include "platform/keyboard.h"
+#include "platform/machine_state.h"
+#include "platform/mouse_driver.h"
+#include "platform/run.h"
+#include "platform/tone.h"
+
+namespace platform {
+
+namespace {
+
+MachineState machine;
+
+}  // namespace
+
+MachineState& Machine() { return machine; }
+
+void ResetMachineState() {
+  machine = MachineState{};
+  ResetDisplay();
+  ResetMouseDriver();
+  ResetKeyboard();
+  ResetTones();
+  StartEventScript({});
+}
+
+void ResetMachineHeadless(std::string_view eventScript) {
+  ResetMachineState();
+  machine.options.headless = true;
+  std::vector<ScriptStep> steps;
+  std::string error = ParseEventScript(eventScript, steps);
+  if (!error.empty()) {
+    std::string report = "event script: " + error;
+    std::fprintf(stderr, "%s\n", report.c_str());
+    throw RunEnded{2, report};
+  }
+  StartEventScript(std::move(steps));
+}
+
+void PollInput(InputRead read) {
+  if (machine.window == nullptr) {
+    TickEventScript();
+  } else if (read == InputRead::Mouse) {
+    machine.window->pollMouse();
+  } else {
+    machine.window->pollKeyboard();
+  }
+}
+
+const WindowBackend* CurrentWindowBackend() { return machine.window; }
+
+std::optional<std::string> TakeSelectAnswer() {
+  if (std::optional<std::string> answer = TakeScriptSelect()) return answer;
+  return std::exchange(machine.inheritedSelect, std::nullopt);
+}
+
+void PrintLine(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+const MachineOptions& Options() { return machine.options; }
+const std::vector<std::string>& ProgramArguments() { return machine.arguments; }
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// The state of the current run that the machine's pieces share.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/machine.h"
+
+namespace platform {
+
+struct MachineState {
+  MachineOptions options;
+  std::vector<std::string> arguments;
+  const WindowBackend* window = nullptr;  // nullptr: headless
+  // The answer a headless parent handed down through the environment.
+  std::optional<std::string> inheritedSelect;
+};
+
+MachineState& Machine();
+
+// Fresh devices for a new run: display, mouse, keyboard, tone log; no window.
+void ResetMachineState();
+
+}  // namespace platform

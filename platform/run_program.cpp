@@ -1,0 +1,196 @@
+// The platform options every program takes, and the run from start to exit status.
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/backend.h"
+#include "platform/event_script.h"
+#include "platform/machine_state.h"
+#include "platform/run.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kLargestScale = 16;
+
+struct CommandLine {
+  MachineOptions options;
+  std::vector<std::string> arguments;
+  bool help = false;
+  std::string error;  // what is wrong with it, for the usage message
+};
+
+bool ParseScale(std::string_view text, int& scale) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  return error == std::errc() && end == text.data() + text.size() && scale >= 1 &&
+         scale <= kLargestScale;
+}
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine line;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc && line.error.empty(); i++) {
+    std::string arg = argv[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      line.arguments.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string value;
+    bool inlineValue = false;
+    if (size_t eq = arg.find('='); eq != std::string::npos && arg.starts_with("--")) {
+      value = arg.substr(eq + 1);
+      arg.resize(eq);
+      inlineValue = true;
+    }
+    auto takeValue = [&](std::string_view what) {
+      if (!inlineValue && i + 1 < argc) value = argv[++i];
+      if (value.empty()) line.error = arg + " needs " + std::string(what);
+      return !value.empty();
+    };
+    if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--headless") {
+      if (inlineValue) line.error = "--headless takes no value";
+      line.options.headless = true;
+    } else if (arg == "--events") {
+      if (takeValue("a file")) line.options.eventsFile = value;
+    } else if (arg == "--screenshot") {
+      if (takeValue("a file name")) line.options.screenshot = value;
+    } else if (arg == "--scale") {
+      if (takeValue("a number") && !ParseScale(value, line.options.scale)) {
+        line.error = "--scale needs a whole number from 1 to " + std::to_string(kLargestScale) +
+                     ", not \"" + value + "\"";
+      }
+    } else {
+      line.error = "unknown option " + arg;
+    }
+  }
+  // A headless parent starts its commands headless through the environment.
+  if (const char* headless = std::getenv("NORVANE_HEADLESS"); headless && std::string_view(headless) == "1") {
+    line.options.headless = true;
+  }
+  if (line.error.empty() && !line.options.eventsFile.empty() && !line.options.headless) {
+    line.error = "--events needs --headless";
+  }
+  return line;
+}
+
+void PrintHelp(std::string_view program, std::string_view usage) {
+  std::printf(
+      "Usage: %.*s\n"
+      "\n"
+      "Options of the machine:\n"
+      "  --headless           no window; the input comes from --events\n"
+      "  --events FILE        the input script of a headless run; without it the first\n"
+      "                       read of the mouse or the keyboard ends the run\n"
+      "  --screenshot FILE    writes the screen as a 640x480 PNG at the end of the run\n"
+      "  --scale N            shows the window at N times 640x480 (1..%d; default: the\n"
+      "                       largest that fits the desktop)\n"
+      "  --help               this text\n",
+      static_cast<int>(usage.empty() ? program.size() : usage.size()),
+      usage.empty() ? program.data() : usage.data(), kLargestScale);
+}
+
+int UsageError(std::string_view program, std::string_view error) {
+  std::fprintf(stderr, "%.*s: %.*s\nTry '%.*s --help'.\n", static_cast<int>(program.size()),
+               program.data(), static_cast<int>(error.size()), error.data(),
+               static_cast<int>(program.size()), program.data());
+  return 2;
+}
+
+std::string ReadEventsFile(const std::string& name, std::string& text) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return std::strerror(errno);
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) return "read error";
+  text = s.str();
+  return {};
+}
+
+int RunBody(void (*body)()) {
+  try {
+    body();
+    return 0;
+  } catch (const RunEnded& end) {
+    return end.status;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Internal error: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
+               const WindowBackend* window) {
+  std::string program =
+      argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("program");
+  CommandLine line = ParseCommandLine(argc, argv);
+  if (!line.error.empty()) return UsageError(program, line.error);
+  if (line.help) {
+    PrintHelp(program, usage);
+    return 0;
+  }
+  if (!line.options.headless && window == nullptr) {
+    return UsageError(program, "this build has no window support; run it with --headless");
+  }
+
+  std::vector<ScriptStep> steps;
+  if (!line.options.eventsFile.empty()) {
+    std::string text;
+    if (std::string error = ReadEventsFile(line.options.eventsFile, text); !error.empty()) {
+      return UsageError(program, "cannot read " + line.options.eventsFile + ": " + error);
+    }
+    if (std::string error = ParseEventScript(text, steps); !error.empty()) {
+      return UsageError(program, line.options.eventsFile + ": " + error);
+    }
+  }
+  // The end screenshot goes where the option meant when the run started.
+  if (!line.options.screenshot.empty()) {
+    line.options.screenshot = std::filesystem::absolute(line.options.screenshot).string();
+  }
+
+  ResetMachineState();
+  MachineState& machine = Machine();
+  machine.options = line.options;
+  machine.arguments = line.arguments;
+  if (const char* answer = std::getenv("NORVANE_SELECT"); answer && machine.options.headless) {
+    machine.inheritedSelect = answer;
+  }
+  StartEventScript(std::move(steps));
+
+  if (!machine.options.headless) {
+    if (std::string error = window->open(machine.options, program); !error.empty()) {
+      std::fprintf(stderr, "%s: cannot open a window: %s; --headless runs without one\n",
+                   program.c_str(), error.c_str());
+      return 1;
+    }
+    machine.window = window;
+  }
+
+  int status = RunBody(body);
+  if (machine.window != nullptr) {
+    machine.window->close();
+    machine.window = nullptr;
+  }
+  if (!machine.options.screenshot.empty() && !WriteScreenshot(machine.options.screenshot) &&
+      status == 0) {
+    status = 1;
+  }
+  std::fflush(stdout);
+  return status;
+}
+
+}  // namespace platform
