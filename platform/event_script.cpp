@@ -29,12 +29,14 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeyNames[] = {
-    {"enter", {kEnter, 0}},       {"backspace", {kBackspace, 0}}, {"escape", {kEscape, 0}},
-    {"tab", {kTab, 0}},           {"up", {0, scan::kUp}},         {"down", {0, scan::kDown}},
-    {"left", {0, scan::kLeft}},   {"right", {0, scan::kRight}},   {"delete", {0, scan::kDelete}},
+    {"enter", {kEnter, 0}},     {"backspace", {kBackspace, 0}}, {"escape", {kEscape, 0}},
+    {"tab", {kTab, 0}},         {"up", {0, scan::kUp}},         {"down", {0, scan::kDown}},
+    {"left", {0, scan::kLeft}}, {"right", {0, scan::kRight}},   {"delete", {0, scan::kDelete}},
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -54,7 +56,9 @@ std::vector<std::string_view> SplitWords(std::string_view s) {
   return words;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
 
 std::string Lowercase(std::string_view s) {
   std::string out(s);
@@ -109,7 +113,8 @@ class LineParser {
   // Exactly `count` integers after the step's name.
   std::string Numbers(size_t count, std::string_view shape, int* values) const {
     if (words_.size() != count) {
-      return Quoted(name_) + (words_.size() < count ? " needs " : " takes only ") + std::string(shape);
+      return Quoted(name_) + (words_.size() < count ? " needs " : " takes only ") +
+             std::string(shape);
     }
     for (size_t i = 0; i < count; i++) {
       long long v = 0;
@@ -118,7 +123,8 @@ class LineParser {
       if (error != std::errc() || end != w.data() + w.size()) {
         return Quoted(name_) + ": " + Quoted(w) + " is not a whole number";
       }
-      if (v < INT_MIN / 2 || v > INT_MAX / 2) return Quoted(name_) + ": " + Quoted(w) + " is too large";
+      if (v < INT_MIN / 2 || v > INT_MAX / 2)
+        return Quoted(name_) + ": " + Quoted(w) + " is too large";
       values[i] = static_cast<int>(v);
     }
     return {};

@@ -19,7 +19,9 @@ KeyboardState keyboard;
 
 }  // namespace
 
-void ResetKeyboard() { keyboard = KeyboardState{}; }
+void ResetKeyboard() {
+  keyboard = KeyboardState{};
+}
 
 void PushKey(KeyCode key) {
   if (keyboard.count == kKeyBufferSize) return;

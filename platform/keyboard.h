@@ -24,7 +24,11 @@ constexpr uint8_t kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
 void ResetKeyboard();
 // A key into the buffer; a full buffer drops it.
 void PushKey(KeyCode key);
-inline void PushCharacter(uint8_t c) { PushKey({c, 0}); }
-inline void PushScanKey(uint8_t scanCode) { PushKey({0, scanCode}); }
+inline void PushCharacter(uint8_t c) {
+  PushKey({c, 0});
+}
+inline void PushScanKey(uint8_t scanCode) {
+  PushKey({0, scanCode});
+}
 
 }  // namespace platform

@@ -20,7 +20,9 @@ MachineState machine;
 
 }  // namespace
 
-MachineState& Machine() { return machine; }
+MachineState& Machine() {
+  return machine;
+}
 
 void ResetMachineState() {
   machine = MachineState{};
@@ -54,7 +56,9 @@ void PollInput(InputRead read) {
   }
 }
 
-const WindowBackend* CurrentWindowBackend() { return machine.window; }
+const WindowBackend* CurrentWindowBackend() {
+  return machine.window;
+}
 
 std::optional<std::string> TakeSelectAnswer() {
   if (std::optional<std::string> answer = TakeScriptSelect()) return answer;
@@ -67,7 +71,11 @@ void PrintLine(std::string_view text) {
   std::fflush(stdout);
 }
 
-const MachineOptions& Options() { return machine.options; }
-const std::vector<std::string>& ProgramArguments() { return machine.arguments; }
+const MachineOptions& Options() {
+  return machine.options;
+}
+const std::vector<std::string>& ProgramArguments() {
+  return machine.arguments;
+}
 
 }  // namespace platform

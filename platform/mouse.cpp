@@ -29,7 +29,9 @@ void SetRange(int& low, int& high, int a, int b, int surfaceLast) {
 
 }  // namespace
 
-const MouseDriverState& MouseDriver() { return driver; }
+const MouseDriverState& MouseDriver() {
+  return driver;
+}
 
 void ResetMouseDriver() {
   driver = MouseDriverState{};
@@ -90,7 +92,9 @@ void CallFunction(int16_t function, int16_t c = 0, int16_t d = 0) {
   MouseCall(a, b, c, d);
 }
 
-int16_t Register(int v) { return static_cast<int16_t>(v); }
+int16_t Register(int v) {
+  return static_cast<int16_t>(v);
+}
 
 }  // namespace
 
@@ -100,8 +104,12 @@ int ResetMouse() {
   return a;
 }
 
-void ShowMouse() { CallFunction(1); }
-void HideMouse() { CallFunction(2); }
+void ShowMouse() {
+  CallFunction(1);
+}
+void HideMouse() {
+  CallFunction(2);
+}
 
 void ReadMouse(int& leftDown, int& rightDown, int& x, int& y) {
   int16_t a = 3, b = 0, c = 0, d = 0;
@@ -112,7 +120,9 @@ void ReadMouse(int& leftDown, int& rightDown, int& x, int& y) {
   y = d;
 }
 
-void SetMousePosition(int x, int y) { CallFunction(4, Register(x), Register(y)); }
+void SetMousePosition(int x, int y) {
+  CallFunction(4, Register(x), Register(y));
+}
 
 void SetMouseRange(int x1, int y1, int x2, int y2) {
   CallFunction(7, Register(x1), Register(x2));
@@ -125,6 +135,8 @@ int MouseInRect(int x, int y, int width, int height) {
   return (px >= x && px <= x + width && py >= y && py <= y + height) ? -1 : 0;
 }
 
-bool MousePointerVisible() { return driver.visibility == 0; }
+bool MousePointerVisible() {
+  return driver.visibility == 0;
+}
 
 }  // namespace platform

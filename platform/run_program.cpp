@@ -35,6 +35,12 @@ bool ParseScale(std::string_view text, int& scale) {
 
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine line;
+  // Asking for help wins over whatever else is wrong with the line.
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; i++) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h")
+      line.help = true;
+  }
+  if (line.help) return line;
   bool optionsEnded = false;
   for (int i = 1; i < argc && line.error.empty(); i++) {
     std::string arg = argv[i];
@@ -58,9 +64,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       if (value.empty()) line.error = arg + " needs " + std::string(what);
       return !value.empty();
     };
-    if (arg == "--help" || arg == "-h") {
-      line.help = true;
-    } else if (arg == "--headless") {
+    if (arg == "--headless") {
       if (inlineValue) line.error = "--headless takes no value";
       line.options.headless = true;
     } else if (arg == "--events") {
@@ -77,7 +81,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
   }
   // A headless parent starts its commands headless through the environment.
-  if (const char* headless = std::getenv("NORVANE_HEADLESS"); headless && std::string_view(headless) == "1") {
+  if (const char* headless = std::getenv("NORVANE_HEADLESS");
+      headless && std::string_view(headless) == "1") {
     line.options.headless = true;
   }
   if (line.error.empty() && !line.options.eventsFile.empty() && !line.options.headless) {

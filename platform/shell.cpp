@@ -47,7 +47,8 @@ std::vector<std::string> CommandEnvironment() {
   env.push_back("PATH=" + path);
   if (Machine().options.headless) {
     env.emplace_back("NORVANE_HEADLESS=1");
-    if (std::optional<std::string> answer = TakeSelectAnswer()) env.push_back("NORVANE_SELECT=" + *answer);
+    if (std::optional<std::string> answer = TakeSelectAnswer())
+      env.push_back("NORVANE_SELECT=" + *answer);
   }
   return env;
 }
@@ -66,7 +67,8 @@ void RunShellCommand(std::string_view commandLine) {
   std::fflush(nullptr);
   pid_t child = 0;
   if (int error = posix_spawn(&child, "/bin/sh", nullptr, nullptr, argv, envp.data()); error != 0) {
-    std::fprintf(stderr, "Cannot run the command \"%s\": %s\n", command.c_str(), std::strerror(error));
+    std::fprintf(stderr, "Cannot run the command \"%s\": %s\n", command.c_str(),
+                 std::strerror(error));
     return;
   }
   const WindowBackend* window = Machine().window;

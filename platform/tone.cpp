@@ -14,9 +14,13 @@ std::vector<ToneRecord> tones;
 
 }  // namespace
 
-void ResetTones() { tones.clear(); }
+void ResetTones() {
+  tones.clear();
+}
 
-const std::vector<ToneRecord>& RecordedTones() { return tones; }
+const std::vector<ToneRecord>& RecordedTones() {
+  return tones;
+}
 
 void PlayTone(double frequency, double ticks) {
   if (const WindowBackend* window = Machine().window) {

@@ -4,6 +4,8 @@
 
 namespace platform {
 
-const WindowBackend* HostWindowBackend() { return nullptr; }
+const WindowBackend* HostWindowBackend() {
+  return nullptr;
+}
 
 }  // namespace platform

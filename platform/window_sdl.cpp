@@ -111,23 +111,38 @@ void HandOutMouse(bool buttons) {
 
 void HandleKey(SDL_Keycode key) {
   switch (key) {
-    case SDLK_BACKSPACE: return PushCharacter(kBackspace);
-    case SDLK_TAB: return PushCharacter(kTab);
+    case SDLK_BACKSPACE:
+      return PushCharacter(kBackspace);
+    case SDLK_TAB:
+      return PushCharacter(kTab);
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return PushCharacter(kEnter);
-    case SDLK_ESCAPE: return PushCharacter(kEscape);
-    case SDLK_UP: return PushScanKey(scan::kUp);
-    case SDLK_DOWN: return PushScanKey(scan::kDown);
-    case SDLK_LEFT: return PushScanKey(scan::kLeft);
-    case SDLK_RIGHT: return PushScanKey(scan::kRight);
-    case SDLK_HOME: return PushScanKey(scan::kHome);
-    case SDLK_END: return PushScanKey(scan::kEnd);
-    case SDLK_PAGEUP: return PushScanKey(scan::kPageUp);
-    case SDLK_PAGEDOWN: return PushScanKey(scan::kPageDown);
-    case SDLK_INSERT: return PushScanKey(scan::kInsert);
-    case SDLK_DELETE: return PushScanKey(scan::kDelete);
+    case SDLK_KP_ENTER:
+      return PushCharacter(kEnter);
+    case SDLK_ESCAPE:
+      return PushCharacter(kEscape);
+    case SDLK_UP:
+      return PushScanKey(scan::kUp);
+    case SDLK_DOWN:
+      return PushScanKey(scan::kDown);
+    case SDLK_LEFT:
+      return PushScanKey(scan::kLeft);
+    case SDLK_RIGHT:
+      return PushScanKey(scan::kRight);
+    case SDLK_HOME:
+      return PushScanKey(scan::kHome);
+    case SDLK_END:
+      return PushScanKey(scan::kEnd);
+    case SDLK_PAGEUP:
+      return PushScanKey(scan::kPageUp);
+    case SDLK_PAGEDOWN:
+      return PushScanKey(scan::kPageDown);
+    case SDLK_INSERT:
+      return PushScanKey(scan::kInsert);
+    case SDLK_DELETE:
+      return PushScanKey(scan::kDelete);
     default:
-      if (key >= SDLK_F1 && key <= SDLK_F10) PushScanKey(static_cast<uint8_t>(scan::kF1 + (key - SDLK_F1)));
+      if (key >= SDLK_F1 && key <= SDLK_F10)
+        PushScanKey(static_cast<uint8_t>(scan::kF1 + (key - SDLK_F1)));
   }
 }
 
@@ -301,8 +316,8 @@ void PlayTone(double frequency, double ticks) {
 }
 
 SDL_Texture* MakePointer() {
-  SDL_Texture* t = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STATIC, kPointerWidth, kPointerHeight);
+  SDL_Texture* t = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     kPointerWidth, kPointerHeight);
   if (t == nullptr) return nullptr;
   uint32_t pixels[kPointerHeight][kPointerWidth] = {};
   for (int y = 0; y < kPointerHeight; y++) {
@@ -351,8 +366,8 @@ std::string Open(const MachineOptions& options, std::string_view title) {
   if (w.window != nullptr) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
   if (w.renderer != nullptr) {
     SDL_RenderSetLogicalSize(w.renderer, kScreenWidth, kScreenHeight);
-    w.screen = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                 SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    w.screen = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
     w.pointer = MakePointer();
   }
   if (w.screen == nullptr || w.pointer == nullptr) {
@@ -376,6 +391,8 @@ constexpr WindowBackend kSdlWindow = {Open, Close, PollMouse, PollKeyboard, Play
 
 }  // namespace
 
-const WindowBackend* HostWindowBackend() { return &kSdlWindow; }
+const WindowBackend* HostWindowBackend() {
+  return &kSdlWindow;
+}
 
 }  // namespace platform

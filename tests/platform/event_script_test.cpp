@@ -1,0 +1,155 @@
+#include "platform/event_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/run.h"
+#include "tests/support/workspace.h"
+
+namespace platform {
+namespace {
+
+// One read of the mouse as "x,y" with " down" while the left button is down.
+std::string ReadOnce() {
+  int left = 0, right = 0, x = 0, y = 0;
+  ReadMouse(left, right, x, y);
+  return std::to_string(x) + "," + std::to_string(y) + (left ? " down" : "");
+}
+
+// Reads until the run ends; the reads, one line each where the state changed,
+// as "tick: state".
+std::string ReadUntilTheEnd() {
+  std::string log, last;
+  for (int tick = 1;; tick++) {
+    std::string now;
+    try {
+      now = ReadOnce();
+    } catch (const RunEnded& end) {
+      return log + std::to_string(tick) + ": end " + std::to_string(end.status);
+    }
+    if (now != last) log += std::to_string(tick) + ": " + now + "\n";
+    last = now;
+  }
+}
+
+TEST(EventScript, EachStepStandsFiftyTicksAndTheRunEndsAfterTheLast) {
+  ResetMachineHeadless("click 10 20");
+  EXPECT_EQ(ReadUntilTheEnd(),
+            "1: 10,20\n"
+            "51: 10,20 down\n"
+            "101: 10,20\n"
+            "151: end 0");
+}
+
+TEST(EventScript, DragMovesInEightStepsWhilePressed) {
+  ResetMachineHeadless("drag 0 0 80 -40\nmove 5 5");
+  EXPECT_EQ(ReadUntilTheEnd(),
+            "1: 0,0\n"
+            "51: 0,0 down\n"
+            "101: 10,0 down\n151: 20,0 down\n201: 30,0 down\n251: 40,0 down\n"
+            "301: 50,0 down\n351: 60,0 down\n401: 70,0 down\n451: 80,0 down\n"
+            "501: 80,0\n"
+            "551: 5,5\n"
+            "601: end 0");
+}
+
+TEST(EventScript, MovesAreClampedAndIdleStandsItsTicks) {
+  ResetMachineHeadless("# a comment\n\n   \nidle 3\r\nmove 9999 -3\nidle 0\nmove 1 2\nidle 7");
+  EXPECT_EQ(ReadUntilTheEnd(),
+            "1: 320,240\n"
+            "4: 639,0\n"
+            "54: 1,2\n"
+            "111: end 0");
+}
+
+TEST(EventScript, WithoutStepsTheFirstReadEndsTheRun) {
+  ResetMachineHeadless();
+  EXPECT_EQ(ReadUntilTheEnd(), "1: end 0");
+  ResetMachineHeadless("# nothing but a comment");
+  EXPECT_THROW(ReadKey(), RunEnded);
+}
+
+TEST(EventScript, KeysWaitInTheBufferInOrder) {
+  ResetMachineHeadless(
+      "key enter\nkey backspace\nkey escape\nkey tab\nkey up\nkey down\nkey left\nkey right\n"
+      "key delete\nkey Q\nkey  \nkey #\ntype a, b\nidle 100");
+  std::string keys;
+  for (int tick = 0; tick < 700; tick++) {
+    std::string key = ReadKey();
+    for (unsigned char c : key) keys += std::to_string(c) + " ";
+    if (!key.empty()) keys += "| ";
+  }
+  EXPECT_EQ(keys,
+            "13 | 8 | 27 | 9 | 0 72 | 0 80 | 0 75 | 0 77 | 0 83 | 81 | 32 | 35 | "
+            "97 | 44 | 32 | 98 | ");
+}
+
+TEST(EventScript, ABadLineIsReportedWithItsNumberBeforeAnythingRuns) {
+  struct Case {
+    std::string script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"move 1 2\njump 3", "line 2: unknown step \"jump\""},
+      {"move 1", "line 1: \"move\" needs X Y"},
+      {"move 1 2 3", "line 1: \"move\" takes only X Y"},
+      {"\n\nclick 1 x", "line 3: \"click\": \"x\" is not a whole number"},
+      {"drag 1 2 3", "line 1: \"drag\" needs X1 Y1 X2 Y2"},
+      {"idle", "line 1: \"idle\" needs a number of ticks"},
+      {"idle -1", "line 1: \"idle\" needs a number of ticks of 0 or more"},
+      {"idle 1.5", "line 1: \"idle\": \"1.5\" is not a whole number"},
+      {"press 1", "line 1: \"press\" takes no values"},
+      {"key", "line 1: \"key\" needs one key"},
+      {"key f13", "line 1: \"key\" needs one key"},
+      {"type", "line 1: \"type\" needs the text after one blank"},
+      {"shot", "line 1: \"shot\" needs a file name"},
+      {"Move 1 2", "line 1: unknown step \"Move\""},
+  };
+  for (const Case& c : cases) {
+    try {
+      ResetMachineHeadless(c.script);
+      ADD_FAILURE() << "accepted: " << c.script;
+    } catch (const RunEnded& end) {
+      EXPECT_EQ(end.status, 2) << c.script;
+      EXPECT_EQ(end.message.find("event script: " + c.message), 0u)
+          << c.script << "\ngave: " << end.message;
+    }
+  }
+}
+
+TEST(EventScript, ShotWritesThePictureWhenItTakesEffect) {
+  testing_support::Workspace workspace(false);
+  ResetMachineHeadless("idle 2\nshot first.png\nshot my picture.png");
+  ReadOnce();
+  ReadOnce();
+  EXPECT_FALSE(std::filesystem::exists("first.png"));
+  ReadOnce();
+  EXPECT_TRUE(std::filesystem::exists("first.png"));
+  for (int tick = 0; tick < 50; tick++) ReadOnce();
+  EXPECT_TRUE(std::filesystem::exists("my picture.png"));
+}
+
+TEST(SelectAnswer, TheLastStepInEffectOrTheNextOne) {
+  // Before the click that opens the selector.
+  ResetMachineHeadless("select a.prs\nclick 1 1");
+  EXPECT_EQ(TakeSelectAnswer().value_or("none"), "a.prs");  // the next step, not yet in effect
+  EXPECT_EQ(TakeSelectAnswer().value_or("none"), "none");
+  for (int tick = 0; tick < 60; tick++) ReadOnce();
+  EXPECT_EQ(TakeSelectAnswer().value_or("none"), "none");  // taken before it took effect
+
+  // After the click: the selector opens once the release has taken effect.
+  ResetMachineHeadless("click 1 1\nselect  My File.prs\nselect\nidle 10");
+  EXPECT_EQ(TakeSelectAnswer().value_or("none"), "none");
+  for (int tick = 0; tick < 101; tick++) ReadOnce();
+  EXPECT_EQ(TakeSelectAnswer().value_or("none"), " My File.prs");
+  for (int tick = 0; tick < 100; tick++) ReadOnce();
+  EXPECT_EQ(TakeSelectAnswer().value_or("none"), "");  // a bare select answers empty
+  EXPECT_EQ(TakeSelectAnswer().value_or("none"), "none");
+}
+
+}  // namespace
+}  // namespace platform
