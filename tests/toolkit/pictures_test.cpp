@@ -5,13 +5,13 @@
 #include <array>
 #include <cstring>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/display.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "tests/support/surface.h"
 #include "tests/support/workspace.h"
 #include "tests/toolkit/picture_files.h"
 #include "toolkit/controls.h"
@@ -47,38 +47,10 @@ class PicturesTest : public ::testing::Test {
     return r;
   }
 
-  // Each character a hex colour digit for the pixel at (x + column, y + row).
-  static void ExpectPixels(int x, int y, const std::vector<std::string>& rows) {
-    std::ostringstream actual;
-    bool differs = false;
-    std::string first;
-    for (size_t j = 0; j < rows.size(); ++j) {
-      for (size_t i = 0; i < rows[j].size(); ++i) {
-        const int px = x + static_cast<int>(i), py = y + static_cast<int>(j);
-        const int got = platform::Display().pixel[py][px];
-        const int want = std::stoi(std::string(1, rows[j][i]), nullptr, 16);
-        actual << "0123456789abcdef"[got & 15];
-        if (got != want && !differs) {
-          differs = true;
-          first = "pixel (" + std::to_string(px) + "," + std::to_string(py) + ") is " +
-                  std::to_string(got) + ", expected " + std::to_string(want);
-        }
-      }
-      actual << '\n';
-    }
-    EXPECT_FALSE(differs) << first << "\nactual:\n" << actual.str();
-  }
-
   static void ExpectScreenIs(int colour) {
-    for (int y = 0; y < platform::kScreenHeight; ++y) {
-      for (int x = 0; x < platform::kScreenWidth; ++x) {
-        if (platform::Display().pixel[y][x] != colour) {
-          ADD_FAILURE() << "pixel (" << x << "," << y << ") is "
-                        << int(platform::Display().pixel[y][x]) << ", expected " << colour;
-          return;
-        }
-      }
-    }
+    static platform::DisplayState want;
+    std::memset(want.pixel, colour, sizeof want.pixel);
+    testing_support::ExpectSurface(want, "surface");
   }
 
   testing_support::Workspace workspace_{false};
@@ -92,11 +64,11 @@ TEST_F(PicturesTest, OneBitRowsReadTwoBytesSkipTwoAndDrawTheWholeLastByte) {
                                          Rows({"A5 C3 FF FF", "0F 20 FF FF"})));
   Fill(5);
   toolkit::DrawBitmapFile("ONE.BMP", 20, 10);
-  ExpectPixels(19, 9,
-               {"555555555555555555",  //
-                "500001111001555555",  // file's second row on top; bit 10 drawn
-                "510100101115555115",  // first row at the bottom
-                "555555555555555555"});
+  testing_support::ExpectArea(19, 9,
+                              {"555555555555555555",  //
+                               "500001111001555555",  // file's second row on top; bit 10 drawn
+                               "510100101115555115",  // first row at the bottom
+                               "555555555555555555"});
 }
 
 TEST_F(PicturesTest, FourBitRowsReadThreeBytesSkipOneAndZeroBytesDrawNothing) {
@@ -105,11 +77,11 @@ TEST_F(PicturesTest, FourBitRowsReadThreeBytesSkipOneAndZeroBytesDrawNothing) {
   toolkit::DrawBitmapFile("FOUR.BMP", 3, 4);
   // The last byte's low nibble lands past the width: drawn in colour 0 when the
   // byte is not 0, not drawn at all when it is.
-  ExpectPixels(2, 3,
-               {"99999999",  //
-                "90056099",  //
-                "91230409",  //
-                "99999999"});
+  testing_support::ExpectArea(2, 3,
+                              {"99999999",  //
+                               "90056099",  //
+                               "91230409",  //
+                               "99999999"});
 }
 
 TEST_F(PicturesTest, EightBitPixelsKeepTheirLowFourBitsAndAllRegistersLoad) {
@@ -118,7 +90,7 @@ TEST_F(PicturesTest, EightBitPixelsKeepTheirLowFourBitsAndAllRegistersLoad) {
   workspace_.Write("EIGHT.BMP", BitmapFile(8, 3, 1, palette, Rows({"1C 10 05 EE"})));
   Fill(9);
   toolkit::DrawBitmapFile("EIGHT.BMP", 0, 0);
-  ExpectPixels(0, 0, {"c059"});
+  testing_support::ExpectArea(0, 0, {"c059"});
   const auto regs = ReadRegisters();
   EXPECT_EQ((std::array<uint8_t, 3>{50, 25, 10}), regs[200]);
 }
@@ -133,12 +105,12 @@ TEST_F(PicturesTest, PaletteOfSixteenEntriesReachesTheRegistersAndEntryZeroFills
   Fill(7);
   const auto before = ReadRegisters();
   toolkit::DrawBitmapFile("ZERO.BMP", 1, 1);
-  ExpectPixels(0, 0,
-               {"77777777",  //
-                "70000007",  //
-                "70000007",  //
-                "70000007",  //
-                "77777777"});
+  testing_support::ExpectArea(0, 0,
+                              {"77777777",  //
+                               "70000007",  //
+                               "70000007",  //
+                               "70000007",  //
+                               "77777777"});
   const auto regs = ReadRegisters();
   for (int i = 0; i < 16; ++i) {
     EXPECT_EQ((std::array<uint8_t, 3>{static_cast<uint8_t>((255 - i) / 4),
@@ -192,7 +164,7 @@ TEST_F(PicturesTest, OnlyTheLowWordOfEachFieldCounts) {
   workspace_.Write("WORD.BMP", file);
   Fill(7);
   toolkit::DrawBitmapFile("WORD.BMP", 0, 0);
-  ExpectPixels(0, 0, {"127", "777"});
+  testing_support::ExpectArea(0, 0, {"127", "777"});
 }
 
 TEST_F(PicturesTest, BrokenBitmapsDrawWhatTheyHoldAndNothingElse) {
@@ -229,7 +201,7 @@ TEST_F(PicturesTest, BrokenBitmapsDrawWhatTheyHoldAndNothingElse) {
     workspace_.Write("BROKEN.BMP", c.file);
     Fill(7);
     toolkit::DrawBitmapFile("BROKEN.BMP", c.x, c.y);
-    ExpectPixels(0, 0, c.expected);
+    testing_support::ExpectArea(0, 0, c.expected);
   }
 }
 
@@ -239,13 +211,13 @@ TEST_F(PicturesTest, HugeBitmapWithLittleDataEndsAtTheSurfaceAndTheData) {
   Fill(7);
   toolkit::DrawBitmapFile("HUGE.BMP", 600, 400);
   // The box is clipped to the surface; the only row held lies far below it.
-  ExpectPixels(599, 399, {"77", "70"});
-  ExpectPixels(638, 478, {"00", "00"});
+  testing_support::ExpectArea(599, 399, {"77", "70"});
+  testing_support::ExpectArea(638, 478, {"00", "00"});
   for (int x : {0, 599}) EXPECT_EQ(7, platform::Display().pixel[479][x]);
   // Placed so that the stored bottom row is the surface's last row.
   Fill(7);
   toolkit::DrawBitmapFile("HUGE.BMP", 630, 479 - 32766);
-  ExpectPixels(630, 478, {"0000000000", "1234567800"});
+  testing_support::ExpectArea(630, 478, {"0000000000", "1234567800"});
 }
 
 // ---- Icons ----
@@ -267,7 +239,7 @@ TEST_F(PicturesTest, SixteenColourIconOfStoredHeight64Draws32RowsOf16Bytes) {
     for (int i = 0; i < 33; ++i) line += "0123456789abcdef"[i < 32 && j < 32 ? colour(i, j) : 0];
     expected.push_back(line);
   }
-  ExpectPixels(40, 50, expected);
+  testing_support::ExpectArea(40, 50, expected);
 }
 
 TEST_F(PicturesTest, IconRowsOfWidth20AreTwelveBytesAndAnOddWidthDrawsOneMoreColumn) {
@@ -276,12 +248,13 @@ TEST_F(PicturesTest, IconRowsOfWidth20AreTwelveBytesAndAnOddWidthDrawsOneMoreCol
                                         Rows({"11 22 33 44 55 66 77 88 99 AA FF FF",
                                               "AB AB AB AB AB AB AB AB AB AB FF FF"})));
   toolkit::DrawIconFile(0, 0, "WIDE.ICO", 0);
-  ExpectPixels(0, 0, {"abababababababababab7", "112233445566778899aa7", "777777777777777777777"});
+  testing_support::ExpectArea(
+      0, 0, {"abababababababababab7", "112233445566778899aa7", "777777777777777777777"});
 
   Fill(7);
   workspace_.Write("ODD.ICO", IconFile(4, 3, 2, Rows({"12 34 00 00"})));
   toolkit::DrawIconFile(0, 0, "ODD.ICO", 0);
-  ExpectPixels(0, 0, {"12347", "77777"});
+  testing_support::ExpectArea(0, 0, {"12347", "77777"});
 }
 
 TEST_F(PicturesTest, IconWithANonZeroFirstWordKeepsItsStoredHeight) {
@@ -290,7 +263,7 @@ TEST_F(PicturesTest, IconWithANonZeroFirstWordKeepsItsStoredHeight) {
   workspace_.Write("TALL.ICO", file);
   Fill(7);
   toolkit::DrawIconFile(0, 0, "TALL.ICO", 0);
-  ExpectPixels(0, 0, {"347", "127", "777"});
+  testing_support::ExpectArea(0, 0, {"347", "127", "777"});
 }
 
 TEST_F(PicturesTest, IconSweepsMakeTheBlackSeenFromTheEdgesTakeTheBackground) {
@@ -323,7 +296,7 @@ TEST_F(PicturesTest, IconSweepsMakeTheBlackSeenFromTheEdgesTakeTheBackground) {
     workspace_.Write("SWEEP.ICO", IconFile(4, w, 2 * static_cast<int>(c.picture.size()), rows));
     Fill(c.screen);
     toolkit::DrawIconFile(5, 5, "SWEEP.ICO", 0);
-    ExpectPixels(5, 5, c.expected);
+    testing_support::ExpectArea(5, 5, c.expected);
   }
 }
 
@@ -376,7 +349,7 @@ TEST_F(PicturesTest, BrokenIconsDrawWhatTheyHoldAndNothingElse) {
     Fill(0);
     platform::Display().pixel[0][0] = 7;
     toolkit::DrawIconFile(0, 0, "BROKEN.ICO", 0);
-    ExpectPixels(0, 0, c.expected);
+    testing_support::ExpectArea(0, 0, c.expected);
   }
 }
 
@@ -386,9 +359,9 @@ TEST_F(PicturesTest, IconAcrossTheSurfaceEdgesDrawsItsVisiblePart) {
       IconFile(4, 4, 8, Rows({"55 55 00 00", "56 65 00 00", "56 65 00 00", "55 55 00 00"})));
   Fill(7);
   toolkit::DrawIconFile(-2, 478, "EDGE.ICO", 0);
-  ExpectPixels(0, 478, {"557", "657"});
+  testing_support::ExpectArea(0, 478, {"557", "657"});
   toolkit::DrawIconFile(638, -2, "EDGE.ICO", 0);
-  ExpectPixels(637, 0, {"756", "755"});
+  testing_support::ExpectArea(637, 0, {"756", "755"});
 }
 
 }  // namespace
