@@ -15,8 +15,10 @@ constexpr std::string_view kThemeFile = "SYSTEM\\THEME.INI";
 // painted, naming the item so the file can be mended.
 int ReadColourItem(platform::ItemCursor& cursor, int item) {
   int16_t value = 0;
-  const std::string where = std::string(kThemeFile) + ", item " + std::to_string(item);
-  switch (platform::ReadNumberItem(cursor, value)) {
+  const platform::ItemStatus status = platform::ReadNumberItem(cursor, value);
+  const std::string where = std::string(kThemeFile) + ", item " + std::to_string(item) + " \"" +
+                            std::string(cursor.item) + "\"";
+  switch (status) {
     case platform::ItemStatus::Ok:
       break;
     case platform::ItemStatus::EndOfInput:

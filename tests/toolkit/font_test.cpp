@@ -1,0 +1,182 @@
+#include "toolkit/font.h"
+
+#include <filesystem>
+
+#include "tests/toolkit/toolkit_fixture.h"
+
+namespace toolkit_test {
+namespace {
+
+using namespace toolkit;
+
+// 'L': a full-height left column and a bottom row, three columns wide.
+const std::vector<uint16_t> kL = {0x1FFF, 0x0001, 0x0001};
+
+class FontTest : public ToolkitTest {
+ protected:
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    UseFont(FontBytes({{'L', kL}, {'!', {0x1000}}, {' ', {0, 0}}}));
+    Fill(7);
+  }
+};
+
+TEST_F(FontTest, PlainGlyphCoversColumnsAfterItsOrigin) {
+  int x = 10;
+  LoadFont();
+  DrawGlyph(x, 20, 'L', 0, kStylePlain);
+  EXPECT_EQ(x, 14);
+  std::vector<std::string> rows(13, "7077");
+  rows[12] = "7000";
+  rows.push_back("7777");
+  ExpectArea(10, 20, rows);
+}
+
+TEST_F(FontTest, ItalicShiftsTheUpperRows) {
+  int x = 10;
+  LoadFont();
+  DrawGlyph(x, 20, 'L', 0, kStyleItalic);
+  EXPECT_EQ(x, 14);
+  for (int r = 0; r < 12; ++r) {
+    const int shift = r <= 2 ? 3 : r <= 5 ? 2 : r <= 8 ? 1 : 0;
+    EXPECT_EQ(Pixel(11 + shift, 20 + r), 0) << "row " << r;
+    EXPECT_EQ(Pixel(10 + shift, 20 + r), 7) << "row " << r;
+  }
+}
+
+TEST_F(FontTest, BoldDrawsTwiceOnePixelApart) {
+  int x = 10;
+  LoadFont();
+  DrawGlyph(x, 20, 'L', 0, kStyleBold);
+  EXPECT_EQ(x, 15);
+  ExpectArea(10, 20, {"70077", "70077"});
+  ExpectArea(10, 32, {"700007"});
+  x = 30;
+  DrawGlyph(x, 40, 'L', 0, kStyleBold | kStyleItalic);
+  ExpectArea(33, 40, {"70077"});
+}
+
+TEST_F(FontTest, LowCodesUseTheBlankAndEmptyGlyphsStillAdvance) {
+  LoadFont();
+  struct Case {
+    int code;
+    int style;
+    int advance;
+  };
+  for (const Case c : {Case{' ', 0, 3}, Case{9, 0, 3}, Case{0, kStyleBold, 4}, Case{'a', 0, 1},
+                       Case{'a', kStyleBold, 2}, Case{255, 0, 1}}) {
+    int x = 10;
+    DrawGlyph(x, 20, c.code, 0, c.style);
+    EXPECT_EQ(x, 10 + c.advance) << c.code << " style " << c.style;
+  }
+  EXPECT_TRUE(BoxIs(0, 0, 100, 40, 7));
+}
+
+TEST_F(FontTest, TextAdvancesThroughItsGlyphs) {
+  int x = 10;
+  DrawFontTextStyled(x, 20, "L!L", 0, kStylePlain);
+  EXPECT_EQ(x, 10 + 4 + 2 + 4);
+  ExpectArea(10, 20, {"70777070777"});
+  EXPECT_EQ(FontTextWidth("L!L", kStylePlain), 10);
+  EXPECT_EQ(FontTextWidth("L!L", kStyleBold), 13);
+  EXPECT_EQ(FontTextWidth("L!L", kStyleItalic), 13);
+  EXPECT_EQ(FontTextWidth("", kStyleItalic), 3);
+  EXPECT_EQ(FontTextWidth(std::string(1, '\t'), kStylePlain), 3);
+}
+
+TEST_F(FontTest, WidthBeforeAnyLoadCountsOnePixelACharacter) {
+  EXPECT_EQ(FontTextWidth("LLL", kStylePlain), 3);
+}
+
+TEST_F(FontTest, CharactersAboveOneTwentySevenAreTheirOwnGlyphs) {
+  UseFont(FontBytes({{0xE9, kL}}));
+  DrawFontText("\xE9", 10, 20, 0);
+  EXPECT_EQ(Pixel(11, 20), 0);
+}
+
+TEST_F(FontTest, CentredTextRoundsTheSpanThenHalvesIt) {
+  UseFont(FontBytes({{'!', {0x1000}}}));
+  struct Case {
+    double x1, x2;
+    int chars;
+    int left;
+  };
+  for (const Case c : {Case{100, 301, 4, 186}, Case{100, 300, 3, 189}, Case{100, 102.5, 1, 97},
+                       Case{100, 103.5, 1, 98}, Case{301, 100, 1, 197}}) {
+    SCOPED_TRACE(testing::Message() << c.x1 << ".." << c.x2 << " x" << c.chars);
+    Fill(7);
+    DrawCenteredText(std::string(static_cast<size_t>(c.chars), '!'), c.x1, c.x2, 20.7, 0.9);
+    EXPECT_EQ(Pixel(c.left + 1, 20), 0);  // y and colour are rounded down
+    EXPECT_EQ(Pixel(c.left, 20), 7);
+  }
+}
+
+TEST_F(FontTest, EveryTextReadsTheFileAfresh) {
+  DrawFontText("!", 10, 20, 0);
+  EXPECT_EQ(Pixel(11, 20), 0);
+  UseFont(FontBytes({{'!', {0x0001}}}));
+  DrawFontText("!", 30, 20, 0);
+  EXPECT_EQ(Pixel(31, 20), 7);
+  EXPECT_EQ(Pixel(31, 32), 0);
+}
+
+TEST_F(FontTest, MissingOrEmptyFontEndsTheRunEvenForAnEmptyText) {
+  for (bool remove : {true, false}) {
+    SCOPED_TRACE(remove ? "missing" : "empty");
+    if (remove) {
+      std::filesystem::remove(ws_.Dir() / "fonts" / "verdana.fon");
+    } else {
+      UseFont("");
+    }
+    testing::internal::CaptureStdout();
+    int status = -1;
+    try {
+      DrawFontText("", 10, 20, 0);
+    } catch (const platform::RunEnded& ended) {
+      status = ended.status;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load \n");
+    EXPECT_EQ(status, 1);
+  }
+}
+
+TEST_F(FontTest, LoadingOverwritesOnlyTheWordsTheFileHolds) {
+  Toolkit().FontGlyphs['!' - 32][5] = 1234;
+  LoadFontBytes(FontBytes({{'!', {1, 2, 3}}}));
+  EXPECT_EQ(Toolkit().FontGlyphs['!' - 32][0], 3);
+  EXPECT_EQ(Toolkit().FontGlyphs['!' - 32][3], 3);
+  EXPECT_EQ(Toolkit().FontGlyphs['!' - 32][5], 1234);
+}
+
+TEST_F(FontTest, OversizedNegativeAndShortGlyphsStayInsideTheTable) {
+  // '!' claims 20 columns, '"' a negative width, '#' a normal glyph after both.
+  std::string bytes;
+  auto put = [&bytes](uint16_t w) {
+    bytes.push_back(static_cast<char>(w & 0xFF));
+    bytes.push_back(static_cast<char>(w >> 8));
+  };
+  put(0);  // ' '
+  put(20);
+  for (int c = 1; c <= 20; ++c) put(static_cast<uint16_t>(c));
+  put(0xFFFF);
+  put(2);
+  put(0x1FFF);
+  put(0x1FFF);
+  put(1);  // '$' is cut short: a width and no column
+  LoadFontBytes(bytes);
+  const auto& g = Toolkit().FontGlyphs;
+  EXPECT_EQ(g['!' - 32][0], 16);  // the first 16 columns are kept
+  EXPECT_EQ(g['!' - 32][16], 16);
+  EXPECT_EQ(g['"' - 32][0], 0);  // a negative width reads as no columns
+  EXPECT_EQ(g['#' - 32][0], 2);  // and the glyphs after them are where the file has them
+  EXPECT_EQ(g['#' - 32][2], 0x1FFF);
+  EXPECT_EQ(g['$' - 32][0], 1);  // missing words read as 0
+  EXPECT_EQ(g['$' - 32][1], 0);
+  EXPECT_EQ(g[223][0], 0);
+  LoadFontBytes("\x05");  // one byte: a width of 5 and nothing else
+  EXPECT_EQ(g[0][0], 5);
+  EXPECT_EQ(g[0][5], 0);
+}
+
+}  // namespace
+}  // namespace toolkit_test
