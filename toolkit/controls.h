@@ -11,7 +11,8 @@
 
 namespace toolkit {
 
-constexpr int kSmallTable = 50;   // windows, buttons, text/number fields, check boxes, options, lists
+constexpr int kSmallTable =
+    50;  // windows, buttons, text/number fields, check boxes, options, lists
 constexpr int kLargeTable = 110;  // labels, bitmaps, icons, lines, circles
 // Rectangles have ids 1..110 as the other shapes, and 111..210 beyond them for
 // the designer's filled boxes, so a box and a filled box of one slot both show.
@@ -20,19 +21,45 @@ constexpr int kListEntries = 100;
 constexpr int kGlyphCount = 224;
 constexpr int kGlyphWords = 17;
 
-struct WindowRecord { int16_t x1, y1, x2, y2, active; };
-struct ButtonRecord { int16_t x, y, focused, pressed, window; };
-struct TextFieldRecord { int16_t x, y, width, focused, window; };
-struct NumberFieldRecord { int16_t x, y, min, max, window; };
-struct LabelRecord { int16_t x, y, colour, window; };
-struct CheckBoxRecord { int16_t x, y, checked, window; };
-struct OptionButtonRecord { int16_t x, y, checked, group, window; };
-struct ListRecord { int16_t x, y, x2, rows, count, selected, top, window; };
-struct BitmapRecord { int16_t x, y, window; };
-struct IconRecord { int16_t x, y, spare, window; };
-struct LineRecord { int16_t x1, y1, x2, y2, colour, window; };
-struct RectangleRecord { int16_t x1, y1, x2, y2, colour, filled, window; };
-struct CircleRecord { int16_t x, y, radius, colour, window; };
+struct WindowRecord {
+  int16_t x1, y1, x2, y2, active;
+};
+struct ButtonRecord {
+  int16_t x, y, focused, pressed, window;
+};
+struct TextFieldRecord {
+  int16_t x, y, width, focused, window;
+};
+struct NumberFieldRecord {
+  int16_t x, y, min, max, window;
+};
+struct LabelRecord {
+  int16_t x, y, colour, window;
+};
+struct CheckBoxRecord {
+  int16_t x, y, checked, window;
+};
+struct OptionButtonRecord {
+  int16_t x, y, checked, group, window;
+};
+struct ListRecord {
+  int16_t x, y, x2, rows, count, selected, top, window;
+};
+struct BitmapRecord {
+  int16_t x, y, window;
+};
+struct IconRecord {
+  int16_t x, y, spare, window;
+};
+struct LineRecord {
+  int16_t x1, y1, x2, y2, colour, window;
+};
+struct RectangleRecord {
+  int16_t x1, y1, x2, y2, colour, filled, window;
+};
+struct CircleRecord {
+  int16_t x, y, radius, colour, window;
+};
 
 struct ToolkitState {
   WindowRecord WindowTable[kSmallTable + 1];
@@ -62,6 +89,10 @@ struct ToolkitState {
   // operation asked for a redraw inside them.
   int redrawBatchDepth;
   bool redrawPending;
+  // While a full redraw runs, and whether one of its texts has read the font
+  // file: the other texts of the same redraw use the glyphs it read.
+  bool redrawRunning;
+  bool fontReadThisRedraw;
 };
 
 ToolkitState& Toolkit();

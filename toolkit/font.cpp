@@ -1,5 +1,6 @@
 #include "toolkit/font.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -50,10 +51,10 @@ int GlyphIndex(int code) {
 
 void DrawGlyphColumns(int x, int y, const int16_t* glyph, int colour, bool italic) {
   for (int c = 1; c <= glyph[0]; ++c) {
-    for (int r = 0; r < kGlyphRows; ++r) {
-      if ((glyph[c] >> (kGlyphRows - 1 - r)) & 1) {
-        platform::SetPixel(x + c + (italic ? ItalicShift(r) : 0), y + r, colour);
-      }
+    // Only the set bits of the column, bit 12 the top row; bits 13..15 are ignored.
+    for (unsigned bits = static_cast<uint16_t>(glyph[c]) & 0x1FFFu; bits != 0; bits &= bits - 1) {
+      const int r = kGlyphRows - 1 - std::countr_zero(bits);
+      platform::SetPixel(x + c + (italic ? ItalicShift(r) : 0), y + r, colour);
     }
   }
 }
@@ -93,7 +94,14 @@ void DrawGlyph(int& x, int y, int code, int colour, int style) {
 }
 
 void DrawFontTextStyled(int& x, int y, std::string_view text, int colour, int style) {
-  LoadFont();
+  // Every text reads the file afresh, except that one full redraw reads it once
+  // for all its texts, at its first text, so a changed, emptied or removed
+  // font shows (or ends the run) at the very paint where it would otherwise.
+  ToolkitState& t = Toolkit();
+  if (!t.fontReadThisRedraw) {
+    LoadFont();
+    if (t.redrawRunning) t.fontReadThisRedraw = true;
+  }
   for (char ch : text) DrawGlyph(x, y, static_cast<unsigned char>(ch), colour, style);
 }
 

@@ -100,9 +100,24 @@ void PaintActiveWindow() {
   }
 }
 
+// Marks the extent of one full redraw, also when the run ends inside it.
+struct RedrawScope {
+  RedrawScope() {
+    Toolkit().redrawRunning = true;
+    Toolkit().fontReadThisRedraw = false;
+  }
+  ~RedrawScope() {
+    Toolkit().redrawRunning = false;
+    Toolkit().fontReadThisRedraw = false;
+  }
+  RedrawScope(const RedrawScope&) = delete;
+  RedrawScope& operator=(const RedrawScope&) = delete;
+};
+
 }  // namespace
 
 void RedrawScreen() {
+  RedrawScope scope;
   platform::HideMouse();
   PaintActiveWindow();
   platform::ShowMouse();

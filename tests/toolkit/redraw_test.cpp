@@ -5,6 +5,7 @@
 #include "platform/mouse.h"
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/controls.h"
+#include "toolkit/font.h"
 #include "toolkit/windows.h"
 
 namespace toolkit_test {
@@ -125,6 +126,24 @@ TEST_F(RedrawTest, RedrawingTwiceGivesTheSamePixels) {
   const std::vector<uint8_t> once = Screen();
   RedrawScreen();
   EXPECT_EQ(Screen(), once);
+}
+
+TEST_F(RedrawTest, EveryRedrawReadsTheFontAfresh) {
+  AddLabel(10, 40, "A", 0, 1);
+  RedrawScreen();
+  EXPECT_EQ(Pixel(111, 140), 0);
+  UseFont(FontBytes({{'A', {0x0001}}}));  // the dot moves to the bottom row
+  RedrawScreen();
+  EXPECT_EQ(Pixel(111, 140), 7);
+  EXPECT_EQ(Pixel(111, 152), 0);
+  UseFont("");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunEndReport([] { RedrawScreen(); }), "Can't load ");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load \n");
+  EXPECT_FALSE(Toolkit().redrawRunning);
+  UseFont(DotFont());  // texts outside a redraw read the file at every call again
+  DrawFontText("A", 300, 400, 0);
+  EXPECT_EQ(Pixel(301, 400), 0);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+// The full redraw of a window like the designer's main window, and of the same
+// window crowded with shapes and labels, each against the floor of filling the
+// whole surface once, measured in this same program. The counter
+// "fill_ratio" is the redraw's time over the floor's (goal: at most 4 for the
+// plain main window).
+#include "toolkit/redraw.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/machine.h"
+#include "toolkit/controls.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A temporary workspace with the shipped theme and font, current for the run.
+class BenchWorkspace {
+ public:
+  BenchWorkspace() {
+    std::string dir = (fs::temp_directory_path() / "norvane-bench-XXXXXX").string();
+    if (mkdtemp(dir.data()) == nullptr) return;
+    dir_ = dir;
+    const fs::path share = NORVANE_SHARE_DIR;
+    for (const char* rel : {"SYSTEM/THEME.INI", "fonts/verdana.fon"}) {
+      fs::create_directories((dir_ / rel).parent_path());
+      fs::copy_file(share / rel, dir_ / rel, fs::copy_options::overwrite_existing);
+    }
+    previous_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  ~BenchWorkspace() {
+    if (dir_.empty()) return;
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+  bool Ready() const { return !dir_.empty(); }
+
+ private:
+  fs::path dir_;
+  fs::path previous_;
+};
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Seconds one fill of the whole surface takes, averaged over a fixed number of fills.
+double FillFloorSeconds() {
+  constexpr int kFills = 2000;
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < kFills; ++i) {
+    platform::DrawLine(0, 0, 639, 479, i & 15, platform::LineKind::FilledBox);
+    benchmark::DoNotOptimize(platform::Display().pixel[479][639]);
+  }
+  return SecondsSince(start) / kFills;
+}
+
+void BuildMainWindow() {
+  toolkit::OpenWindow(10, 10, 630, 470, "Norvane OS Presentations - Designer", 1);
+  struct Button {
+    const char* caption;
+    int x, y, id;
+  };
+  for (const Button& b :
+       {Button{"New", 5, 5, 1}, Button{"Open", 78, 5, 2}, Button{"Save", 161, 5, 3},
+        Button{"Add", 253, 5, 4}, Button{"Refresh", 325, 5, 5}, Button{"Delete", 439, 5, 6},
+        Button{"Exit", 534, 5, 7}, Button{"<<", 465, 381, 20}, Button{">>", 539, 381, 21}}) {
+    toolkit::AddButton(b.caption, b.x, b.y, b.id);
+  }
+  toolkit::AddLabel(529, 415, " 1", 0, 103);
+  toolkit::AddRectangle(10, 65, 605, 445, 15, 0, 101);
+}
+
+void AddCrowd() {
+  toolkit::RedrawBatch batch;
+  for (int i = 1; i <= 100; ++i) {
+    const int x = 20 + (i * 37) % 560;
+    const int y = 75 + (i * 53) % 360;
+    toolkit::AddLabel(x, y, "Label " + std::to_string(i), i % 16, i);
+    toolkit::AddLine(x, y, x + 40, y + 25, i % 16, i);
+    toolkit::AddCircle(x + 20, y + 10, 5 + i % 20, i % 16, i);
+    toolkit::AddRectangle(x, y, x + 30 + i % 40, y + 20, i % 16, i % 2, i + 110);
+  }
+}
+
+void RunRedraw(benchmark::State& state, bool crowded) {
+  BenchWorkspace workspace;
+  if (!workspace.Ready()) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  platform::ResetMachineHeadless();
+  toolkit::ResetToolkit();
+  BuildMainWindow();
+  if (crowded) AddCrowd();
+  const double floor = FillFloorSeconds();
+  const Clock::time_point start = Clock::now();
+  for (auto _ : state) {
+    toolkit::RedrawScreen();
+    benchmark::DoNotOptimize(platform::Display().pixel[240][320]);
+  }
+  const double perRedraw = SecondsSince(start) / static_cast<double>(state.iterations());
+  state.counters["fill_ratio"] = perRedraw / floor;
+}
+
+void BM_RedrawMainWindow(benchmark::State& state) {
+  RunRedraw(state, false);
+}
+BENCHMARK(BM_RedrawMainWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawCrowdedWindow(benchmark::State& state) {
+  RunRedraw(state, true);
+}
+BENCHMARK(BM_RedrawCrowdedWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_FillSurfaceFloor(benchmark::State& state) {
+  platform::ResetDisplay();
+  int colour = 0;
+  for (auto _ : state) {
+    platform::DrawLine(0, 0, 639, 479, colour++ & 15, platform::LineKind::FilledBox);
+    benchmark::DoNotOptimize(platform::Display().pixel[479][639]);
+  }
+}
+BENCHMARK(BM_FillSurfaceFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
