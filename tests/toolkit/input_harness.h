@@ -1,0 +1,65 @@
+// Drives the input pass through the headless machine's scripted mouse and
+// keyboard: a fresh machine and toolkit per test, a workspace with the theme
+// and the font, and a loop of input passes until the script has run out.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/run.h"
+#include "platform/screen_save.h"
+#include "tests/support/workspace.h"
+#include "toolkit/controls.h"
+#include "toolkit/input.h"
+#include "toolkit/redraw.h"
+#include "toolkit/windows.h"
+
+namespace input_testing {
+
+// Window 1 of every test, and its origin.
+constexpr int kWx = 20;
+constexpr int kWy = 20;
+
+class InputTest : public ::testing::Test {
+ protected:
+  // A fresh machine whose input is `script`, the bare screen saved under
+  // "TEMP" as programs do at start-up, and window 1 open and active.
+  void Start(std::string_view script) {
+    platform::ResetMachineHeadless(script);
+    toolkit::ResetToolkit();
+    platform::SetGraphicsMode();
+    platform::SaveScreen("TEMP");
+    platform::ShowMouse();
+    toolkit::OpenWindow(kWx, kWy, 600, 460, "Main", 1);
+  }
+
+  // Input passes until the script ends (or something else ends the run);
+  // afterEach runs after every pass, as a program's command loop would.
+  platform::RunEnded RunPasses(const std::function<void()>& afterEach = [] {}) {
+    try {
+      for (;;) {
+        toolkit::ProcessInput();
+        afterEach();
+      }
+    } catch (const platform::RunEnded& end) {
+      return end;
+    }
+  }
+
+  static int Pixel(int x, int y) { return platform::ReadPixel(x, y); }
+  static std::vector<uint8_t> Screen() {
+    const auto& pixel = platform::Display().pixel;
+    return {&pixel[0][0], &pixel[0][0] + sizeof pixel};
+  }
+
+  testing_support::Workspace workspace_;
+};
+
+}  // namespace input_testing

@@ -1,0 +1,195 @@
+// Number fields, check boxes, option buttons and list boxes in the input pass.
+#include <string>
+
+#include "platform/display.h"
+#include "platform/mouse.h"
+#include "platform/run.h"
+#include "toolkit/controls.h"
+#include "toolkit/font.h"
+#include "toolkit/input_scans.h"
+#include "toolkit/paint.h"
+#include "toolkit/text_entry.h"
+
+namespace toolkit::input {
+
+void RepaintNumber(int x, int y, int max, int value) {
+  const int digitsWidth = 8 * static_cast<int>(NumberText(max).size());
+  platform::DrawLine(x + 2, y + 4, x + digitsWidth - 4, y + 15, 15, platform::LineKind::FilledBox);
+  DrawFontText(NumberText(value), x, y + 4, 0);
+}
+
+namespace {
+
+// Number fields, check boxes and option buttons at x = 0 or y = 0 never react.
+bool Placed(int x, int y) { return x != 0 && y != 0; }
+
+constexpr int kSpinUp = 1;
+constexpr int kSpinDown = 2;
+
+void ClickSpinArrow(Pass& pass, int f, int ax, int ay, int direction) {
+  ToolkitState& tk = Toolkit();
+  const NumberFieldRecord& field = tk.NumberFieldTable[f];
+  int16_t& value = tk.NumberFieldValues[f];
+
+  platform::HideMouse();
+  DrawSpinArrow(ax, ay, direction, 1);
+  platform::ShowMouse();
+  WaitForRelease(pass);
+  if (direction == kSpinUp) {
+    value = static_cast<int16_t>(value + 1);
+    if (value >= field.max) value = field.max;
+  } else {
+    value = static_cast<int16_t>(value - 1);
+    if (value <= field.min) value = field.min;
+  }
+  platform::HideMouse();
+  DrawSpinArrow(ax, ay, direction, 0);
+  platform::ShowMouse();
+  RepaintNumber(field.x + pass.wx, field.y + pass.wy, field.max, value);
+}
+
+}  // namespace
+
+AfterScan ScanNumberFields(Pass& pass) {
+  ToolkitState& tk = Toolkit();
+  for (int f = 1; f <= kSmallTable; ++f) {
+    const NumberFieldRecord& field = tk.NumberFieldTable[f];
+    if (field.window != pass.window || !Placed(field.x, field.y)) continue;
+    const int fx = field.x + pass.wx;
+    const int fy = field.y + pass.wy;
+    const int digitsWidth = 8 * static_cast<int>(NumberText(field.max).size());
+    const int ax = fx + digitsWidth;
+    if (PointerIn(ax, fy + 2, 16, 7)) {
+      ClickSpinArrow(pass, f, ax, fy + 2, kSpinUp);
+      return AfterScan::EndPass;
+    }
+    if (PointerIn(ax, fy + 11, 16, 7)) {
+      ClickSpinArrow(pass, f, ax, fy + 11, kSpinDown);
+      return AfterScan::EndPass;
+    }
+    // The digits, left of the arrow column and inside the well, take a typed value.
+    if (PointerIn(fx, fy, digitsWidth - 1, 22)) {
+      EditNumberField(f, pass.window);
+      return AfterScan::EndPass;
+    }
+  }
+  return AfterScan::GoOn;
+}
+
+AfterScan ScanCheckBoxes(Pass& pass) {
+  ToolkitState& tk = Toolkit();
+  for (int c = 1; c <= kSmallTable; ++c) {
+    CheckBoxRecord& box = tk.CheckBoxTable[c];
+    if (box.window != pass.window || !Placed(box.x, box.y)) continue;
+    const int cx = box.x + pass.wx;
+    const int cy = box.y + pass.wy;
+    if (!PointerIn(cx, cy, 14, 14)) continue;
+    // A state other than 0 or 1 is left alone but still repainted.
+    if (box.checked == 0) {
+      box.checked = 1;
+    } else if (box.checked == 1) {
+      box.checked = 0;
+    }
+    WaitForRelease(pass);
+    platform::HideMouse();
+    DrawCheckBox(cx, cy, box.checked);
+    platform::ShowMouse();
+  }
+  return AfterScan::GoOn;
+}
+
+AfterScan ScanOptionButtons(Pass& pass) {
+  ToolkitState& tk = Toolkit();
+  for (int o = 1; o <= kSmallTable; ++o) {
+    OptionButtonRecord& option = tk.OptionButtonTable[o];
+    if (option.window != pass.window || !Placed(option.x, option.y)) continue;
+    const int ox = option.x + pass.wx;
+    const int oy = option.y + pass.wy;
+    if (!PointerIn(ox, oy, 16, 16)) continue;
+    if (option.checked == 0) {
+      // Groups are global: members in other windows are unchecked too, but
+      // only those of this window are on the screen to repaint.
+      for (int k = 1; k <= kSmallTable; ++k) {
+        OptionButtonRecord& member = tk.OptionButtonTable[k];
+        if (member.group != option.group) continue;
+        member.checked = 0;
+        if (member.window == pass.window && Placed(member.x, member.y)) {
+          platform::HideMouse();
+          DrawOptionButton(member.x + pass.wx, member.y + pass.wy, 0);
+          platform::ShowMouse();
+        }
+      }
+      option.checked = 1;
+    }
+    WaitForRelease(pass);
+    platform::HideMouse();
+    DrawOptionButton(ox, oy, option.checked);
+    platform::ShowMouse();
+  }
+  return AfterScan::GoOn;
+}
+
+namespace {
+
+constexpr int kRowHeight = 18;
+
+// An arrow click moves the view (when it can), clears the selection and shows
+// the list without a selection bar.
+void ClickScrollArrow(Pass& pass, int l, int arrowY, int direction) {
+  ToolkitState& tk = Toolkit();
+  ListRecord& list = tk.ListTable[l];
+  if (direction == 1) {
+    if (list.top > 1) --list.top;
+  } else if (list.count - list.rows + 1 > list.top) {
+    ++list.top;
+  }
+  const int xr = list.x2 + pass.wx;
+  platform::HideMouse();
+  DrawScrollArrow(xr - 14, arrowY, direction, 1);
+  platform::ShowMouse();
+  WaitForRelease(pass);
+  DrawList(list.x + pass.wx, list.y + pass.wy, xr, list.rows, l, list.top - 1);
+  list.selected = 0;
+  platform::ShowMouse();
+}
+
+void ClickRow(Pass& pass, int l, int row) {
+  ToolkitState& tk = Toolkit();
+  ListRecord& list = tk.ListTable[l];
+  const int x = list.x + pass.wx;
+  const int y = list.y + pass.wy;
+  const int xr = list.x2 + pass.wx;
+  platform::HideMouse();
+  DrawList(x, y, xr, list.rows, l, list.top - 1);
+  const int entry = list.top + row;
+  platform::CheckSubscript(entry, kListEntries, "ListItems");
+  DrawSelectionBar(x, y, xr, row, tk.ListItems[l][entry]);
+  platform::ShowMouse();
+  WaitForRelease(pass);
+  list.selected = static_cast<int16_t>(entry);
+}
+
+}  // namespace
+
+AfterScan ScanLists(Pass& pass) {
+  ToolkitState& tk = Toolkit();
+  for (int l = 1; l <= kSmallTable; ++l) {
+    const ListRecord& list = tk.ListTable[l];
+    if (list.window != pass.window || tk.ListItems[l][1].empty()) continue;
+    const int x = list.x + pass.wx;
+    const int y = list.y + pass.wy;
+    const int xr = list.x2 + pass.wx;
+    if (PointerIn(xr - 16, y + 2, 14, 16)) ClickScrollArrow(pass, l, y, 1);
+    if (PointerIn(xr - 16, y + kRowHeight * list.rows - 8, 14, 16)) {
+      ClickScrollArrow(pass, l, y + kRowHeight * list.rows - 10, 2);
+    }
+    for (int r = 0; r < list.rows; ++r) {
+      if (PointerIn(x + 5, y + 5 + kRowHeight * r, list.x2 - list.x - 20, kRowHeight)) {
+        ClickRow(pass, l, r);
+      }
+    }
+  }
+  return AfterScan::GoOn;
+}
+
+}  // namespace toolkit::input
