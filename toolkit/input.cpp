@@ -33,7 +33,9 @@ void HoldWhileInside(Pass& pass, int left, int top, int width, int height) {
 
 namespace {
 
-int ButtonWidth(const std::string& caption) { return 8 * static_cast<int>(caption.size()) + 46; }
+int ButtonWidth(const std::string& caption) {
+  return 8 * static_cast<int>(caption.size()) + 46;
+}
 
 void PressButton(Pass& pass, int b) {
   ToolkitState& tk = Toolkit();
@@ -119,9 +121,9 @@ void ProcessInput() {
   // by a later control the pointer rests on once the button is up.
   using Scan = AfterScan (*)(input::Pass&);
   constexpr Scan kScans[] = {
-      input::ScanButtons,       input::ScanTextFields, input::ScanNumberFields,
-      input::ScanCheckBoxes,    input::ScanOptionButtons, input::ScanLists,
-      input::ScanCloseBox,      input::ScanTitleStrip,
+      input::ScanButtons,    input::ScanTextFields,    input::ScanNumberFields,
+      input::ScanCheckBoxes, input::ScanOptionButtons, input::ScanLists,
+      input::ScanCloseBox,   input::ScanTitleStrip,
   };
   for (Scan scan : kScans) {
     if (scan(pass) == AfterScan::EndPass) return;

@@ -21,7 +21,9 @@ void RepaintNumber(int x, int y, int max, int value) {
 namespace {
 
 // Number fields, check boxes and option buttons at x = 0 or y = 0 never react.
-bool Placed(int x, int y) { return x != 0 && y != 0; }
+bool Placed(int x, int y) {
+  return x != 0 && y != 0;
+}
 
 constexpr int kSpinUp = 1;
 constexpr int kSpinDown = 2;

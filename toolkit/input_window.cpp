@@ -27,7 +27,9 @@ void CloseActiveWindow(int w) {
 
 // The picture OpenWindow saved beneath the window; window 1 lies on the bare
 // screen saved at start-up.
-std::string BackgroundName(int w) { return w == 1 ? "TEMP" : "TEMP" + std::to_string(w); }
+std::string BackgroundName(int w) {
+  return w == 1 ? "TEMP" : "TEMP" + std::to_string(w);
+}
 
 }  // namespace
 

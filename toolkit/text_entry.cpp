@@ -17,7 +17,9 @@ constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
 
 // The tone that says a key did not fit.
-void Beep() { platform::PlayTone(2000, 0.5); }
+void Beep() {
+  platform::PlayTone(2000, 0.5);
+}
 
 std::string WaitForKey() {
   std::string key;
@@ -25,7 +27,9 @@ std::string WaitForKey() {
   return key;
 }
 
-bool IsSingle(const std::string& key, char c) { return key.size() == 1 && key[0] == c; }
+bool IsSingle(const std::string& key, char c) {
+  return key.size() == 1 && key[0] == c;
+}
 
 // Characters 30..126 can be typed; the double quote cannot, since every text
 // the desktop stores is written between double quotes.
@@ -54,7 +58,8 @@ void EditTextField(int fieldId, int windowId) {
   DrawTextField(t, ox, oy, cap, 1);
   ShowEditedText(t, ox + 5, oy + 2);
   auto redraw = [&] {
-    platform::DrawLine(ox + 5, oy + 2, ox + 5 + 8 * cap, oy + 16, 15, platform::LineKind::FilledBox);
+    platform::DrawLine(ox + 5, oy + 2, ox + 5 + 8 * cap, oy + 16, 15,
+                       platform::LineKind::FilledBox);
     ShowEditedText(t, ox + 5, oy + 2);
   };
 

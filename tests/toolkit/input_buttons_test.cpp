@@ -31,8 +31,7 @@ TEST_F(InputTest, ButtonRegistersOneClickPerPress) {
       {"top-left edge belongs", "click 123 146", 1},
       {"one column past the right edge", "click 186 160", 0},
       {"one row below the bottom edge", "click 150 177", 0},
-      {"held over empty space, then slid onto it", "move 400 400\npress\nmove 150 160\nrelease",
-       1},
+      {"held over empty space, then slid onto it", "move 400 400\npress\nmove 150 160\nrelease", 1},
       {"two clicks", "click 150 160\nclick 160 150", 2},
       {"click elsewhere", "click 400 400", 0},
   };

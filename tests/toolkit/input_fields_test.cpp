@@ -133,8 +133,9 @@ TEST_F(InputTest, OptionButtonChecksOneOfItsGroup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Start(c.script);
-    toolkit::AddOptionButton(100, 200, 1, 5, 1);
+    // Adding a member unchecks its group, so the checked one comes last.
     toolkit::AddOptionButton(150, 200, 0, 5, 2);
+    toolkit::AddOptionButton(100, 200, 1, 5, 1);
     toolkit::AddOptionButton(200, 200, 1, 6, 3);
     toolkit::RedrawScreen();
     RunPasses();
@@ -155,6 +156,7 @@ TEST_F(InputTest, OptionGroupsReachAcrossWindows) {
   toolkit::OpenWindow(300, 200, 600, 400, "Two", 2);
   toolkit::AddOptionButton(20, 40, 0, 5, 1);
   toolkit::AddOptionButton(60, 40, 0, 5, 2);
+  toolkit::Toolkit().OptionButtonTable[9].checked = 1;  // as if checked after they were added
   toolkit::RedrawScreen();
   RunPasses();
   EXPECT_EQ(toolkit::OptionButtonValue(2), 1);

@@ -68,8 +68,8 @@ TEST_F(InputTest, ListRowsSelectTheirEntry) {
       {"overlap column, left pixel", 11, 3, 0, "click 304 130", 2, 2},
       {"right of the rows", 11, 3, 0, "click 306 150", 3, 0},
       // The release over row 2 is seen by the later row test of the same pass.
-      {"press on row 0, release over row 2", 11, 1, 0,
-       "move 200 130\npress\nmove 200 170\nrelease", 1, 3},
+      {"press on row 0, release over row 2", 11, 1, 0, "move 200 130\npress\nmove 200 170\nrelease",
+       1, 3},
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.what);

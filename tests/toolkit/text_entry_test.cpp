@@ -31,14 +31,17 @@ struct TextCase {
 TEST_F(InputTest, TextEntryKeepsWhatFitsAndRefusesTheRest) {
   const TextCase cases[] = {
       {"cap 10 takes 9 characters", 10, "", "type abcdefghijkl\nkey enter", "abcdefghi", 0},
-      {"backspace drops the last", 10, "", "type abc\nkey backspace\nkey backspace\ntype z\nkey enter",
-       "az", 0},
+      {"backspace drops the last", 10, "",
+       "type abc\nkey backspace\nkey backspace\ntype z\nkey enter", "az", 0},
       {"backspace on an empty text", 10, "", "key backspace\nkey enter", "", 0},
       {"enter alone keeps the text", 10, "hello", "key enter", "hello", 0},
       {"keys without a character", 10, "ab",
        "key left\nkey delete\nkey escape\nkey tab\nkey up\nkey enter", "ab", 0},
       {"codes 30 and 31 are text", 10, "", "type a\x1e\x1f\nkey enter", "a\x1e\x1f", 0},
-      {"code 127 is refused", 10, "", "type a\x7f" "b\nkey enter", "ab", 0},
+      {"code 127 is refused", 10, "",
+       "type a\x7f"
+       "b\nkey enter",
+       "ab", 0},
       {"the double quote is refused", 10, "", "type a\"b\"\nkey enter", "ab", 0},
       // Starting at or over the capacity, every key but Enter sounds the tone.
       {"full from the start", 5, "abcdefg", "type x\nkey backspace\nkey left\nkey enter", "abcdef",
