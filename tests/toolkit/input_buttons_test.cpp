@@ -132,7 +132,7 @@ TEST_F(InputTest, ButtonsThatCannotReactAreSkipped) {
     RunPasses([&] { clicks += toolkit::ButtonPressed(1); });
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(toolkit::Toolkit().ButtonTable[1].pressed, 0);
-    EXPECT_TRUE(before == Screen()) << "nothing may be drawn";
+    ExpectScreen(before, "nothing may be drawn");
   }
 }
 

@@ -54,9 +54,28 @@ class InputTest : public ::testing::Test {
   }
 
   static int Pixel(int x, int y) { return platform::ReadPixel(x, y); }
+  // A copy of the surface, one byte a pixel, row by row.
   static std::vector<uint8_t> Screen() {
     const auto& pixel = platform::Display().pixel;
     return {&pixel[0][0], &pixel[0][0] + sizeof pixel};
+  }
+
+  // Every pixel as in `want`, except inside the rectangle (x1, y1)-(x2, y2)
+  // when one is given; reports the first difference.
+  static void ExpectScreen(const std::vector<uint8_t>& want, const char* what, int x1 = 0,
+                           int y1 = 0, int x2 = -1, int y2 = -1) {
+    const std::vector<uint8_t> now = Screen();
+    for (int y = 0; y < platform::kScreenHeight; ++y) {
+      for (int x = 0; x < platform::kScreenWidth; ++x) {
+        if (x >= x1 && x <= x2 && y >= y1 && y <= y2) continue;
+        const size_t at = static_cast<size_t>(y) * platform::kScreenWidth + x;
+        if (now[at] != want[at]) {
+          ADD_FAILURE() << what << ": first difference at (" << x << ", " << y
+                        << "): " << int{now[at]} << " instead of " << int{want[at]};
+          return;
+        }
+      }
+    }
   }
 
   testing_support::Workspace workspace_;

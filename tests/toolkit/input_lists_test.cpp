@@ -114,7 +114,7 @@ TEST_F(InputTest, ListWithoutFirstEntryIgnoresClicks) {
     const toolkit::ListRecord& after = toolkit::Toolkit().ListTable[1];
     EXPECT_EQ(after.top, before.top);
     EXPECT_EQ(after.selected, before.selected);
-    EXPECT_TRUE(screen == Screen());
+    ExpectScreen(screen, "nothing may be drawn");
   }
 }
 

@@ -104,18 +104,8 @@ TEST_F(InputTest, DraggingMovesTheWindowAndItsControls) {
     EXPECT_EQ(window.x2, 400);
     EXPECT_EQ(window.y2, 300);
     EXPECT_EQ(toolkit::Toolkit().ButtonTable[2].x, 20) << "controls keep their place in the window";
-    // Outside the moved window the screen is window 1 as it was, trail gone.
-    const auto now = Screen();
-    int differing = 0;
-    for (int y = 0; y < platform::kScreenHeight; ++y) {
-      for (int x = 0; x < platform::kScreenWidth; ++x) {
-        const bool inside = x >= 200 && x <= 400 && y >= 150 && y <= 300;
-        const size_t at = static_cast<size_t>(y) * platform::kScreenWidth + x;
-        if (!inside && now[at] != below[at] && differing++ == 0) {
-          ADD_FAILURE() << "first differing pixel outside the window at " << x << "," << y;
-        }
-      }
-    }
+    ExpectScreen(below, "outside the moved window, window 1 as it was, trail gone", 200, 150, 400,
+                 300);
     EXPECT_EQ(Pixel(200, 150), 15) << "frame painted at the new place";
   }
 }
@@ -141,7 +131,7 @@ TEST_F(InputTest, ClickOnTheTitleStripLeavesTheWindowInPlace) {
   RunPasses();
   EXPECT_EQ(toolkit::Toolkit().WindowTable[2].x1, 100);
   EXPECT_EQ(toolkit::Toolkit().WindowTable[2].y1, 100);
-  EXPECT_TRUE(before == Screen());
+  ExpectScreen(before, "window repainted where it was");
 }
 
 }  // namespace

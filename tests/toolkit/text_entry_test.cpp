@@ -133,7 +133,7 @@ TEST_F(InputTest, NumberFieldEntryLeavesTheFieldAsAFreshPaint) {
   toolkit::AddNumberField(100, 100, 0, 999, 1);
   toolkit::Toolkit().NumberFieldValues[1] = 997;
   toolkit::RedrawScreen();
-  EXPECT_TRUE(typed == Screen()) << "no trace of the mark or the earlier digits";
+  ExpectScreen(typed, "no trace of the mark or the earlier digits");
 }
 
 TEST_F(InputTest, NumberFieldEntryEndsThePass) {
