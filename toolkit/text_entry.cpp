@@ -1,6 +1,8 @@
 #include "toolkit/text_entry.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/machine.h"
@@ -43,6 +45,38 @@ void ShowEditedText(const std::string& text, int x, int y) {
   DrawFontText(text + "_", x, y, 0);
 }
 
+template <class Visit>
+void ForEachOutlinePixel(int x1, int y1, int x2, int y2, Visit visit) {
+  for (int x = x1; x <= x2; ++x) {
+    visit(x, y1);
+    visit(x, y2);
+  }
+  for (int y = y1 + 1; y < y2; ++y) {
+    visit(x1, y);
+    visit(x2, y);
+  }
+}
+
+// The focus mark of an edited field lies outside its well, where repainting
+// the field after the entry does not reach; what it covered is kept here and
+// put back when the entry ends.
+struct FocusMarkBackground {
+  int x1, y1, x2, y2;
+  std::vector<uint8_t> pixels;
+
+  FocusMarkBackground(int ox, int oy, int cap)
+      : x1(ox - 3), y1(oy - 5), x2(ox + 8 * cap + 11), y2(oy + 23) {
+    ForEachOutlinePixel(x1, y1, x2, y2, [&](int x, int y) {
+      pixels.push_back(static_cast<uint8_t>(platform::ReadPixel(x, y)));
+    });
+  }
+  void PutBack() const {
+    size_t i = 0;
+    ForEachOutlinePixel(x1, y1, x2, y2,
+                        [&](int x, int y) { platform::SetPixel(x, y, pixels[i++]); });
+  }
+};
+
 }  // namespace
 
 void EditTextField(int fieldId, int windowId) {
@@ -55,6 +89,7 @@ void EditTextField(int fieldId, int windowId) {
   const int cap = field.width;
   std::string t = tk.TextFieldTexts[fieldId];
 
+  const FocusMarkBackground background(ox, oy, cap);
   DrawTextField(t, ox, oy, cap, 1);
   ShowEditedText(t, ox + 5, oy + 2);
   auto redraw = [&] {
@@ -71,6 +106,7 @@ void EditTextField(int fieldId, int windowId) {
     }
     if (IsSingle(key, kEnter)) {
       tk.TextFieldTexts[fieldId] = t;
+      background.PutBack();
       return;
     }
     if (IsTypable(key) && static_cast<int>(t.size()) <= cap - 2) {
@@ -95,7 +131,13 @@ void EditNumberField(int fieldId, int windowId) {
 
   // The typed value starts empty, so a click and the digits replace the value.
   std::string typed;
-  auto shown = [&] { return (!typed.empty() && typed[0] == '-') ? typed : " " + typed; };
+  // Shown with its sign place, blank unless the value starts with a minus.
+  auto shown = [&] {
+    if (!typed.empty() && typed[0] == '-') return typed;
+    std::string withSign(1, ' ');
+    withSign += typed;
+    return withSign;
+  };
   // The whole digit area and glyph height, so no trace of the mark is left.
   auto wipe = [&] {
     platform::DrawLine(x + 2, y + 4, ax - 1, y + 16, 15, platform::LineKind::FilledBox);
@@ -116,7 +158,7 @@ void EditNumberField(int fieldId, int windowId) {
       typed.pop_back();
       redraw();
     } else if (IsSingle(key, '-') && typed.empty()) {
-      typed = "-";
+      typed.push_back('-');
       redraw();
     } else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
       if (shown().size() + 1 > places) {

@@ -69,6 +69,17 @@ TEST_F(InputTest, TextEntryStoresOnlyAtEnter) {
   EXPECT_EQ(Pixel(117, 115), 0) << "focus mark while editing";
 }
 
+TEST_F(InputTest, TextEntryTakesItsFocusMarkAwayAtEnter) {
+  // Field of width 10 at (120, 120): its well spans (120, 118)-(208, 140), the
+  // mark three pixels around it.
+  Start("click 130 130\ntype abc\nkey enter");
+  toolkit::AddTextField("", 100, 100, 10, 1);
+  toolkit::RedrawScreen();
+  const auto before = Screen();
+  RunPasses();
+  ExpectScreen(before, "around the field, as before the entry", 120, 118, 208, 140);
+}
+
 TEST_F(InputTest, TextEntryLetsTheScanGoOnAfterEnter) {
   // A check box inside the field's clickable area is handled in the same pass.
   Start("click 175 135\ntype hi\nkey enter");
