@@ -2,6 +2,8 @@
 // filled box of the current page, always attached to the main window.
 #pragma once
 
+#include "designer/presentation.h"
+
 namespace designer {
 
 constexpr int kCanvasX = 10;  // a presentation point (x, y) is control position (x + 10, y + 65)
@@ -10,6 +12,9 @@ constexpr int kFilledBoxRectangleBase = 110;  // filled box s is rectangle 110 +
 
 void ShowPagePreview();
 void HidePagePreview(int page);
+// Blanks the canvas control of one object (a deleted object leaves the canvas
+// at once); kinds without a control are left alone.
+void HideObjectPreview(Kind kind, int slot);
 // Blanks every canvas control of every page (New, Open).
 void HideWholePreview();
 // Re-creates the page label (label 103) for CurrentPage.

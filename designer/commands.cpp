@@ -1,0 +1,74 @@
+#include "designer/commands.h"
+
+#include "designer/designer_state.h"
+#include "designer/dialogs.h"
+#include "designer/file_selector.h"
+#include "designer/main_window.h"
+#include "designer/preview.h"
+#include "platform/run.h"
+#include "toolkit/controls.h"
+#include "toolkit/input.h"
+#include "toolkit/redraw.h"
+
+namespace designer {
+
+namespace {
+
+// Hides the page left, shows the page now current, and repaints once.
+void ChangePage(int newPage) {
+  Presentation& p = Designer().pres;
+  toolkit::RedrawBatch batch;
+  HidePagePreview(p.CurrentPage);
+  p.CurrentPage = static_cast<int16_t>(newPage);
+  SetPageLabel();
+  ShowPagePreview();
+  toolkit::RedrawScreen();
+}
+
+}  // namespace
+
+void PreviousPage() {
+  const Presentation& p = Designer().pres;
+  if (p.CurrentPage > 1) ChangePage(p.CurrentPage - 1);
+}
+
+void NextPage() {
+  const Presentation& p = Designer().pres;
+  if (p.PageCount > p.CurrentPage) ChangePage(p.CurrentPage + 1);
+}
+
+void RefreshCanvas() {
+  toolkit::RedrawBatch batch;
+  ShowPagePreview();
+  toolkit::RedrawScreen();
+}
+
+void NewPresentation() {
+  HideWholePreview();
+  ResetDesigner();
+  SetPageLabel();
+  toolkit::RedrawScreen();
+}
+
+void RunCommandCycle() {
+  toolkit::ProcessInput();
+  using toolkit::ButtonPressed;
+  if (ButtonPressed(kPreviousPageButton)) PreviousPage();
+  if (ButtonPressed(kNextPageButton)) NextPage();
+  if (ButtonPressed(kExitButton)) platform::EndProgram();
+  if (ButtonPressed(kNewButton)) NewPresentation();
+  if (ButtonPressed(kDeleteButton)) OpenDeleteDialog();
+  if (ButtonPressed(kRefreshButton)) RefreshCanvas();
+  if (ButtonPressed(kOpenButton)) OpenCommand();
+  if (ButtonPressed(kSaveButton)) SaveCommand();
+  if (ButtonPressed(kAddButton)) OpenAddDialog();
+  if (ButtonPressed(kDeleteEntryButton)) DeleteChosenEntry();
+  if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
+  if (ButtonPressed(kAddKindButton)) AddChosenKind();
+}
+
+void RunCommandLoop() {
+  for (;;) RunCommandCycle();
+}
+
+}  // namespace designer

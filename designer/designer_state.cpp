@@ -1,0 +1,18 @@
+#include "designer/designer_state.h"
+
+namespace designer {
+
+namespace {
+DesignerState state;
+}
+
+DesignerState& Designer() {
+  return state;
+}
+
+void ResetDesigner() {
+  SetStartUpState(state.pres);
+  state.FileName.clear();
+}
+
+}  // namespace designer

@@ -1,0 +1,55 @@
+#include "designer/main_window.h"
+
+#include "designer/commands.h"
+#include "designer/designer_state.h"
+#include "designer/preview.h"
+#include "platform/display.h"
+#include "platform/mouse.h"
+#include "platform/screen_save.h"
+#include "toolkit/controls.h"
+#include "toolkit/redraw.h"
+#include "toolkit/windows.h"
+
+namespace designer {
+
+namespace {
+
+struct ToolbarButton {
+  const char* caption;
+  int x;
+  int id;
+};
+
+constexpr ToolbarButton kToolbar[] = {
+    {"New", 5, kNewButton},     {"Open", 78, kOpenButton},        {"Save", 161, kSaveButton},
+    {"Add", 253, kAddButton},   {"Refresh", 325, kRefreshButton}, {"Delete", 439, kDeleteButton},
+    {"Exit", 534, kExitButton},
+};
+
+}  // namespace
+
+void StartDesigner() {
+  toolkit::ResetToolkit();
+  // The mouse driver needs no routine of its own here: the platform answers its calls.
+  platform::SetGraphicsMode();
+  // Dragging the main window puts this bare screen back behind it.
+  platform::SaveScreen("TEMP");
+  platform::ShowMouse();
+  ResetDesigner();
+
+  toolkit::OpenWindow(10, 10, 630, 470, "Norvane OS Presentations - Designer", kMainWindow);
+  for (const ToolbarButton& b : kToolbar) toolkit::AddButton(b.caption, b.x, 5, b.id);
+  toolkit::AddRectangle(10, 65, 605, 445, 15, 0, kCanvasRectangle);
+  toolkit::AddButton("<<", 465, 381, kPreviousPageButton);
+  SetPageLabel();
+  toolkit::AddButton(">>", 539, 381, kNextPageButton);
+  Designer().pres.PageCount = 1;
+  toolkit::RedrawScreen();
+}
+
+void RunDesigner() {
+  StartDesigner();
+  RunCommandLoop();
+}
+
+}  // namespace designer

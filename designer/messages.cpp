@@ -1,0 +1,56 @@
+#include "designer/messages.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/display.h"
+#include "toolkit/controls.h"
+#include "toolkit/font.h"
+#include "toolkit/input.h"
+#include "toolkit/redraw.h"
+#include "toolkit/windows.h"
+
+namespace designer {
+
+namespace {
+
+// Ids no other window of the designer uses (labels 1..100 are the canvas's,
+// 101..107 the dialogs').
+constexpr int kMessageLabel = 108;
+constexpr int kOkButton = 30;
+constexpr int kOkWidth = 8 * 2 + 46;  // a button's width for a two-letter caption
+constexpr int kTop = 190, kHeight = 96;
+
+}  // namespace
+
+void ShowMessage(std::string_view text) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  std::fflush(stderr);
+  const int below = toolkit::ActiveWindow();
+  // Without a window to return to (or with every window id taken) standard
+  // error is all there is.
+  if (below < 1 || below >= toolkit::kSmallTable) return;
+  const int id = below + 1;
+
+  toolkit::LoadFont();
+  const int width = std::clamp(toolkit::FontTextWidth(text, toolkit::kStylePlain) + 40, 200,
+                               platform::kScreenWidth - 20);
+  const int x1 = (platform::kScreenWidth - width) / 2;
+  toolkit::OpenWindow(x1, kTop, x1 + width, kTop + kHeight, "Message", id);
+  toolkit::AddLabel(20, 34, text, 0, kMessageLabel);
+  // Centred: the button's rectangle starts 3 pixels right of its position.
+  toolkit::AddButton("OK", (width - kOkWidth) / 2 - 3, 28, kOkButton);
+  toolkit::RedrawScreen();
+
+  for (;;) {
+    toolkit::ProcessInput();
+    if (toolkit::ActiveWindow() != id) return;  // closed through its close box
+    if (toolkit::ButtonPressed(kOkButton)) {
+      toolkit::RemoveWindowControls(id);
+      toolkit::CloseWindow(id);
+      return;
+    }
+  }
+}
+
+}  // namespace designer

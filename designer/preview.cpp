@@ -1,0 +1,149 @@
+#include "designer/preview.h"
+
+#include "designer/designer_state.h"
+#include "designer/main_window.h"
+#include "toolkit/controls.h"
+#include "toolkit/paint.h"
+#include "toolkit/redraw.h"
+#include "toolkit/windows.h"
+
+namespace designer {
+
+namespace {
+
+// The canvas controls belong to the main window even while a dialog lies over
+// it: new controls go to the lowest window flagged active, so the main window
+// is flagged for the duration. No redraw may happen meanwhile (it would paint
+// the main window over the dialog), hence the redraw batch every user opens
+// before this scope and closes after it.
+class CanvasOwner {
+ public:
+  CanvasOwner() : flag_(toolkit::Toolkit().WindowTable[kMainWindow].active) {
+    toolkit::Toolkit().WindowTable[kMainWindow].active = 1;
+  }
+  ~CanvasOwner() { toolkit::Toolkit().WindowTable[kMainWindow].active = flag_; }
+  CanvasOwner(const CanvasOwner&) = delete;
+  CanvasOwner& operator=(const CanvasOwner&) = delete;
+
+ private:
+  int16_t flag_;
+};
+
+// The kinds the canvas shows, in the order the preview visits them.
+constexpr Kind kShownKinds[] = {KindText, KindLine, KindCircle, KindBox, KindFilledBox};
+
+void ShowObject(const Presentation& p, Kind kind, int slot) {
+  const int dx = kCanvasX, dy = kCanvasY;
+  switch (kind) {
+    case KindText: {
+      const TextRecord& t = p.PresTextTable[slot];
+      toolkit::AddLabel(t.x + dx, t.y + dy, p.PresTextStrings[slot], t.colour, slot);
+      break;
+    }
+    case KindLine: {
+      const ShapeRecord& s = p.PresLineTable[slot];
+      toolkit::AddLine(s.x1 + dx, s.y1 + dy, s.x2 + dx, s.y2 + dy, s.colour, slot);
+      break;
+    }
+    case KindCircle: {
+      const CircleRecord& c = p.PresCircleTable[slot];
+      toolkit::AddCircle(c.x + dx, c.y + dy, c.radius, c.colour, slot);
+      break;
+    }
+    case KindBox: {
+      const ShapeRecord& s = p.PresBoxTable[slot];
+      toolkit::AddRectangle(s.x1 + dx, s.y1 + dy, s.x2 + dx, s.y2 + dy, s.colour, 0, slot);
+      break;
+    }
+    case KindFilledBox: {
+      // Drawn as an outline too; its own rectangle id keeps a box of the same
+      // slot on the canvas.
+      const ShapeRecord& s = p.PresFilledBoxTable[slot];
+      toolkit::AddRectangle(s.x1 + dx, s.y1 + dy, s.x2 + dx, s.y2 + dy, s.colour, 0,
+                            kFilledBoxRectangleBase + slot);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// A blanked control stays in the tables, empty or of size zero, in colour 7.
+void BlankObject(Kind kind, int slot) {
+  switch (kind) {
+    case KindText:
+      toolkit::AddLabel(0, 0, "", 7, slot);
+      break;
+    case KindLine:
+      toolkit::AddLine(0, 0, 0, 0, 7, slot);
+      break;
+    case KindCircle:
+      toolkit::AddCircle(0, 0, 0, 7, slot);
+      break;
+    case KindBox:
+      toolkit::AddRectangle(0, 0, 0, 0, 7, 0, slot);
+      break;
+    case KindFilledBox:
+      toolkit::AddRectangle(0, 0, 0, 0, 7, 0, kFilledBoxRectangleBase + slot);
+      break;
+    case KindBackdrop:
+      toolkit::AddRectangle(0, 0, 0, 0, 7, 1, kBackdropRectangle);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void ShowPagePreview() {
+  const Presentation& p = Designer().pres;
+  toolkit::RedrawBatch batch;
+  CanvasOwner owner;
+  for (Kind kind : kShownKinds) {
+    for (int slot = 1; slot <= kUsableSlots; ++slot) {
+      if (ObjectPage(p, kind, slot) == p.CurrentPage) ShowObject(p, kind, slot);
+    }
+  }
+}
+
+void HidePagePreview(int page) {
+  if (page < 1 || page > kPages) return;
+  const Presentation& p = Designer().pres;
+  toolkit::RedrawBatch batch;
+  CanvasOwner owner;
+  // Backdrops have no control of their own; each asks for the filled
+  // rectangle 102 instead.
+  for (Kind kind : {KindText, KindLine, KindCircle, KindBox, KindFilledBox, KindBackdrop}) {
+    for (int slot = 1; slot <= kUsableSlots; ++slot) {
+      if (ObjectPage(p, kind, slot) == page) BlankObject(kind, slot);
+    }
+  }
+}
+
+void HideObjectPreview(Kind kind, int slot) {
+  if (kind == KindBackdrop || slot < 1 || slot > kUsableSlots) return;
+  toolkit::RedrawBatch batch;
+  CanvasOwner owner;
+  BlankObject(kind, slot);
+}
+
+void HideWholePreview() {
+  // Labels 1..100 and the shapes of the canvas belong to the preview alone, so
+  // they can simply go; the canvas itself (rectangle 101) stays.
+  for (int id = 1; id <= kUsableSlots; ++id) {
+    toolkit::RemoveLabel(id);
+    toolkit::RemoveLine(id);
+    toolkit::RemoveCircle(id);
+    toolkit::RemoveRectangle(id);
+    toolkit::RemoveRectangle(kFilledBoxRectangleBase + id);
+  }
+  toolkit::RemoveRectangle(kBackdropRectangle);
+}
+
+void SetPageLabel() {
+  CanvasOwner owner;
+  toolkit::AddLabel(529, 415, toolkit::NumberText(Designer().pres.CurrentPage), 0, kPageLabel);
+}
+
+}  // namespace designer

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "designer/designer_state.h"
+#include "designer/preview.h"
+#include "tests/designer/designer_run.h"
+#include "toolkit/controls.h"
+
+namespace designer_test {
+namespace {
+
+using designer::Designer;
+using designer::Presentation;
+
+std::vector<std::string> ListRows() {
+  std::vector<std::string> rows;
+  for (int k = 1; k <= 11; ++k) rows.push_back(toolkit::Toolkit().ListItems[1][k]);
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+TEST(DeleteDialog, ListsThePageInOrderNumbersThenThePageEntry) {
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"created order",
+       [] {
+         MakeObject(2);
+         MakeObject(3);
+         MakeObject(2);
+       },
+       {"Text 1", "Line 1", "Text 2", "Page 1"}},
+      {"a font of page 1 gives way to the text numbered 1 on page 2",
+       [] {
+         MakeObject(1);
+         MakePage();
+         MakeObject(2);
+       },
+       {"Text 1", "Page 2"}},
+      {"the page entry takes the first free position",
+       [] {
+         MakeObject(2);
+         MakeObject(2);
+         MakeObject(2);
+         designer::DeleteObject(Designer().pres, designer::KindText, 2);
+       },
+       {"Text 1", "Page 1", "Text 3"}},
+      {"other pages' objects are left out",
+       [] {
+         MakeObject(9);
+         MakePage();
+         MakeObject(6);
+         MakeObject(10);
+       },
+       {"Backdrop 1", "Action Wait 1", "Page 2"}},
+      {"two-word kinds and numbers above 9",
+       [] {
+         for (int i = 0; i < 11; ++i) MakeObject(5);
+         MakePage();
+         MakeObject(5);
+       },
+       {"Filled Box 12", "Page 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignerRun run(Click(kToolbarDelete), c.prepare);
+    EXPECT_EQ(toolkit::ActiveWindow(), 2);
+    EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Delete");
+    EXPECT_EQ(ListRows(), c.rows);
+    EXPECT_EQ(toolkit::Toolkit().ListTable[1].count, 11);
+  }
+}
+
+TEST(DeleteDialog, DeletesTheChosenObjectOfEachKind) {
+  for (int kind = 1; kind <= 10; ++kind) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    auto prepare = [kind] {
+      Presentation& p = Designer().pres;
+      MakeObject(kind);
+      p.PresFontFiles[1] = p.PresTextStrings[1] = p.PresBitmapFiles[1] = p.PresIconFiles[1] = "x";
+      MakeObject(kind);
+    };
+    DesignerRun run(Click(kToolbarDelete) + Click(ListRow(0)) + Click(kDeleteEntry), prepare);
+    const Presentation& p = Designer().pres;
+    const auto k = static_cast<designer::Kind>(kind);
+    EXPECT_EQ(designer::ObjectOrder(p, k, 1), 0);
+    EXPECT_EQ(designer::ObjectPage(p, k, 1), 0);
+    EXPECT_EQ(designer::ObjectOrder(p, k, 2), 2) << "the other object stays";
+    EXPECT_EQ(p.PresFontFiles[1] + p.PresTextStrings[1] + p.PresBitmapFiles[1] + p.PresIconFiles[1],
+              "");
+    EXPECT_EQ(p.PageNextOrder[1], 3);
+    EXPECT_EQ(toolkit::ActiveWindow(), 1);
+    EXPECT_EQ(toolkit::Toolkit().ListTable[1].count, 0) << "the window's controls are gone";
+  }
+}
+
+TEST(DeleteDialog, AnEmptyRowOrNoChoiceDeletesNothingAndCloses) {
+  for (const std::string& choice : {std::string(), Click(ListRow(3))}) {
+    SCOPED_TRACE(choice);
+    DesignerRun run(Click(kToolbarDelete) + choice + Click(kDeleteEntry), [] { MakeObject(9); });
+    const Presentation& p = Designer().pres;
+    EXPECT_EQ(p.PresCircleTable[1].order, 1);
+    EXPECT_EQ(p.PageCount, 1);
+    EXPECT_EQ(toolkit::ActiveWindow(), 1);
+  }
+}
+
+TEST(DeleteDialog, ThePageEntryTakesThePageOutOfReachAndKeepsItsObjects) {
+  auto prepare = [] {
+    const int slot = MakeObject(9);
+    Designer().pres.PresCircleTable[slot].radius = 20;
+    designer::ShowPagePreview();
+  };
+  DesignerRun run(Click(kToolbarDelete) + Click(ListRow(1)) + Click(kDeleteEntry), prepare);
+  const Presentation& p = Designer().pres;
+  EXPECT_EQ(p.PageCount, 0);
+  EXPECT_EQ(p.PageExists[1], 1);
+  EXPECT_EQ(p.PresCircleTable[1].radius, 20);
+  const toolkit::CircleRecord& c = toolkit::Toolkit().CircleTable[1];
+  EXPECT_EQ(std::vector<int>({c.x, c.y, c.radius, c.colour, c.window}),
+            std::vector<int>({0, 0, 0, 7, 1}))
+      << "blanked, and still a control of the main window";
+}
+
+TEST(DeleteDialog, ADeletedObjectLeavesTheCanvasAtOnce) {
+  auto prepare = [] {
+    Designer().pres.PresBoxTable[MakeObject(4)].x2 = 50;
+    Designer().pres.PresFilledBoxTable[MakeObject(5)].x2 = 60;
+    designer::ShowPagePreview();
+  };
+  DesignerRun run(Click(kToolbarDelete) + Click(ListRow(1)) + Click(kDeleteEntry), prepare);
+  const toolkit::ToolkitState& t = toolkit::Toolkit();
+  EXPECT_EQ(t.RectangleTable[1].x2, 60) << "the box stays";
+  EXPECT_EQ(t.RectangleTable[111].x2, 0);
+  EXPECT_EQ(t.RectangleTable[111].colour, 7);
+  EXPECT_EQ(t.RectangleTable[111].window, 1);
+}
+
+TEST(DeleteDialog, AnEarlierAddWindowLeavesNothingBehind) {
+  // Adding a circle leaves the Add window's "Add" (button 8) in window 2, at
+  // the place of "Delete"; the click must delete, not open a property window.
+  DesignerRun run(AddDefault(9) + Click(kToolbarDelete) + Click(ListRow(0)) + Click(kDeleteEntry));
+  EXPECT_EQ(Designer().pres.PresCircleTable[1].order, 0);
+  EXPECT_EQ(toolkit::ActiveWindow(), 1);
+  EXPECT_EQ(toolkit::Toolkit().ButtonCaptions[8], "");
+}
+
+}  // namespace
+}  // namespace designer_test

@@ -1,0 +1,78 @@
+// The designer's screens beside pictures made by calling the painters
+// directly on a fresh display.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "designer/designer_state.h"
+#include "platform/display.h"
+#include "platform/machine.h"
+#include "tests/designer/designer_run.h"
+#include "toolkit/controls.h"
+#include "toolkit/font.h"
+#include "toolkit/paint.h"
+
+namespace designer_test {
+namespace {
+
+// The main window as start-up paints it; focusedButton carries the focus band.
+void PaintMainWindow(int focusedButton) {
+  struct Button {
+    int id;
+    const char* caption;
+    int x, y;
+  };
+  toolkit::DrawWindowFrame(10, 10, 630, 470, "Norvane OS Presentations - Designer");
+  for (const Button& b :
+       {Button{1, "New", 5, 5}, Button{2, "Open", 78, 5}, Button{3, "Save", 161, 5},
+        Button{4, "Add", 253, 5}, Button{5, "Refresh", 325, 5}, Button{6, "Delete", 439, 5},
+        Button{7, "Exit", 534, 5}, Button{20, "<<", 465, 381}, Button{21, ">>", 539, 381}}) {
+    toolkit::DrawButton(b.x + 13, b.y + 36, b.caption, 0, b.id == focusedButton ? 1 : 0);
+  }
+  toolkit::DrawFontText(" 1", 539, 425, 0);
+  platform::DrawLine(20, 75, 615, 455, 15, platform::LineKind::Box);
+}
+
+// The Add window over the main window, with `row` of its list selected and
+// its "Add" button clicked.
+void PaintAddWindow(int row) {
+  const designer::Presentation& p = designer::Designer().pres;
+  for (int k = 1; k <= 11; ++k) toolkit::Toolkit().ListItems[1][k] = p.TypeNames[k];
+  toolkit::DrawWindowFrame(35, 50, 200, 265, "Add");
+  toolkit::DrawButton(43, 221, "Add", 0, 1);
+  toolkit::DrawList(40, 95, 175, 6, 1, 0);
+  toolkit::DrawSelectionBar(40, 95, 175, row, p.TypeNames[row + 1]);
+}
+
+Screen Expected(void (*paint)(int), int arg, void (*over)(int) = nullptr, int overArg = 0) {
+  platform::ResetMachineHeadless();
+  toolkit::ResetToolkit();
+  designer::ResetDesigner();
+  platform::SetGraphicsMode();
+  paint(arg);
+  if (over != nullptr) over(overArg);
+  return CurrentScreen();
+}
+
+TEST(Screens, StartUpScreen) {
+  DesignerRun run("");
+  const Screen actual = CurrentScreen();
+  EXPECT_EQ(CompareScreens(actual, Expected(PaintMainWindow, 0), "designer-startup"), "");
+}
+
+TEST(Screens, TheAddWindowOpensOverTheMainWindowAndItsKindOverBoth) {
+  // TEMP2 holds the screen the Add window opened over, TEMP3 the Add window
+  // with "Line" chosen, as the Line window opened over it.
+  DesignerRun run(OpenKind(3));
+  ASSERT_EQ(toolkit::Toolkit().WindowTitles[3], "Line");
+  const Screen temp2 = SavedScreen("TEMP2");
+  const Screen temp3 = SavedScreen("TEMP3");
+  ASSERT_FALSE(temp2.empty());
+  ASSERT_FALSE(temp3.empty());
+  EXPECT_EQ(CompareScreens(temp2, Expected(PaintMainWindow, 4), "designer-temp2"), "");
+  EXPECT_EQ(
+      CompareScreens(temp3, Expected(PaintMainWindow, 4, PaintAddWindow, 2), "designer-temp3"), "");
+}
+
+}  // namespace
+}  // namespace designer_test
