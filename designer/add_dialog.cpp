@@ -74,8 +74,7 @@ void AddChosenKind() {
     toolkit::CloseWindow(kListWindow);
     SetPageLabel();
   }
-  ShowPagePreview();
-  toolkit::RedrawScreen();
+  ShowPageAndRedraw();
 }
 
 }  // namespace designer

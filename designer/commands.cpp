@@ -21,8 +21,7 @@ void ChangePage(int newPage) {
   HidePagePreview(p.CurrentPage);
   p.CurrentPage = static_cast<int16_t>(newPage);
   SetPageLabel();
-  ShowPagePreview();
-  toolkit::RedrawScreen();
+  ShowPageAndRedraw();
 }
 
 }  // namespace
@@ -37,11 +36,7 @@ void NextPage() {
   if (p.PageCount > p.CurrentPage) ChangePage(p.CurrentPage + 1);
 }
 
-void RefreshCanvas() {
-  toolkit::RedrawBatch batch;
-  ShowPagePreview();
-  toolkit::RedrawScreen();
-}
+void RefreshCanvas() { ShowPageAndRedraw(); }
 
 void NewPresentation() {
   HideWholePreview();

@@ -107,6 +107,12 @@ void ShowPagePreview() {
   }
 }
 
+void ShowPageAndRedraw() {
+  toolkit::RedrawBatch batch;
+  ShowPagePreview();
+  toolkit::RequestShapeRedraw();
+}
+
 void HidePagePreview(int page) {
   if (page < 1 || page > kPages) return;
   const Presentation& p = Designer().pres;

@@ -11,6 +11,9 @@ constexpr int kCanvasY = 65;
 constexpr int kFilledBoxRectangleBase = 110;  // filled box s is rectangle 110 + s
 
 void ShowPagePreview();
+// ShowPagePreview, then one full redraw however many shapes it added (done
+// when the outermost redraw batch ends).
+void ShowPageAndRedraw();
 void HidePagePreview(int page);
 // Blanks the canvas control of one object (a deleted object leaves the canvas
 // at once); kinds without a control are left alone.

@@ -197,9 +197,7 @@ void AddObjectFromProperties() {
   toolkit::CloseWindow(kPropertyWindow);
   toolkit::CloseWindow(kListWindow);
   // The new object shows at once.
-  toolkit::RedrawBatch batch;
-  ShowPagePreview();
-  toolkit::RedrawScreen();
+  ShowPageAndRedraw();
 }
 
 }  // namespace designer
