@@ -77,13 +77,23 @@ TEST(DeleteDialog, ListsThePageInOrderNumbersThenThePageEntry) {
   }
 }
 
+// The string of slot 1 of the kind, if the kind has one.
+std::string* KindString(Presentation& p, int kind) {
+  switch (kind) {
+    case 1: return &p.PresFontFiles[1];
+    case 2: return &p.PresTextStrings[1];
+    case 7: return &p.PresBitmapFiles[1];
+    case 8: return &p.PresIconFiles[1];
+    default: return nullptr;
+  }
+}
+
 TEST(DeleteDialog, DeletesTheChosenObjectOfEachKind) {
   for (int kind = 1; kind <= 10; ++kind) {
     SCOPED_TRACE("kind " + std::to_string(kind));
     auto prepare = [kind] {
-      Presentation& p = Designer().pres;
       MakeObject(kind);
-      p.PresFontFiles[1] = p.PresTextStrings[1] = p.PresBitmapFiles[1] = p.PresIconFiles[1] = "x";
+      if (std::string* text = KindString(Designer().pres, kind)) *text = "x";
       MakeObject(kind);
     };
     DesignerRun run(Click(kToolbarDelete) + Click(ListRow(0)) + Click(kDeleteEntry), prepare);
@@ -92,8 +102,9 @@ TEST(DeleteDialog, DeletesTheChosenObjectOfEachKind) {
     EXPECT_EQ(designer::ObjectOrder(p, k, 1), 0);
     EXPECT_EQ(designer::ObjectPage(p, k, 1), 0);
     EXPECT_EQ(designer::ObjectOrder(p, k, 2), 2) << "the other object stays";
-    EXPECT_EQ(p.PresFontFiles[1] + p.PresTextStrings[1] + p.PresBitmapFiles[1] + p.PresIconFiles[1],
-              "");
+    if (std::string* text = KindString(Designer().pres, kind)) {
+      EXPECT_EQ(*text, "");
+    }
     EXPECT_EQ(p.PageNextOrder[1], 3);
     EXPECT_EQ(toolkit::ActiveWindow(), 1);
     EXPECT_EQ(toolkit::Toolkit().ListTable[1].count, 0) << "the window's controls are gone";
