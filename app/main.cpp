@@ -10,9 +10,10 @@ namespace {
 
 void Body() {
   if (!platform::ProgramArguments().empty()) {
-    const std::string report =
-        "norvane-designer takes no arguments of its own: " + platform::ProgramArguments().front();
-    std::fprintf(stderr, "%s\n", report.c_str());
+    const std::string report = "norvane-designer: unexpected argument " +
+                               platform::ProgramArguments().front() +
+                               " (the designer takes none of its own)";
+    std::fprintf(stderr, "%s\nTry 'norvane-designer --help'.\n", report.c_str());
     throw platform::RunEnded{2, report};
   }
   designer::RunDesigner();
