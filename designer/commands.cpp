@@ -36,7 +36,9 @@ void NextPage() {
   if (p.PageCount > p.CurrentPage) ChangePage(p.CurrentPage + 1);
 }
 
-void RefreshCanvas() { ShowPageAndRedraw(); }
+void RefreshCanvas() {
+  ShowPageAndRedraw();
+}
 
 void NewPresentation() {
   HideWholePreview();

@@ -80,11 +80,16 @@ TEST(DeleteDialog, ListsThePageInOrderNumbersThenThePageEntry) {
 // The string of slot 1 of the kind, if the kind has one.
 std::string* KindString(Presentation& p, int kind) {
   switch (kind) {
-    case 1: return &p.PresFontFiles[1];
-    case 2: return &p.PresTextStrings[1];
-    case 7: return &p.PresBitmapFiles[1];
-    case 8: return &p.PresIconFiles[1];
-    default: return nullptr;
+    case 1:
+      return &p.PresFontFiles[1];
+    case 2:
+      return &p.PresTextStrings[1];
+    case 7:
+      return &p.PresBitmapFiles[1];
+    case 8:
+      return &p.PresIconFiles[1];
+    default:
+      return nullptr;
   }
 }
 

@@ -19,8 +19,8 @@ struct ScreenClick {
 };
 
 // The toolbar's "Add", the list's row "Line", the Add window's "Add".
-const ScreenClick kClicks[] = {{301, 56, "toolbar Add"}, {100, 145, "list row Line"},
-                               {78, 236, "Add window's Add"}};
+const ScreenClick kClicks[] = {
+    {301, 56, "toolbar Add"}, {100, 145, "list row Line"}, {78, 236, "Add window's Add"}};
 
 const char* const kSaves[] = {"TEMP0.BSV",  "TEMP1.BSV",  "TEMP2.BSV",  "TEMP3.BSV",
                               "TEMP20.BSV", "TEMP21.BSV", "TEMP22.BSV", "TEMP23.BSV",
@@ -30,7 +30,9 @@ bool HaveCommand(const char* name) {
   return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string Designer() { return std::string(NORVANE_BIN_DIR) + "/norvane-designer"; }
+std::string Designer() {
+  return std::string(NORVANE_BIN_DIR) + "/norvane-designer";
+}
 
 // The window run: the designer at scale 1, each click once its window is
 // there, then the designer is stopped once the property window has opened.
@@ -81,8 +83,7 @@ TEST(DesignerWindow, RealClicksSaveTheScreensOfTheHeadlessRun) {
 
   testing_support::Workspace window;
   window.Write("run.sh", WindowScript());
-  const std::string command =
-      "xvfb-run -a -s '-screen 0 1024x768x24' sh run.sh >run.log 2>&1";
+  const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' sh run.sh >run.log 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_EQ(status, 0) << window.Read("run.log") << window.Read("designer.err");
 
