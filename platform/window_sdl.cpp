@@ -3,8 +3,11 @@
 // presented only from the polling calls and only when something changed, and
 // a program that keeps polling while nothing happens waits for host events.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +25,7 @@ namespace {
 // After this long without a change the program counts as idle, and each poll
 // waits for host events; input still wakes it at once.
 constexpr Uint32 kIdleAfterMs = 40;
-constexpr int kIdleWaitMs = 10;
+constexpr int kIdleWaitMs = 20;
 constexpr int kKeepAliveWaitMs = 20;
 constexpr Uint32 kDefaultRefreshMs = 16;
 constexpr int kDecorationAllowance = 40;  // title bar and frame, when choosing the scale
@@ -286,14 +289,28 @@ void KeepAlive() {
   HandOutMouse(false);
 }
 
+// A machine without sound is silent, not an error, so the sound libraries'
+// complaints while SDL looks for a device are kept off standard error.
 void OpenAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  SDL_AudioSpec want{};
-  want.freq = kAudioRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  w.audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  std::fflush(stderr);
+  int savedStderr = dup(STDERR_FILENO);
+  int null = open("/dev/null", O_WRONLY);
+  if (null >= 0) {
+    dup2(null, STDERR_FILENO);
+    close(null);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    SDL_AudioSpec want{};
+    want.freq = kAudioRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    w.audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  }
+  if (savedStderr >= 0) {
+    dup2(savedStderr, STDERR_FILENO);
+    close(savedStderr);
+  }
 }
 
 // Tones are queued and play while the program goes on; a machine without a

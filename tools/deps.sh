@@ -2,7 +2,12 @@
 # Installs the Debian packages the project needs, when any is missing.
 # Used by run.sh and test.sh; apt-get as root, else through sudo.
 set -e
-PACKAGES="build-essential cmake pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev libsdl2-dev libpng-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick"
+# Building and the window; the tests; the sanitizer and fuzzer builds; the
+# window test on a virtual display.
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth xdotool"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -14,8 +19,9 @@ if [ "$(id -u)" = 0 ]; then
 elif command -v sudo >/dev/null 2>&1; then
   SUDO="sudo"
 else
-  echo "error: packages missing ($missing) and neither root nor sudo is available to install them" >&2
+  echo "error: these Debian packages are missing:$missing" >&2
+  echo "error: installing them needs root or sudo, and neither is available here" >&2
   exit 1
 fi
 $SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing </dev/null

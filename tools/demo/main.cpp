@@ -1,6 +1,7 @@
 // Shows the machine working: each drawing primitive, and a pointer that
 // follows the mouse. The left button paints on the lower half, the right
-// button beeps and changes the paint colour, Escape ends the program.
+// button beeps and changes the paint colour, Enter starts a second demo
+// through the shell and waits for it, Escape ends the program.
 #include <string>
 
 #include "platform/display.h"
@@ -54,7 +55,9 @@ void Body() {
       colour = colour % 15 + 1;
     }
     rightWasDown = right != 0;
-    if (platform::ReadKey() == "\x1b") platform::EndProgram();
+    std::string key = platform::ReadKey();
+    if (key == "\r") platform::RunShellCommand("norvane-demo --scale 1");
+    if (key == "\x1b") platform::EndProgram();
   }
 }
 

@@ -1,0 +1,34 @@
+// The headless input script from an arbitrary file: parsing never fails other
+// than by a report, and a parsed script runs to its end.
+#include "platform/event_script.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/run.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::vector<platform::ScriptStep> steps;
+  if (!platform::ParseEventScript(text, steps).empty()) return 0;
+  for (const platform::ScriptStep& step : steps) {
+    if (step.kind == platform::StepKind::Shot) return 0;  // no files from the fuzzer
+  }
+  platform::ResetMachineHeadless(text);
+  try {
+    for (int tick = 0; tick < 20000; tick++) {
+      int left = 0, right = 0, x = 0, y = 0;
+      platform::ReadMouse(left, right, x, y);
+      if (x < 0 || x > 639 || y < 0 || y > 479) __builtin_trap();
+      platform::ReadKey();
+      platform::TakeSelectAnswer();
+    }
+  } catch (const platform::RunEnded& end) {
+    if (end.status != 0) __builtin_trap();
+  }
+  return 0;
+}
