@@ -36,6 +36,9 @@ void ShowMessage(std::string_view text) {
   const int width = std::clamp(toolkit::FontTextWidth(text, toolkit::kStylePlain) + 40, 200,
                                platform::kScreenWidth - 20);
   const int x1 = (platform::kScreenWidth - width) / 2;
+  // A window above the active one is closed; what it left (the Add window's
+  // list and button, say) must not show or react in the message.
+  toolkit::RemoveWindowControls(id);
   toolkit::OpenWindow(x1, kTop, x1 + width, kTop + kHeight, "Message", id);
   toolkit::AddLabel(20, 34, text, 0, kMessageLabel);
   // Centred: the button's rectangle starts 3 pixels right of its position.

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "designer/designer_state.h"
+#include "designer/messages.h"
 #include "tests/designer/designer_run.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
+#include "toolkit/windows.h"
 
 namespace designer_test {
 namespace {
@@ -282,6 +284,27 @@ TEST(Limits, OkClosesTheMessageAndTheAddWindowIsBack) {
   EXPECT_EQ(toolkit::ActiveWindow(), 2);
   EXPECT_EQ(toolkit::Toolkit().LabelTexts[108], "");
   EXPECT_EQ(toolkit::Toolkit().ButtonCaptions[8], "Add");
+}
+
+TEST(Messages, OpenOverTheActiveWindowWithoutWhatAClosedWindowLeft) {
+  auto message = [] {
+    // An Add window that was closed without removing its controls.
+    toolkit::OpenWindow(35, 50, 200, 265, "Add", 2);
+    toolkit::AddButton("Add", 5, 145, 8);
+    toolkit::CloseWindow(2);
+    designer::ShowMessage("Cannot write x.prs: Permission denied");
+  };
+  {
+    DesignerRun shown("", message, true);
+    EXPECT_EQ(shown.Stderr(), "Cannot write x.prs: Permission denied\n");
+    EXPECT_EQ(toolkit::ActiveWindow(), 2);
+    EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Message");
+    EXPECT_EQ(toolkit::Toolkit().LabelTexts[108], "Cannot write x.prs: Permission denied");
+    EXPECT_EQ(toolkit::Toolkit().ButtonCaptions[8], "");
+  }
+  DesignerRun closed(Click(kMessageOk), message, true);
+  EXPECT_EQ(toolkit::ActiveWindow(), 1);
+  EXPECT_EQ(toolkit::Toolkit().LabelTexts[108], "") << "OK removes the message's controls";
 }
 
 }  // namespace
