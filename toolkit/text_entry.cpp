@@ -77,15 +77,26 @@ struct FocusMarkBackground {
   }
 };
 
+struct ScreenPoint {
+  int x, y;
+};
+
+// Where a control stored at (x, y) of the window lies on the screen.
+ScreenPoint OnScreen(int windowId, int x, int y) {
+  platform::CheckSubscript(windowId, kSmallTable, "WindowTable");
+  const WindowRecord& window = Toolkit().WindowTable[windowId];
+  return {window.x1 + x, window.y1 + y};
+}
+
 }  // namespace
 
 void EditTextField(int fieldId, int windowId) {
   ToolkitState& tk = Toolkit();
   platform::CheckSubscript(fieldId, kSmallTable, "TextFieldTable");
-  platform::CheckSubscript(windowId, kSmallTable, "WindowTable");
   const TextFieldRecord& field = tk.TextFieldTable[fieldId];
-  const int ox = tk.WindowTable[windowId].x1 + field.x;
-  const int oy = tk.WindowTable[windowId].y1 + field.y;
+  const ScreenPoint origin = OnScreen(windowId, field.x, field.y);
+  const int ox = origin.x;
+  const int oy = origin.y;
   const int cap = field.width;
   std::string t = tk.TextFieldTexts[fieldId];
 
@@ -120,10 +131,10 @@ void EditTextField(int fieldId, int windowId) {
 void EditNumberField(int fieldId, int windowId) {
   ToolkitState& tk = Toolkit();
   platform::CheckSubscript(fieldId, kSmallTable, "NumberFieldTable");
-  platform::CheckSubscript(windowId, kSmallTable, "WindowTable");
   const NumberFieldRecord& field = tk.NumberFieldTable[fieldId];
-  const int x = tk.WindowTable[windowId].x1 + field.x;
-  const int y = tk.WindowTable[windowId].y1 + field.y;
+  const ScreenPoint origin = OnScreen(windowId, field.x, field.y);
+  const int x = origin.x;
+  const int y = origin.y;
   // What fits is what the field's max is laid out for: its sign place and
   // its digits, left of the arrow column.
   const auto places = NumberText(field.max).size();
