@@ -1,0 +1,80 @@
+// The picture viewer run as a user would: headless, with the end screenshot.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/command.h"
+#include "tests/support/png_file.h"
+#include "tests/support/workspace.h"
+#include "tests/toolkit/picture_files.h"
+
+namespace {
+
+using picture_files::BitmapFile;
+using picture_files::IconFile;
+using picture_files::Rows;
+using testing_support::ProgramPath;
+using testing_support::RunCommand;
+
+// Runs the viewer on the file until its first look at the mouse and reads the
+// end screenshot.
+testing_support::RgbImage View(const std::string& file) {
+  std::string output;
+  EXPECT_EQ(0, RunCommand(ProgramPath("norvane-view") + " --headless --screenshot end.png " + file,
+                          &output))
+      << output;
+  testing_support::RgbImage image;
+  std::string error;
+  EXPECT_TRUE(testing_support::ReadPng("end.png", image, error)) << error;
+  return image;
+}
+
+TEST(ViewProgram, ShowsABitmapInItsOwnColoursAt10And30InWindowOne) {
+  testing_support::Workspace workspace;
+  workspace.Write("pic.bmp", BitmapFile(4, 3, 2, {{0, 0, 0}, {252, 0, 0}, {0, 252, 0}},
+                                        Rows({"12 10 00 00", "21 20 00 00"})));
+  const auto image = View("pic.bmp");
+  ASSERT_EQ(640, image.width);
+  EXPECT_EQ("0,255,0", image.At(10, 30));
+  EXPECT_EQ("255,0,0", image.At(11, 30));
+  EXPECT_EQ("0,255,0", image.At(12, 30));
+  EXPECT_EQ("255,0,0", image.At(10, 31));
+  EXPECT_EQ("0,255,0", image.At(11, 31));
+  EXPECT_EQ("0,0,0", image.At(13, 31));  // the last byte's low nibble, past the width
+}
+
+TEST(ViewProgram, ShowsAnIconWithItsEdgeBlackInTheWindowsColour) {
+  testing_support::Workspace workspace;
+  workspace.Write("pic.ico", IconFile(4, 2, 4, Rows({"C0 00 00 00", "9A 00 00 00"})));
+  const auto image = View("pic.ico");
+  ASSERT_EQ(640, image.width);
+  EXPECT_EQ("85,85,255", image.At(10, 30));
+  EXPECT_EQ("85,255,85", image.At(11, 30));
+  EXPECT_EQ("255,85,85", image.At(10, 31));
+  EXPECT_EQ(image.At(12, 31), image.At(11, 31));  // swept to the background
+}
+
+TEST(ViewProgram, RefusesWhatItCannotShow) {
+  testing_support::Workspace workspace;
+  workspace.Write("notes.txt", "text");
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", 2, "norvane-view: expected one picture file"},
+      {"a.bmp b.bmp", 2, "norvane-view: expected one picture file"},
+      {"notes.txt", 2, "norvane-view: the file's name must end in .bmp or .ico"},
+      {"missing.bmp", 1, "File not found: missing.bmp"},
+  };
+  for (const auto& c : cases) {
+    std::string output;
+    EXPECT_EQ(c.status,
+              RunCommand(ProgramPath("norvane-view") + " --headless " + c.arguments, &output))
+        << c.arguments;
+    EXPECT_NE(std::string::npos, output.find(c.message)) << c.arguments << ": " << output;
+  }
+}
+
+}  // namespace
