@@ -1,6 +1,7 @@
 // The picture viewer run as a user would: headless, with the end screenshot.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/support/command.h"
@@ -52,6 +53,18 @@ TEST(ViewProgram, ShowsAnIconWithItsEdgeBlackInTheWindowsColour) {
   EXPECT_EQ("85,255,85", image.At(11, 30));
   EXPECT_EQ("255,85,85", image.At(10, 31));
   EXPECT_EQ(image.At(12, 31), image.At(11, 31));  // swept to the background
+}
+
+TEST(ViewProgram, EndsWhenTheCloseBoxIsClicked) {
+  testing_support::Workspace workspace;
+  workspace.Write("pic.ico", IconFile(4, 2, 4, Rows({"C0 00 00 00", "9A 00 00 00"})));
+  workspace.Write("close.txt", "move 300 200\nshot before.png\nclick 12 12\nshot after.png\n");
+  std::string output;
+  EXPECT_EQ(0, RunCommand(ProgramPath("norvane-view") + " --headless --events close.txt pic.ico",
+                          &output))
+      << output;
+  EXPECT_TRUE(std::filesystem::exists("before.png"));
+  EXPECT_FALSE(std::filesystem::exists("after.png"));
 }
 
 TEST(ViewProgram, RefusesWhatItCannotShow) {
