@@ -1,5 +1,6 @@
 #include "toolkit/font.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/toolkit/toolkit_fixture.h"
@@ -176,6 +177,49 @@ TEST_F(FontTest, OversizedNegativeAndShortGlyphsStayInsideTheTable) {
   LoadFontBytes("\x05");  // one byte: a width of 5 and nothing else
   EXPECT_EQ(g[0][0], 5);
   EXPECT_EQ(g[0][5], 0);
+}
+
+// The shipped font: exactly 224 records, and shapes that read at 13 pixels.
+TEST(ShippedFont, IsWellFormedAndProportional) {
+  testing_support::Workspace shipped;
+  const std::string bytes = shipped.Read("fonts/verdana.fon");
+  size_t pos = 0;
+  auto word = [&bytes, &pos]() {
+    const auto lo = static_cast<unsigned char>(bytes.at(pos));
+    const auto hi = static_cast<unsigned char>(bytes.at(pos + 1));
+    pos += 2;
+    return static_cast<uint16_t>(lo | hi << 8);
+  };
+  struct Extent {
+    int width = 0, top = 13, bottom = -1;
+  };
+  std::vector<Extent> glyphs;
+  for (int g = 0; g < 224; ++g) {
+    Extent e;
+    e.width = word();
+    ASSERT_LE(e.width, 16) << "code " << g + 32;
+    for (int c = 0; c < e.width; ++c) {
+      const uint16_t column = word();
+      EXPECT_EQ(column >> 13, 0) << "code " << g + 32;
+      for (int r = 0; r < 13; ++r) {
+        if ((column >> (12 - r)) & 1) {
+          e.top = std::min(e.top, r);
+          e.bottom = std::max(e.bottom, r);
+        }
+      }
+    }
+    glyphs.push_back(e);
+  }
+  EXPECT_EQ(pos, bytes.size());
+  auto of = [&glyphs](unsigned char c) { return glyphs[c - 32]; };
+  EXPECT_EQ(of('H').bottom - of('H').top + 1, 9);  // capitals 9 pixels
+  EXPECT_EQ(of('H').bottom, of('x').bottom);       // on one baseline
+  EXPECT_GT(of('g').bottom, of('H').bottom);       // descenders below it, inside 13 rows
+  EXPECT_LT(of('i').width, of('n').width);
+  EXPECT_LT(of('n').width, of('W').width);
+  EXPECT_GT(of(' ').width, 0);
+  EXPECT_LT(of(0xC4).top, of('H').top);  // accented capitals keep their accent
+  EXPECT_EQ(of(0xC4).bottom, of('H').bottom);
 }
 
 }  // namespace
