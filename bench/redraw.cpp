@@ -53,14 +53,17 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The floor: one fill of the whole surface.
+void FillSurface(int colour) {
+  platform::DrawLine(0, 0, 639, 479, colour & 15, platform::LineKind::FilledBox);
+  benchmark::DoNotOptimize(platform::Display().pixel[479][639]);
+}
+
 // Seconds one fill of the whole surface takes, averaged over a fixed number of fills.
 double FillFloorSeconds() {
   constexpr int kFills = 2000;
   const Clock::time_point start = Clock::now();
-  for (int i = 0; i < kFills; ++i) {
-    platform::DrawLine(0, 0, 639, 479, i & 15, platform::LineKind::FilledBox);
-    benchmark::DoNotOptimize(platform::Display().pixel[479][639]);
-  }
+  for (int i = 0; i < kFills; ++i) FillSurface(i);
   return SecondsSince(start) / kFills;
 }
 
@@ -125,10 +128,7 @@ BENCHMARK(BM_RedrawCrowdedWindow)->Unit(benchmark::kMicrosecond);
 void BM_FillSurfaceFloor(benchmark::State& state) {
   platform::ResetDisplay();
   int colour = 0;
-  for (auto _ : state) {
-    platform::DrawLine(0, 0, 639, 479, colour++ & 15, platform::LineKind::FilledBox);
-    benchmark::DoNotOptimize(platform::Display().pixel[479][639]);
-  }
+  for (auto _ : state) FillSurface(colour++);
 }
 BENCHMARK(BM_FillSurfaceFloor)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "toolkit/font.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -59,6 +60,12 @@ void DrawGlyphColumns(int x, int y, const int16_t* glyph, int colour, bool itali
   }
 }
 
+// Whole numbers far off the surface stay far off it instead of overflowing.
+double ClampToInt32(double v) {
+  if (std::isnan(v)) return 0;
+  return std::clamp(v, -2147483648.0, 2147483647.0);
+}
+
 }  // namespace
 
 void LoadFontBytes(std::string_view bytes) {
@@ -112,10 +119,11 @@ void DrawFontText(std::string_view text, int x, int y, int colour) {
 void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour) {
   // The span is rounded to a 32-bit integer (ties to even) and halved with
   // truncation; 3.5 pixels a character is the centring estimate.
-  const auto span = static_cast<int32_t>(std::nearbyint(x2 - x1));
+  const auto span = static_cast<int32_t>(ClampToInt32(std::nearbyint(x2 - x1)));
   const double left = x1 + span / 2 - 3.5 * static_cast<double>(text.size());
-  DrawFontText(text, static_cast<int>(std::floor(left)), static_cast<int>(std::floor(y)),
-               static_cast<int>(std::floor(colour)));
+  DrawFontText(text, static_cast<int>(ClampToInt32(std::floor(left))),
+               static_cast<int>(ClampToInt32(std::floor(y))),
+               static_cast<int>(ClampToInt32(std::floor(colour))));
 }
 
 int FontTextWidth(std::string_view text, int style) {
