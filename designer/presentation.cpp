@@ -187,20 +187,53 @@ int16_t ObjectPage(const Presentation& p, Kind kind, int slot) {
 }
 
 std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p) {
-  std::vector<ObjectRef> objects;
-  objects.reserve(kScanOrder.size() * kUsableSlots);
-  for (Kind kind : kScanOrder) {
+  // Gathered kind by kind in the writer's scan order, each kind by slot.
+  std::vector<ObjectRef> gathered;
+  gathered.reserve(9 * kUsableSlots);
+  auto gather = [&](const auto& table, Kind kind) {
     for (int slot = 1; slot <= kUsableSlots; ++slot) {
-      const int16_t page = ObjectPage(p, kind, slot);
-      if (page >= 1 && page <= kPages) {
-        objects.push_back({kind, static_cast<int16_t>(slot), ObjectOrder(p, kind, slot), page});
+      const auto& r = table[slot];
+      if (r.page >= 1 && r.page <= kPages) {
+        gathered.push_back({kind, static_cast<int16_t>(slot), r.order, r.page});
       }
     }
+  };
+  gather(p.PresTextTable, KindText);
+  gather(p.PresWaitTable, KindWait);
+  gather(p.PresBackdropTable, KindBackdrop);
+  gather(p.PresLineTable, KindLine);
+  gather(p.PresBoxTable, KindBox);
+  gather(p.PresFilledBoxTable, KindFilledBox);
+  gather(p.PresBitmapTable, KindBitmap);
+  gather(p.PresIconTable, KindIcon);
+  gather(p.PresCircleTable, KindCircle);
+
+  // Into page sequence by counting, keeping the gathered order within a page.
+  int start[kPages + 2] = {};
+  for (const ObjectRef& o : gathered) ++start[o.page + 1];
+  for (int page = 1; page <= kPages + 1; ++page) start[page] += start[page - 1];
+  std::vector<ObjectRef> objects(gathered.size());
+  int fill[kPages + 1];
+  std::copy(start, start + kPages + 1, fill);
+  for (const ObjectRef& o : gathered) objects[fill[o.page]++] = o;
+
+  // Then by order number within each page; stable, so objects sharing a
+  // number keep the scan order.
+  auto byOrder = [](const ObjectRef& a, const ObjectRef& b) { return a.order < b.order; };
+  for (int page = 1; page <= kPages; ++page) {
+    const auto first = objects.begin() + start[page];
+    const auto last = objects.begin() + start[page + 1];
+    if (last - first <= 32) {
+      for (auto i = first + 1; i < last; ++i) {
+        const ObjectRef moving = *i;
+        auto j = i;
+        for (; j > first && byOrder(moving, *(j - 1)); --j) *j = *(j - 1);
+        *j = moving;
+      }
+    } else {
+      std::stable_sort(first, last, byOrder);
+    }
   }
-  // Stable, so objects that share a number keep the scan order of kinds.
-  std::stable_sort(objects.begin(), objects.end(), [](const ObjectRef& a, const ObjectRef& b) {
-    return a.page != b.page ? a.page < b.page : a.order < b.order;
-  });
   return objects;
 }
 

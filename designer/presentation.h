@@ -2,7 +2,6 @@
 // 0..110, scans over 1..100), the page tables (pages 1..50) and the counters.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -113,19 +112,15 @@ int16_t ObjectPage(const Presentation& p, Kind kind, int slot);
 // Sets both (a font keeps only the order number).
 void SetObjectPlace(Presentation& p, Kind kind, int slot, int16_t order, int16_t page);
 
-// The kinds that live on pages, in the order the script writer scans them.
-inline constexpr std::array<Kind, 9> kScanOrder = {
-    KindText,      KindWait,   KindBackdrop, KindLine,   KindBox,
-    KindFilledBox, KindBitmap, KindIcon,     KindCircle,
-};
-
 struct ObjectRef {
   Kind kind;
   int16_t slot, order, page;
 };
 
 // Every object of slots 1..100 whose page is 1..50, by page and then by order
-// number (objects sharing a number follow kScanOrder, then slot).
+// number; objects sharing a number come in the writer's scan order of kinds
+// (texts, waits, backdrops, lines, boxes, filled boxes, bitmaps, icons,
+// circles), then by slot.
 std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p);
 
 }  // namespace designer

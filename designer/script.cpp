@@ -1,0 +1,274 @@
+#include "designer/script.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/files.h"
+#include "platform/items.h"
+
+namespace designer {
+namespace {
+
+// What a keyword line starts; "PAGE" is KindPage, the lines that carry
+// nothing (the empty line, "USEMOUSE") have no entry.
+struct Keyword {
+  std::string_view name;
+  Kind kind;
+  std::string_view plural;  // for the message when a kind is full
+};
+
+// Sorted by first letter, so that FindKeyword compares a line only with the
+// keywords that start like it.
+constexpr Keyword kKeywords[] = {
+    {"BITMAP", KindBitmap, "bitmaps"},     {"BOX", KindBox, "boxes"},
+    {"CIRCLE", KindCircle, "circles"},     {"FILLBOX", KindFilledBox, "filled boxes"},
+    {"FOPEN", KindFont, "fonts"},          {"ICON", KindIcon, "icons"},
+    {"LINE", KindLine, "lines"},           {"PAGE", KindPage, "pages"},
+    {"SCREEN", KindBackdrop, "backdrops"}, {"TEXT", KindText, "texts"},
+    {"WAIT", KindWait, "action waits"},
+};
+
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The first keyword of each letter; keywords that share it follow.
+constexpr auto kByFirstLetter = [] {
+  std::array<int8_t, 26> index{};
+  index.fill(-1);
+  for (size_t i = 0; i < std::size(kKeywords); ++i) {
+    const size_t letter = static_cast<size_t>(kKeywords[i].name[0] - 'A');
+    if (index[letter] < 0) index[letter] = static_cast<int8_t>(i);
+  }
+  return index;
+}();
+
+// The whole line must be the keyword; letter case does not matter.
+const Keyword* FindKeyword(std::string_view line) {
+  if (line.empty() || line.size() > 7) return nullptr;
+  const char first = Upper(line[0]);
+  if (first < 'A' || first > 'Z') return nullptr;
+  for (int i = kByFirstLetter[static_cast<size_t>(first - 'A')];
+       i >= 0 && i < static_cast<int>(std::size(kKeywords)); ++i) {
+    const Keyword& k = kKeywords[i];
+    if (k.name[0] != first) break;
+    if (k.name.size() != line.size()) continue;
+    size_t c = 1;
+    while (c < line.size() && Upper(line[c]) == k.name[c]) ++c;
+    if (c == line.size()) return &k;
+  }
+  return nullptr;
+}
+
+// An item as it may appear in a one-line message.
+std::string Shown(std::string_view item) {
+  constexpr size_t kShown = 32;
+  std::string shown;
+  for (size_t i = 0; i < item.size() && i < kShown; ++i) {
+    const auto c = static_cast<unsigned char>(item[i]);
+    shown += c < 0x20 || c == 0x7f ? '?' : item[i];
+  }
+  if (item.size() > kShown) shown += "...";
+  return shown;
+}
+
+std::string Quoted(std::string_view item) {
+  return "\"" + Shown(item) + "\"";
+}
+
+std::string LowerName(std::string_view name) {
+  std::string s(name);
+  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return s;
+}
+
+struct ScriptReader {
+  Presentation& pres;  // a fresh presentation, handed over only when complete
+  platform::ItemCursor cursor = {};
+  ScriptResult result = {};
+  int readPage = 1;
+  int recordLine = 0;  // the line of the keyword whose values are being read
+  const Keyword* keyword = nullptr;
+  int16_t nextSlot[KindWait + 1] = {};
+};
+
+bool Refuse(ScriptReader& r, int line, std::string reason) {
+  if (r.result.ok) r.result = {false, line, std::move(reason)};
+  return false;
+}
+
+bool EndsInsideRecord(ScriptReader& r) {
+  return Refuse(
+      r, r.recordLine,
+      "the file ends before the values of \"" + LowerName(r.keyword->name) + "\" are complete");
+}
+
+bool NumberRefused(ScriptReader& r, platform::ItemStatus status) {
+  switch (status) {
+    case platform::ItemStatus::Ok:
+      return true;
+    case platform::ItemStatus::EndOfInput:
+      return EndsInsideRecord(r);
+    case platform::ItemStatus::NotANumber:
+      if (r.cursor.item.empty()) return Refuse(r, r.cursor.line, "a number is missing");
+      return Refuse(r, r.cursor.line, Quoted(r.cursor.item) + " is not a whole number");
+    case platform::ItemStatus::OutOfRange:
+      return Refuse(r, r.cursor.line, Shown(r.cursor.item) + " is outside the range -32768..32767");
+  }
+  return false;
+}
+
+inline bool Number(ScriptReader& r, int16_t& out) {
+  const platform::ItemStatus status = platform::ReadNumberItemFast(r.cursor, out);
+  return status == platform::ItemStatus::Ok || NumberRefused(r, status);
+}
+
+bool Text(ScriptReader& r, std::string& out) {
+  if (platform::ReadTextItem(r.cursor, out) == platform::ItemStatus::Ok) return true;
+  return EndsInsideRecord(r);
+}
+
+bool ReadPageLine(ScriptReader& r) {
+  int16_t n = 0;
+  if (!Number(r, n)) return false;
+  if (n < 1 || n > kPages) {
+    return Refuse(r, r.cursor.line, "page number " + std::to_string(n) + " is outside 1..50");
+  }
+  // A page met again continues its numbering, so no two objects share a number.
+  if (r.pres.PageExists[n] == 0) {
+    r.pres.PageExists[n] = n;
+    r.pres.PageNextOrder[n] = 1;
+  }
+  r.readPage = n;
+  return true;
+}
+
+// The value fields of one object into its slot, in file order.
+bool ReadValues(ScriptReader& r, Kind kind, int slot) {
+  Presentation& p = r.pres;
+  switch (kind) {
+    case KindFont:
+      return Text(r, p.PresFontFiles[slot]) && Number(r, p.PresFontTable[slot].port);
+    case KindText: {
+      TextRecord& t = p.PresTextTable[slot];
+      return Number(r, t.x) && Number(r, t.y) && Text(r, p.PresTextStrings[slot]) &&
+             Number(r, t.colour) && Number(r, t.font);
+    }
+    case KindLine:
+    case KindBox:
+    case KindFilledBox: {
+      ShapeRecord& s = kind == KindLine  ? p.PresLineTable[slot]
+                       : kind == KindBox ? p.PresBoxTable[slot]
+                                         : p.PresFilledBoxTable[slot];
+      return Number(r, s.x1) && Number(r, s.y1) && Number(r, s.x2) && Number(r, s.y2) &&
+             Number(r, s.colour);
+    }
+    case KindBackdrop:
+      return Number(r, p.PresBackdropTable[slot].colour);
+    case KindBitmap: {
+      BitmapRecord& b = p.PresBitmapTable[slot];
+      return Number(r, b.x) && Number(r, b.y) && Text(r, p.PresBitmapFiles[slot]);
+    }
+    case KindIcon: {
+      IconRecord& i = p.PresIconTable[slot];
+      return Number(r, i.x) && Number(r, i.y) && Text(r, p.PresIconFiles[slot]) &&
+             Number(r, i.extra);
+    }
+    case KindCircle: {
+      CircleRecord& c = p.PresCircleTable[slot];
+      return Number(r, c.x) && Number(r, c.y) && Number(r, c.radius) && Number(r, c.colour);
+    }
+    case KindWait:
+    case KindPage:
+      return true;
+  }
+  return true;
+}
+
+bool ReadObject(ScriptReader& r, Kind kind) {
+  const int slot = r.nextSlot[kind];
+  if (slot > kUsableSlots) {
+    return Refuse(r, r.recordLine,
+                  "more than 100 " + std::string(r.keyword->plural) +
+                      "; the designer holds at most 100 of each kind");
+  }
+  Presentation& p = r.pres;
+  const int page = r.readPage;
+  // Objects ahead of the first "page" line belong to page 1, which they declare.
+  if (p.PageExists[page] == 0) {
+    p.PageExists[page] = static_cast<int16_t>(page);
+    p.PageNextOrder[page] = 1;
+  }
+  if (!ReadValues(r, kind, slot)) return false;
+  ++r.nextSlot[kind];
+  const int16_t order = p.PageNextOrder[page]++;
+  SetObjectPlace(p, kind, slot, order, static_cast<int16_t>(page));
+  return true;
+}
+
+// The designer's counters point past everything read: new objects take free
+// slots and unused order numbers, new pages unused page numbers.
+void SetCountersAfterLoad(ScriptReader& r) {
+  Presentation& p = r.pres;
+  for (int k = KindFont; k <= KindWait; ++k) p.NextSlot[k] = r.nextSlot[k];
+  int16_t highestPage = 1;
+  for (int page = 1; page <= kPages; ++page) {
+    if (p.PageExists[page] != 0) highestPage = static_cast<int16_t>(page);
+    if (p.PageNextOrder[page] < 1) p.PageNextOrder[page] = 1;
+  }
+  p.PageCount = highestPage;
+  p.NextPageNumber = static_cast<int16_t>(highestPage + 1);
+  p.CurrentPage = 1;
+}
+
+}  // namespace
+
+std::string ScriptResult::Message() const {
+  if (line <= 0) return reason;
+  return "line " + std::to_string(line) + ": " + reason;
+}
+
+ScriptResult ReadPresentationText(Presentation& p, std::string_view text) {
+  // Value-initialised: every table empty, as after ClearPresentation.
+  auto fresh = std::make_unique<Presentation>();
+  ScriptReader r{*fresh};
+  r.cursor.text = text;
+  for (int k = KindFont; k <= KindWait; ++k) r.nextSlot[k] = 1;
+
+  while (!platform::AtEndOfInput(r.cursor)) {
+    r.recordLine = r.cursor.line;
+    const Keyword* keyword = FindKeyword(platform::ReadLineItem(r.cursor));
+    if (keyword == nullptr) continue;
+    r.keyword = keyword;
+    const bool read = keyword->kind == KindPage ? ReadPageLine(r) : ReadObject(r, keyword->kind);
+    if (!read) return r.result;
+    // Values after a record's last field on its line are skipped with the line.
+    if (keyword->kind != KindWait) platform::SkipRestOfLine(r.cursor);
+  }
+
+  SetCountersAfterLoad(r);
+  std::copy(std::begin(p.TypeNames), std::end(p.TypeNames), std::begin(fresh->TypeNames));
+  std::copy(std::begin(p.DeleteList), std::end(p.DeleteList), std::begin(fresh->DeleteList));
+  std::copy(std::begin(p.PageWriteOrder), std::end(p.PageWriteOrder),
+            std::begin(fresh->PageWriteOrder));
+  p = std::move(*fresh);
+  return r.result;
+}
+
+ScriptResult ReadPresentation(Presentation& p, std::string_view fileName) {
+  const std::optional<std::string> bytes = platform::ReadWholeFile(fileName);
+  if (!bytes) return {false, 0, "the file cannot be opened"};
+  return ReadPresentationText(p, *bytes);
+}
+
+ScriptResult SavePresentation(Presentation& p, std::string_view fileName) {
+  std::string bytes;
+  ScriptResult result = WritePresentation(p, bytes);
+  if (!result.ok) return result;
+  const std::string failure = platform::WriteFileSafely(fileName, bytes);
+  if (!failure.empty()) return {false, 0, "the file cannot be written: " + failure};
+  return result;
+}
+
+}  // namespace designer

@@ -1,48 +1,58 @@
 #include "platform/items.h"
 
+#include <cstring>
+
 namespace platform {
 namespace {
+
+// The reader runs over every line of a presentation script, so the loops below
+// work on plain pointers into the text.
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Length of the line end at pos: 1 for LF, 2 for CR LF, 0 for anything else
-// (a CR on its own is an ordinary character).
-size_t LineEndLength(std::string_view text, size_t pos) {
-  if (pos >= text.size()) return 0;
-  if (text[pos] == '\n') return 1;
-  if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') return 2;
-  return 0;
+// A line end is LF, or CR LF; a CR on its own is an ordinary character.
+bool LineEndAt(const char* p, const char* end) {
+  return *p == '\n' || (*p == '\r' && p + 1 < end && p[1] == '\n');
 }
 
-bool AtLineEnd(std::string_view text, size_t pos) {
-  return pos >= text.size() || LineEndLength(text, pos) != 0;
+// The first c in [from, to), or to.
+const char* FirstOf(const char* from, const char* to, char c) {
+  const auto* found =
+      static_cast<const char*>(std::memchr(from, c, static_cast<size_t>(to - from)));
+  return found != nullptr ? found : to;
 }
 
 // Skips blanks and line ends; false when nothing but them is left.
 bool SkipToItem(ItemCursor& cursor) {
-  const std::string_view text = cursor.text;
-  while (cursor.pos < text.size()) {
-    if (IsBlank(text[cursor.pos])) {
-      ++cursor.pos;
-    } else if (size_t end = LineEndLength(text, cursor.pos)) {
-      cursor.pos += end;
+  const char* const begin = cursor.text.data();
+  const char* const end = begin + cursor.text.size();
+  const char* p = begin + cursor.pos;
+  if (p<end&& static_cast<unsigned char>(*p)> ' ') return true;
+  while (p < end) {
+    if (IsBlank(*p)) {
+      ++p;
+    } else if (*p == '\n') {
+      ++p;
+      ++cursor.line;
+    } else if (*p == '\r' && p + 1 < end && p[1] == '\n') {
+      p += 2;
       ++cursor.line;
     } else {
-      return true;
+      break;
     }
   }
-  return false;
+  cursor.pos = static_cast<size_t>(p - begin);
+  return p < end;
 }
 
 // An item ends at a comma, which is taken; blanks before the comma belong to
-// the item's end.
-void TakeItemEnd(ItemCursor& cursor) {
-  const std::string_view text = cursor.text;
-  size_t pos = cursor.pos;
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  if (pos < text.size() && text[pos] == ',') cursor.pos = pos + 1;
+// the item's end. Returns the position after the item's end.
+const char* TakeItemEnd(const char* p, const char* end) {
+  const char* q = p;
+  while (q < end && IsBlank(*q)) ++q;
+  return q < end && *q == ',' ? q + 1 : p;
 }
 
 }  // namespace
@@ -54,17 +64,17 @@ bool AtEndOfInput(const ItemCursor& cursor) {
 std::string_view ReadLineItem(ItemCursor& cursor) {
   const std::string_view text = cursor.text;
   if (cursor.pos >= text.size()) return {};
-  const size_t start = cursor.pos;
-  const size_t lf = text.find('\n', start);
-  if (lf == std::string_view::npos) {
+  const char* const start = text.data() + cursor.pos;
+  const size_t left = text.size() - cursor.pos;
+  const auto* lf = static_cast<const char*>(std::memchr(start, '\n', left));
+  if (lf == nullptr) {
     cursor.pos = text.size();
-    return text.substr(start);
+    return {start, left};
   }
-  cursor.pos = lf + 1;
+  cursor.pos = static_cast<size_t>(lf + 1 - text.data());
   ++cursor.line;
-  size_t end = lf;
-  if (end > start && text[end - 1] == '\r') --end;
-  return text.substr(start, end - start);
+  const char* lineEnd = lf > start && lf[-1] == '\r' ? lf - 1 : lf;
+  return {start, static_cast<size_t>(lineEnd - start)};
 }
 
 void SkipRestOfLine(ItemCursor& cursor) {
@@ -73,53 +83,66 @@ void SkipRestOfLine(ItemCursor& cursor) {
 
 ItemStatus ReadTextItem(ItemCursor& cursor, std::string& out) {
   if (!SkipToItem(cursor)) return ItemStatus::EndOfInput;
-  const std::string_view text = cursor.text;
-  size_t pos = cursor.pos;
-  if (text[pos] == '"') {
+  const char* const begin = cursor.text.data();
+  const char* const end = begin + cursor.text.size();
+  const char* p = begin + cursor.pos;
+  const char* next;
+  if (*p == '"') {
     // A quoted text runs to the closing quote; one left open ends with its line.
-    const size_t start = pos + 1;
-    pos = start;
-    while (!AtLineEnd(text, pos) && text[pos] != '"') ++pos;
-    cursor.item = text.substr(start, pos - start);
-    cursor.pos = pos;
-    if (pos < text.size() && text[pos] == '"') {
-      ++cursor.pos;
-      TakeItemEnd(cursor);
-    }
+    const char* const start = p + 1;
+    const char* stop = FirstOf(start, end, '"');
+    const char* const lf = FirstOf(start, stop, '\n');
+    const bool closed = stop < end && lf == stop;
+    if (!closed) stop = lf < end && lf[-1] == '\r' ? lf - 1 : lf;
+    cursor.item = {start, static_cast<size_t>(stop - start)};
+    next = closed ? TakeItemEnd(stop + 1, end) : stop;
   } else {
-    const size_t start = pos;
-    while (!AtLineEnd(text, pos) && text[pos] != ',') ++pos;
-    cursor.item = text.substr(start, pos - start);
-    cursor.pos = pos < text.size() && text[pos] == ',' ? pos + 1 : pos;
+    const char* const start = p;
+    const char* const lf = FirstOf(start, end, '\n');
+    const char* stop = FirstOf(start, lf, ',');
+    if (stop == lf && lf < end && lf[-1] == '\r') --stop;
+    cursor.item = {start, static_cast<size_t>(stop - start)};
+    next = stop < end && *stop == ',' ? stop + 1 : stop;
   }
+  cursor.pos = static_cast<size_t>(next - begin);
   out.assign(cursor.item);
   return ItemStatus::Ok;
 }
 
 ItemStatus ReadNumberItem(ItemCursor& cursor, int16_t& out) {
-  if (!SkipToItem(cursor)) return ItemStatus::EndOfInput;
-  const std::string_view text = cursor.text;
-  const size_t start = cursor.pos;
-  size_t pos = start;
-  while (!AtLineEnd(text, pos) && text[pos] != ',' && !IsBlank(text[pos])) ++pos;
-  cursor.item = text.substr(start, pos - start);
-  cursor.pos = pos;
-  TakeItemEnd(cursor);
-
-  std::string_view digits = cursor.item;
-  const bool negative = !digits.empty() && digits[0] == '-';
-  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
-  if (digits.empty()) return ItemStatus::NotANumber;
-  int value = 0;
-  bool tooLarge = false;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return ItemStatus::NotANumber;
-    if (!tooLarge) value = value * 10 + (c - '0');
-    if (value > 32768) tooLarge = true;
+  const char* const begin = cursor.text.data();
+  const char* const end = begin + cursor.text.size();
+  const char* p = begin + cursor.pos;
+  if (p == end || static_cast<unsigned char>(*p) <= ' ') {
+    if (!SkipToItem(cursor)) return ItemStatus::EndOfInput;
+    p = begin + cursor.pos;
   }
-  if (negative) value = -value;
-  if (tooLarge || value > 32767) return ItemStatus::OutOfRange;
-  out = static_cast<int16_t>(value);
+  const char* const start = p;
+  const bool negative = *p == '-';
+  p += negative || *p == '+';
+  const char* const digits = p;
+  // Any value past 32768 is out of range, so the value saturates there.
+  constexpr unsigned kPastRange = 32769;
+  unsigned value = 0;
+  for (; p < end; ++p) {
+    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+    if (digit > 9) break;
+    value = value * 10 + digit;
+    if (value > kPastRange) value = kPastRange;
+  }
+  bool number = p > digits;
+  // The item runs to a blank, a comma or a line end; anything else in it means
+  // it is no number.
+  while (p < end && *p != ',' && !IsBlank(*p) && !LineEndAt(p, end)) {
+    ++p;
+    number = false;
+  }
+  cursor.item = {start, static_cast<size_t>(p - start)};
+  cursor.pos = static_cast<size_t>((p < end && *p == ',' ? p + 1 : TakeItemEnd(p, end)) - begin);
+  if (!number) return ItemStatus::NotANumber;
+  if (value > (negative ? 32768u : 32767u)) return ItemStatus::OutOfRange;
+  const int v = static_cast<int>(value);
+  out = static_cast<int16_t>(negative ? -v : v);
   return ItemStatus::Ok;
 }
 

@@ -37,4 +37,33 @@ void SkipRestOfLine(ItemCursor& cursor);
 ItemStatus ReadTextItem(ItemCursor& cursor, std::string& out);
 ItemStatus ReadNumberItem(ItemCursor& cursor, int16_t& out);
 
+// The common case inline, for readers of long files: a number of up to five
+// digits that starts right at the cursor and ends at a comma or a line end.
+// Anything else goes to ReadNumberItem, with the same result.
+inline ItemStatus ReadNumberItemFast(ItemCursor& cursor, int16_t& out) {
+  const char* const begin = cursor.text.data();
+  const char* const end = begin + cursor.text.size();
+  const char* const start = begin + cursor.pos;
+  const bool negative = start < end && *start == '-';
+  const char* const digits = start + negative;
+  const char* p = digits;
+  int value = 0;
+  for (; p < end && p < digits + 5 && static_cast<unsigned char>(*p - '0') < 10; ++p) {
+    value = value * 10 + (*p - '0');
+  }
+  if (p == digits || p == end || value > 32767 + negative) return ReadNumberItem(cursor, out);
+  const char* next;
+  if (*p == ',') {
+    next = p + 1;
+  } else if (*p == '\n' || (*p == '\r' && p + 1 < end && p[1] == '\n')) {
+    next = p;
+  } else {
+    return ReadNumberItem(cursor, out);
+  }
+  cursor.item = {start, static_cast<size_t>(p - start)};
+  cursor.pos = static_cast<size_t>(next - begin);
+  out = static_cast<int16_t>(negative ? -value : value);
+  return ItemStatus::Ok;
+}
+
 }  // namespace platform

@@ -71,6 +71,9 @@ TEST(Items, FieldsReadByTheSharedRules) {
       {"\"\",5", "tn", "t:@1 n:5@1"},
       {"x\ry,5", "tn", "t:x\ry@1 n:5@1"},
       {"name\r\n", "tt", "t:name@1 end@2"},
+      {"end\r", "t", "t:end\r@1"},
+      {"\"open\r", "t", "t:open\r@1"},
+      {"\"a\nb\"", "tt", "t:a@1 t:b\"@2"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadItems(c.text, c.pattern), c.expected) << "input: " << c.text;

@@ -1,0 +1,45 @@
+// Presentation scripts (".prs"): reading a script into a Presentation and
+// writing one out. A script is refused whole, with the line and the reason,
+// when the designer could not hold it exactly; the presentation in memory then
+// stays as it was.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "designer/presentation.h"
+
+namespace designer {
+
+struct ScriptResult {
+  bool ok = true;
+  int line = 0;        // 1-based line of the refusal; 0 when no line is to blame
+  std::string reason;  // one line, empty when ok
+
+  // "line 12: page number 51 is outside 1..50", or the reason alone.
+  std::string Message() const;
+};
+
+// Reads a whole script held in memory. Only a complete read replaces p (its
+// objects, pages and counters; TypeNames and DeleteList are kept); then
+// CurrentPage is 1.
+ScriptResult ReadPresentationText(Presentation& p, std::string_view text);
+
+// Reads the script file of that name (system or host form).
+ScriptResult ReadPresentation(Presentation& p, std::string_view fileName);
+
+// The script of p, CR LF line ends. Empties PageWriteOrder. Refuses (leaving
+// bytes empty) when a string cannot be written so that it reads back the same.
+ScriptResult WritePresentation(Presentation& p, std::string& bytes);
+
+// Writes the script to the file safely: a refused or failed save leaves an
+// existing file as it was.
+ScriptResult SavePresentation(Presentation& p, std::string_view fileName);
+
+// Whether a string field can be written so that it reads back unchanged:
+// anything without a line end can go inside double quotes; a string holding
+// a double quote is written bare, which needs no comma in it and no blank or
+// quote at its start.
+bool ScriptStringWritable(std::string_view s);
+
+}  // namespace designer

@@ -1,0 +1,195 @@
+// The written form of a presentation script: lower-case keyword lines, value
+// lines with commas and no blanks, CR LF after every line.
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <memory>
+
+#include "designer/script.h"
+
+namespace designer {
+namespace {
+
+// Room that one object's lines take besides its string: the longest keyword
+// line ("fillbox" and CR LF), five numbers of six characters each with a comma
+// or the CR LF after it.
+constexpr size_t kObjectRoom = 9 + 5 * 7 + 1;
+
+// Writes into room reserved up front (the writer runs over every object of
+// the largest presentations, so each piece is a plain copy).
+struct Output {
+  char* at;
+
+  void Put(std::string_view s) {
+    std::memcpy(at, s.data(), s.size());
+    at += s.size();
+  }
+  void Line(std::string_view s) {
+    Put(s);
+    End();
+  }
+  void End() { Put("\r\n"); }
+  void Number(int value) { at = std::to_chars(at, at + 6, value).ptr; }
+  void Comma() { *at++ = ','; }
+  // A string holding a double quote cannot go inside quotes; it is written
+  // bare, which reads back the same (ScriptStringWritable makes sure of that).
+  void String(std::string_view s) {
+    const bool bare = s.find('"') != std::string_view::npos;
+    if (!bare) *at++ = '"';
+    Put(s);
+    if (!bare) *at++ = '"';
+  }
+  // Numbers separated by commas, then the line end.
+  void Numbers(std::initializer_list<int> values) {
+    bool first = true;
+    for (int v : values) {
+      if (!first) Comma();
+      first = false;
+      Number(v);
+    }
+    End();
+  }
+};
+
+void WriteObject(Output& out, const Presentation& p, Kind kind, int slot) {
+  switch (kind) {
+    case KindText: {
+      const TextRecord& t = p.PresTextTable[slot];
+      out.Line("text");
+      out.Number(t.x), out.Comma(), out.Number(t.y), out.Comma();
+      out.String(p.PresTextStrings[slot]), out.Comma();
+      out.Numbers({t.colour, t.font});
+      break;
+    }
+    case KindWait:
+      out.Line("wait");
+      break;
+    case KindBackdrop:
+      out.Line("screen");
+      out.Numbers({p.PresBackdropTable[slot].colour});
+      break;
+    case KindLine:
+    case KindBox:
+    case KindFilledBox: {
+      const ShapeRecord& s = kind == KindLine  ? p.PresLineTable[slot]
+                             : kind == KindBox ? p.PresBoxTable[slot]
+                                               : p.PresFilledBoxTable[slot];
+      out.Line(kind == KindLine ? "line" : kind == KindBox ? "box" : "fillbox");
+      out.Numbers({s.x1, s.y1, s.x2, s.y2, s.colour});
+      break;
+    }
+    case KindBitmap: {
+      const BitmapRecord& b = p.PresBitmapTable[slot];
+      out.Line("bitmap");
+      out.Number(b.x), out.Comma(), out.Number(b.y), out.Comma();
+      out.String(p.PresBitmapFiles[slot]), out.End();
+      break;
+    }
+    case KindIcon: {
+      const IconRecord& i = p.PresIconTable[slot];
+      out.Line("icon");
+      out.Number(i.x), out.Comma(), out.Number(i.y), out.Comma();
+      out.String(p.PresIconFiles[slot]), out.Comma();
+      out.Numbers({i.extra});
+      break;
+    }
+    case KindCircle: {
+      const CircleRecord& c = p.PresCircleTable[slot];
+      out.Line("circle");
+      out.Numbers({c.x, c.y, c.radius, c.colour});
+      break;
+    }
+    case KindFont:
+    case KindPage:
+      break;
+  }
+}
+
+const std::string* StringOf(const Presentation& p, Kind kind, int slot) {
+  switch (kind) {
+    case KindFont:
+      return &p.PresFontFiles[slot];
+    case KindText:
+      return &p.PresTextStrings[slot];
+    case KindBitmap:
+      return &p.PresBitmapFiles[slot];
+    case KindIcon:
+      return &p.PresIconFiles[slot];
+    default:
+      return nullptr;
+  }
+}
+
+ScriptResult Unwritable(const Presentation& p, Kind kind, int slot) {
+  return {false, 0,
+          p.TypeNames[kind] + " " + std::to_string(slot) +
+              " holds a double quote together with a comma, a line end or a leading blank or "
+              "quote; such a string cannot be saved"};
+}
+
+bool FontWritten(const Presentation& p, int slot) {
+  return p.PresFontTable[slot].port != 0;
+}
+
+}  // namespace
+
+bool ScriptStringWritable(std::string_view s) {
+  if (s.find('\n') != std::string_view::npos) return false;
+  if (s.find('"') == std::string_view::npos) return true;
+  return s.find(',') == std::string_view::npos && s.front() != ' ' && s.front() != '\t' &&
+         s.front() != '"';
+}
+
+ScriptResult WritePresentation(Presentation& p, std::string& bytes) {
+  bytes.clear();
+  std::fill(std::begin(p.PageWriteOrder), std::end(p.PageWriteOrder), int16_t{0});
+  const std::vector<ObjectRef> objects = ObjectsInPageOrder(p);
+
+  // Every string is checked (and measured) before anything is written.
+  size_t room = (kPages + 2) * kObjectRoom;
+  for (int slot = 1; slot <= kUsableSlots; ++slot) {
+    if (!FontWritten(p, slot)) continue;
+    if (!ScriptStringWritable(p.PresFontFiles[slot])) return Unwritable(p, KindFont, slot);
+    room += kObjectRoom + p.PresFontFiles[slot].size();
+  }
+  for (const ObjectRef& o : objects) {
+    room += kObjectRoom;
+    const std::string* s = StringOf(p, o.kind, o.slot);
+    if (s == nullptr) continue;
+    if (!ScriptStringWritable(*s)) return Unwritable(p, o.kind, o.slot);
+    room += s->size();
+  }
+
+  const auto text = std::make_unique_for_overwrite<char[]>(room);
+  Output out{text.get()};
+  out.Line("usemouse");
+  out.Line("page");
+  out.Line("1");
+  for (int slot = 1; slot <= kUsableSlots; ++slot) {
+    if (!FontWritten(p, slot)) continue;
+    out.Line("fopen");
+    out.String(p.PresFontFiles[slot]), out.Comma();
+    out.Numbers({p.PresFontTable[slot].port});
+  }
+  // Every page that is declared or holds an object is written, page 1 always;
+  // a missing page in between loses nothing after it.
+  size_t next = 0;
+  for (int page = 1; page <= kPages; ++page) {
+    const bool holdsObjects = next < objects.size() && objects[next].page == page;
+    if (page != 1) {
+      if (!holdsObjects && p.PageExists[page] == 0) continue;
+      out.Line("page");
+      out.Numbers({page});
+    }
+    // In increasing order number; numbers held by fonts or deleted objects are
+    // stepped over.
+    for (; next < objects.size() && objects[next].page == page; ++next) {
+      WriteObject(out, p, objects[next].kind, objects[next].slot);
+    }
+    out.Line("pagesplit");
+  }
+  bytes.assign(text.get(), out.at);
+  return {};
+}
+
+}  // namespace designer

@@ -1,0 +1,102 @@
+// The prs tool run from build/bin as a person would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/workspace.h"
+
+namespace {
+
+struct PrsRun {
+  int status;
+  std::string out, err;
+};
+
+PrsRun Prs(const testing_support::Workspace& ws, const std::string& arguments) {
+  const std::string command =
+      std::string("'") + NORVANE_BIN_DIR + "/prs' " + arguments + " >prs.out 2>prs.err";
+  const int raw = std::system(command.c_str());
+  PrsRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ws.Read("prs.out"), ws.Read("prs.err")};
+  return run;
+}
+
+const std::string kExample =
+    "usemouse\r\npage\r\n1\r\nfopen\r\n\"FONTS\\BIG.FON\",10\r\ntext\r\n100,50,\"Welcome\",14,"
+    "10\r\n"
+    "wait\r\npagesplit\r\npage\r\n2\r\nscreen\r\n1\r\ncircle\r\n320,240,50,12\r\npagesplit\r\n";
+
+TEST(Prs, ChecksAndRewrites) {
+  testing_support::Workspace ws(false);
+  ws.Write("good.prs",
+           "page\n2\ncircle\n320, 240 ,50,12\npage\n1\nFOPEN\n\"FONTS\\BIG.FON\",10\n"
+           "text\n100,50,Welcome,14,10\nwait");
+  ws.Write("bad.prs", "page\r\n1\r\nline\r\n1,2,3,x,5\r\n");
+  ws.Write("kept.prs", "old bytes");
+
+  EXPECT_EQ(Prs(ws, "check good.prs").status, 0);
+  PrsRun run = Prs(ws, "check bad.prs");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "prs: bad.prs: line 4: \"x\" is not a whole number\n");
+  run = Prs(ws, "check missing.prs");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "prs: missing.prs: the file cannot be opened\n");
+
+  run = Prs(ws, "rewrite good.prs out.prs");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string pages21 =
+      "usemouse\r\npage\r\n1\r\nfopen\r\n\"FONTS\\BIG.FON\",10\r\ntext\r\n"
+      "100,50,\"Welcome\",14,10\r\nwait\r\npagesplit\r\npage\r\n2\r\ncircle\r\n320,240,50,12\r\n"
+      "pagesplit\r\n";
+  EXPECT_EQ(ws.Read("out.prs"), pages21);
+
+  ws.Write("example.prs", kExample);
+  EXPECT_EQ(Prs(ws, "rewrite example.prs example.prs").status, 0);
+  EXPECT_EQ(ws.Read("example.prs"), kExample);
+
+  run = Prs(ws, "rewrite bad.prs kept.prs");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "prs: bad.prs: line 4: \"x\" is not a whole number\n");
+  EXPECT_EQ(ws.Read("kept.prs"), "old bytes");
+  EXPECT_EQ(Prs(ws, "rewrite bad.prs new.prs").status, 1);
+  EXPECT_FALSE(std::filesystem::exists(ws.Dir() / "new.prs"));
+
+  run = Prs(ws, "rewrite good.prs nodir/out.prs");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.starts_with("prs: nodir/out.prs: the file cannot be written")) << run.err;
+}
+
+TEST(Prs, ListsPagesAndObjectsInOrder) {
+  testing_support::Workspace ws(false);
+  ws.Write("example.prs", kExample + "page\r\n4\r\n");
+  const PrsRun run = Prs(ws, "list example.prs");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Fonts\n"
+            "  Font 1, order 1: file \"FONTS\\BIG.FON\", port 10\n"
+            "Page 1\n"
+            "  Text 1, order 2: x 100, y 50, text \"Welcome\", colour 14, font 10\n"
+            "  Action Wait 1, order 3\n"
+            "Page 2\n"
+            "  Backdrop 1, order 1: colour 1\n"
+            "  Circle 1, order 2: x 320, y 240, radius 50, colour 12\n"
+            "Page 4\n"
+            "  empty\n");
+}
+
+TEST(Prs, HelpAndUsageErrors) {
+  testing_support::Workspace ws(false);
+  PrsRun run = Prs(ws, "--help");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("prs rewrite IN OUT"), std::string::npos);
+  for (const char* arguments : {"", "check", "rewrite a.prs", "list a b", "frobnicate x"}) {
+    run = Prs(ws, arguments);
+    EXPECT_EQ(run.status, 2) << "arguments: " << arguments;
+    EXPECT_NE(run.err.find("Usage: prs check FILE"), std::string::npos) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+  }
+}
+
+}  // namespace
