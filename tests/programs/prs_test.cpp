@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/command.h"
 #include "tests/support/workspace.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct PrsRun {
 
 PrsRun Prs(const testing_support::Workspace& ws, const std::string& arguments) {
   const std::string command =
-      std::string("'") + NORVANE_BIN_DIR + "/prs' " + arguments + " >prs.out 2>prs.err";
+      testing_support::ProgramPath("prs") + " " + arguments + " >prs.out 2>prs.err";
   const int raw = std::system(command.c_str());
   PrsRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ws.Read("prs.out"), ws.Read("prs.err")};
   return run;
