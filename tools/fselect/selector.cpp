@@ -1,0 +1,203 @@
+#include "tools/fselect/selector.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "platform/files.h"
+#include "platform/items.h"
+#include "platform/machine.h"
+#include "platform/run.h"
+#include "tools/fselect/selector_window.h"
+
+namespace fselect {
+
+namespace {
+
+SelectorState gState;
+
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool LessNoCase(const std::string& a, const std::string& b) {
+  auto lowerLess = [](char x, char y) { return Lower(x) < Lower(y); };
+  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lowerLess)) return true;
+  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lowerLess)) return false;
+  return a < b;  // names that differ only in case keep a fixed order
+}
+
+std::string_view DropBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// ".prs" for "*.prs"; patterns of another shape give the designer's ending.
+std::string PatternEnding(std::string_view pattern) {
+  if (pattern.size() > 2 && pattern.substr(0, 2) == "*." &&
+      pattern.find_first_of("*?", 1) == std::string_view::npos) {
+    return std::string(pattern.substr(1));
+  }
+  return ".prs";
+}
+
+std::string_view DirectoryPrefixOf(std::string_view directory) {
+  while (!directory.empty() && (directory.front() == '\\' || directory.front() == '/')) {
+    directory.remove_prefix(1);
+  }
+  return directory;
+}
+
+const char* ItemProblem(platform::ItemStatus status) {
+  switch (status) {
+    case platform::ItemStatus::EndOfInput:
+      return "the request ends early";
+    case platform::ItemStatus::NotANumber:
+      return "a window position is not a number";
+    case platform::ItemStatus::OutOfRange:
+      return "a window position is out of range";
+    case platform::ItemStatus::Ok:
+      break;
+  }
+  return "";
+}
+
+void WriteAnswer(std::string_view bytes) {
+  std::string problem = platform::WriteFileSafely(kAnswerFile, bytes);
+  if (!problem.empty()) platform::FatalError("Cannot write " + std::string(kAnswerFile), problem);
+}
+
+}  // namespace
+
+SelectorState& Selector() {
+  return gState;
+}
+
+void ResetSelector() {
+  gState = SelectorState{};
+}
+
+std::string ParseSelectorRequest(std::string_view text, SelectorRequest& out) {
+  platform::ItemCursor cursor{text};
+  SelectorRequest request;
+  std::string* texts[] = {&request.caption, &request.drive, &request.directory, &request.pattern};
+  for (std::string* field : texts) {
+    platform::ItemStatus status = platform::ReadTextItem(cursor, *field);
+    if (status != platform::ItemStatus::Ok) {
+      return "line " + std::to_string(cursor.line) + ": " + ItemProblem(status);
+    }
+  }
+  for (int16_t* field : {&request.x, &request.y}) {
+    platform::ItemStatus status = platform::ReadNumberItem(cursor, *field);
+    if (status != platform::ItemStatus::Ok) {
+      return "line " + std::to_string(cursor.line) + ": " + ItemProblem(status);
+    }
+  }
+  if (request.pattern.empty()) request.pattern = "*";
+  out = request;
+  return {};
+}
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  // Greedy match that backs up to the last '*' on a mismatch.
+  size_t n = 0, p = 0;
+  size_t starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+      ++p;
+      ++n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::string HostDirectory(std::string_view directory) {
+  std::string_view rest = DirectoryPrefixOf(directory);
+  if (rest.empty()) return ".";
+  return platform::HostPath(rest);
+}
+
+void ListMatchingFiles(std::string_view directory, std::string_view pattern, SelectorState& state) {
+  std::string matching[kMaxFiles + 1];
+  int count = 0, total = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(HostDirectory(directory), ec)) {
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError)) continue;
+    std::string name = entry.path().filename().string();
+    if (name.find('"') != std::string::npos || !MatchesPattern(name, pattern)) continue;
+    ++total;
+    // Keep the first kMaxFiles names in sorted order without holding them all.
+    if (count < kMaxFiles) {
+      matching[count++] = std::move(name);
+    } else if (LessNoCase(name, matching[kMaxFiles - 1])) {
+      matching[kMaxFiles - 1] = std::move(name);
+    } else {
+      continue;
+    }
+    std::sort(matching, matching + count, LessNoCase);
+  }
+  for (int i = 1; i <= kMaxFiles; ++i) state.files[i] = i <= count ? matching[i - 1] : "";
+  state.fileCount = count;
+  state.matchingFiles = total;
+}
+
+std::string ChosenName(std::string_view typed, const SelectorRequest& request) {
+  std::string_view name = DropBlanks(typed);
+  if (name.empty() || name.find('"') != std::string_view::npos) return {};
+  std::string chosen;
+  size_t lastSeparator = name.find_last_of("\\/");
+  if (lastSeparator == std::string_view::npos) {
+    std::string_view prefix = DirectoryPrefixOf(request.directory);
+    if (!prefix.empty()) {
+      chosen = prefix;
+      if (chosen.back() != '\\' && chosen.back() != '/') chosen += '\\';
+    }
+  }
+  chosen += name;
+  std::string_view base =
+      lastSeparator == std::string_view::npos ? name : name.substr(lastSeparator + 1);
+  if (base.empty()) return {};
+  if (base.find('.') == std::string_view::npos) chosen += PatternEnding(request.pattern);
+  return chosen;
+}
+
+std::string QuotedAnswer(std::string_view name) {
+  if (name.empty()) return {};
+  return "\"" + std::string(name) + "\"\r\n";
+}
+
+std::string ScriptedAnswer(std::string_view text) {
+  if (text.empty()) return {};
+  return std::string(text) + "\r\n";
+}
+
+void RunFileSelector() {
+  ResetSelector();
+  // A stale answer must never stand for this run's, whatever happens below.
+  WriteAnswer({});
+  std::optional<std::string> request = platform::ReadWholeFile(kRequestFile);
+  if (!request) platform::FatalError("File not found", kRequestFile);
+  std::string problem = ParseSelectorRequest(*request, gState.request);
+  if (!problem.empty()) platform::FatalError(std::string(kRequestFile) + " " + problem);
+
+  if (platform::Options().headless) {
+    WriteAnswer(ScriptedAnswer(platform::TakeSelectAnswer().value_or("")));
+    return;
+  }
+  ListMatchingFiles(gState.request.directory, gState.request.pattern, gState);
+  WriteAnswer(QuotedAnswer(RunSelectorWindow()));
+}
+
+}  // namespace fselect
