@@ -259,7 +259,7 @@ void Pump(int waitMs) {
   Uint32 now = SDL_GetTicks();
   Uint32 presentWait = PresentIfDue(now);
   SDL_Event e;
-  bool idle = w.count == 0 && now - w.lastChange >= kIdleAfterMs;
+  bool idle = now - w.lastChange >= kIdleAfterMs;
   if (waitMs > 0 && (idle || w.dropInput)) {
     int timeout = presentWait > 0 ? std::min(waitMs, static_cast<int>(presentWait)) : waitMs;
     if (SDL_WaitEventTimeout(&e, timeout) == 1) Handle(e);
@@ -268,7 +268,7 @@ void Pump(int waitMs) {
 }
 
 void PollMouse() {
-  Pump(kIdleWaitMs);
+  Pump(w.count > 0 ? 0 : kIdleWaitMs);  // a waiting change is handed out at once
   HandOutMouse(true);
 }
 

@@ -29,11 +29,14 @@ xdotool mouseup 1
 sleep 0.3
 xdotool mousemove --sync --window "$win" 300 400 click 1
 sleep 0.3
+xdotool type aB
+xdotool key Up F1 BackSpace Tab
+sleep 0.3
 xdotool key Escape
 wait "$demo"
 )";
 
-TEST(DemoWindow, PaintsWhereTheHostMouseClicksAndEndsOnEscape) {
+TEST(DemoWindow, PaintsWhereTheHostMouseClicksAndReadsTheKeys) {
   if (RunCommand("command -v xvfb-run && command -v xdotool") != 0) {
     GTEST_SKIP() << "needs xvfb-run and xdotool";
   }
@@ -44,6 +47,9 @@ TEST(DemoWindow, PaintsWhereTheHostMouseClicksAndEndsOnEscape) {
                               " xvfb-run -a -s '-screen 0 1280x1024x24' sh drive.sh",
                           &output);
   ASSERT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("key 97\nkey 66\nkey 0 72\nkey 0 59\nkey 8\nkey 9\nkey 27\n"),
+            std::string::npos)
+      << output;
   testing_support::RgbImage image;
   std::string error;
   ASSERT_TRUE(testing_support::ReadPng("end.png", image, error)) << error << "\n" << output;

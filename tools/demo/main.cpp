@@ -1,7 +1,8 @@
 // Shows the machine working: each drawing primitive, and a pointer that
 // follows the mouse. The left button paints on the lower half, the right
 // button beeps and changes the paint colour, Enter starts a second demo
-// through the shell and waits for it, Escape ends the program.
+// through the shell and waits for it, Escape ends the program. Each key read
+// is printed as its codes.
 #include <string>
 
 #include "platform/display.h"
@@ -35,6 +36,12 @@ void DrawScene() {
   DrawLine(0, kCanvasTop - 1, 639, 479, 8, LineKind::Box);
 }
 
+void PrintKey(const std::string& key) {
+  std::string line = "key";
+  for (unsigned char c : key) line += " " + std::to_string(c);
+  platform::PrintLine(line);
+}
+
 void Body() {
   platform::SetGraphicsMode();
   DrawScene();
@@ -56,6 +63,7 @@ void Body() {
     }
     rightWasDown = right != 0;
     std::string key = platform::ReadKey();
+    if (!key.empty()) PrintKey(key);
     if (key == "\r") platform::RunShellCommand("norvane-demo --scale 1");
     if (key == "\x1b") platform::EndProgram();
   }
