@@ -1,0 +1,223 @@
+// Open and Save through the file selector, run as a user would: the headless
+// event script clicks the toolbar and its `select` steps answer for the user
+// in the real launcher and file selector, started through the shell.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "designer/designer_state.h"
+#include "tests/designer/designer_run.h"
+#include "tests/support/workspace.h"
+#include "toolkit/controls.h"
+
+namespace designer_test {
+namespace {
+
+using designer::Designer;
+
+const std::string kEmptyScript = "usemouse\r\npage\r\n1\r\npagesplit\r\n";
+// A script as a user might write it by hand: upper-case keywords, LF alone.
+const std::string kHandWritten = "PAGE\n1\nCIRCLE\n100,100,50,12\nTEXT\n5,5,\"Hello, world\",1,0\n";
+// What the designer writes for it.
+const std::string kHandWrittenSaved =
+    "usemouse\r\npage\r\n1\r\ncircle\r\n100,100,50,12\r\ntext\r\n5,5,\"Hello, world\",1,0\r\n"
+    "pagesplit\r\n";
+const std::string kTwoPages =
+    "usemouse\r\npage\r\n1\r\ncircle\r\n50,50,20,4\r\npagesplit\r\n"
+    "page\r\n2\r\nline\r\n10,10,200,10,1\r\npagesplit\r\n";
+const std::string kPageTooHigh = "usemouse\r\npage\r\n1\r\ntext\r\n1,1,\"x\",0,0\r\npage\r\n51\r\n";
+
+// The launcher and the selector live beside the designer; a test program runs
+// from elsewhere, so their directory goes on the search path the shell sees.
+class ProgramsOnPath {
+ public:
+  explicit ProgramsOnPath(const char* path = nullptr) {
+    const char* old = std::getenv("PATH");
+    saved_ = old ? old : "";
+    std::string path_ = path ? path : std::string(NORVANE_BIN_DIR) + ":" + saved_;
+    setenv("PATH", path_.c_str(), 1);
+  }
+  ~ProgramsOnPath() { setenv("PATH", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+std::string Select(const std::string& answer) {
+  return answer.empty() ? "select\n" : "select " + answer + "\n";
+}
+std::string OpenWith(const std::string& answer) {
+  return Select(answer) + Click(kOpen);
+}
+std::string SaveWith(const std::string& answer) {
+  return Select(answer) + Click(kSave);
+}
+
+// Workspace files for a run, written after the designer's start-up.
+std::function<void()> Files(std::initializer_list<std::pair<const char*, std::string>> files) {
+  std::vector<std::pair<std::string, std::string>> copy(files.begin(), files.end());
+  return [copy] {
+    for (const auto& [name, bytes] : copy) {
+      std::filesystem::path path(name);
+      if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+      FILE* f = std::fopen(name.c_str(), "wb");
+      ASSERT_NE(f, nullptr) << name;
+      std::fwrite(bytes.data(), 1, bytes.size(), f);
+      std::fclose(f);
+    }
+  };
+}
+
+bool HasHandWrittenObjects() {
+  const designer::Presentation& p = Designer().pres;
+  return p.PresCircleTable[1].radius == 50 && p.PresCircleTable[1].page == 1 &&
+         p.PresTextStrings[1] == "Hello, world";
+}
+
+TEST(FileSelector, EmptyAnswersKeepTheFileAndSaveWritesBackToIt) {
+  ProgramsOnPath programs;
+  DesignerRun run(
+      OpenWith("A.prs") + "shot before.png\n" + OpenWith("") + "shot after.png\n" + SaveWith(""),
+      Files({{"A.prs", kHandWritten}}));
+  EXPECT_EQ(run.Ended().status, 0) << run.Ended().message;
+  EXPECT_EQ(Designer().FileName, "A.prs");
+  EXPECT_TRUE(HasHandWrittenObjects());
+  // The empty Open only repainted: the screen is what it was.
+  EXPECT_EQ(run.Space().Read("before.png"), run.Space().Read("after.png"));
+  EXPECT_FALSE(run.Space().Read("before.png").empty());
+  EXPECT_EQ(run.Space().Read("A.prs"), kHandWrittenSaved);
+}
+
+TEST(FileSelector, AQuotedAnswerWithACommaIsTakenWhole) {
+  ProgramsOnPath programs;
+  DesignerRun run(OpenWith("\"my talk, part 2.prs\"") + SaveWith(""),
+                  Files({{"my talk, part 2.prs", kHandWritten}}));
+  EXPECT_EQ(Designer().FileName, "my talk, part 2.prs");
+  EXPECT_TRUE(HasHandWrittenObjects());
+  EXPECT_EQ(run.Space().Read("my talk, part 2.prs"), kHandWrittenSaved);
+}
+
+TEST(FileSelector, TheRequestLineNamesTheCommand) {
+  struct Case {
+    std::string script;
+    std::string request;
+  };
+  const Case cases[] = {
+      {OpenWith(""), "\"Open\",\"C:\",\"\\\",\"*.prs\",135,115\r\n"},
+      {SaveWith(""), "\"Save\",\"C:\",\"\\\",\"*.prs\",135,115\r\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramsOnPath programs;
+    DesignerRun run(c.script, {}, true);
+    EXPECT_EQ(run.Space().Read("FSELECT.INI"), c.request);
+    EXPECT_EQ(run.Space().Read("FSELECT.DAT"), "");
+    // Nothing chosen, nothing known: no file is written and nothing is said.
+    EXPECT_EQ(Designer().FileName, "");
+    EXPECT_EQ(run.Stderr(), "");
+    for (const auto& entry : std::filesystem::directory_iterator(run.Space().Dir())) {
+      EXPECT_NE(entry.path().extension(), ".prs") << entry.path();
+    }
+  }
+}
+
+TEST(FileSelector, OpenShowsPageOneAndNothingOfTheOldPresentation) {
+  ProgramsOnPath programs;
+  DesignerRun run(OpenWith("two.prs") + Click(kNext) + "shot page2.png\n" + OpenWith("A.prs"),
+                  Files({{"two.prs", kTwoPages}, {"A.prs", kHandWritten}}));
+  const toolkit::ToolkitState& tk = toolkit::Toolkit();
+  EXPECT_EQ(Designer().pres.CurrentPage, 1);
+  EXPECT_EQ(tk.LabelTexts[103], " 1");
+  EXPECT_EQ(tk.LabelTable[103].window, 1);
+  // The line of the old page 2 is gone from the canvas; A's objects are shown.
+  EXPECT_EQ(tk.LineTable[1].window, 0);
+  EXPECT_EQ(tk.LineTable[1].x2, 0);
+  EXPECT_EQ(tk.CircleTable[1].radius, 50);
+  EXPECT_EQ(tk.CircleTable[1].window, 1);
+  EXPECT_EQ(tk.LabelTexts[1], "Hello, world");
+}
+
+TEST(FileSelector, SavingANewPresentationWritesTheFourLines) {
+  ProgramsOnPath programs;
+  DesignerRun run(SaveWith("new.prs"));
+  EXPECT_EQ(run.Space().Read("new.prs"), kEmptyScript);
+  EXPECT_EQ(Designer().FileName, "new.prs");
+}
+
+TEST(FileSelector, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+  struct Case {
+    const char* what;
+    std::string answer;
+    const char* readOnly;  // made read-only before the save; such cases need a non-root user
+  };
+  const Case cases[] = {
+      {"a directory that does not exist", "missing\\x.prs", nullptr},
+      {"a directory that is a file", "old.prs\\x.prs", nullptr},
+      {"a read-only file", "old.prs", "old.prs"},
+      {"a read-only directory", "ro\\old.prs", "ro"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Permissions do not stop the super-user; the cases without them still run.
+    if (c.readOnly && geteuid() == 0) continue;
+    ProgramsOnPath programs;
+    auto prepare = Files({{"old.prs", kHandWritten}, {"ro/old.prs", kHandWritten}});
+    const char* readOnly = c.readOnly;
+    DesignerRun run(
+        SaveWith(c.answer),
+        [prepare, readOnly] {
+          prepare();
+          if (readOnly) chmod(readOnly, std::filesystem::is_directory(readOnly) ? 0555 : 0444);
+        },
+        true);
+    EXPECT_EQ(run.Space().Read("old.prs"), kHandWritten);
+    EXPECT_EQ(run.Space().Read("ro/old.prs"), kHandWritten);
+    EXPECT_NE(run.Stderr().find(c.answer + " was not saved: "), std::string::npos) << run.Stderr();
+    EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Message");
+    EXPECT_EQ(toolkit::ActiveWindow(), 2);
+    chmod((run.Space().Dir() / "ro").c_str(), 0755);
+  }
+}
+
+TEST(FileSelector, ARefusedOpenKeepsThePresentationAndItsFileName) {
+  struct Case {
+    const char* answer;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"bad.prs", "bad.prs was not opened: line 7: page number 51 is outside 1..50"},
+      {"nothere.prs", "nothere.prs was not opened: the file cannot be opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ProgramsOnPath programs;
+    // After the message, a Save without a new name still goes to A.prs, never
+    // to the file that was refused.
+    DesignerRun run(OpenWith("A.prs") + OpenWith(c.answer) + Click(kMessageOk) + SaveWith(""),
+                    Files({{"A.prs", kHandWritten}, {"bad.prs", kPageTooHigh}}), true);
+    EXPECT_NE(run.Stderr().find(c.message), std::string::npos) << run.Stderr();
+    EXPECT_TRUE(HasHandWrittenObjects());
+    EXPECT_EQ(Designer().FileName, "A.prs");
+    EXPECT_EQ(toolkit::Toolkit().CircleTable[1].radius, 50);
+    EXPECT_EQ(run.Space().Read("bad.prs"), kPageTooHigh);
+    EXPECT_EQ(run.Space().Read("A.prs"), kHandWrittenSaved);
+    EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "nothere.prs"));
+  }
+}
+
+TEST(FileSelector, AMissingSelectorIsAnEmptyAnswerNotAStaleOne) {
+  // The shell finds no launcher: no answer file is left, whatever an earlier
+  // run left behind.
+  ProgramsOnPath programs("/usr/bin:/bin");
+  DesignerRun run(Click(kOpen), Files({{"A.prs", kHandWritten}, {"FSELECT.DAT", "A.prs\r\n"}}),
+                  true);
+  EXPECT_EQ(Designer().FileName, "");
+  EXPECT_EQ(Designer().pres.PresCircleTable[1].radius, 0);
+  EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "FSELECT.DAT"));
+}
+
+}  // namespace
+}  // namespace designer_test
