@@ -1,7 +1,6 @@
 #include <png.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "platform/machine.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
