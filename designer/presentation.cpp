@@ -17,45 +17,61 @@ bool IsUsableSlot(int slot) {
   return slot >= 1 && slot <= kUsableSlots;
 }
 
-// Visits the order number and page fields of one object (slot 0..110); fonts
-// have no page field.
+// Visits the record of one object (slot 0..110).
 template <typename Pres, typename Visit>
-void WithOrderAndPage(Pres& p, Kind kind, int slot, Visit visit) {
-  int16_t noPage = 0;
+void WithRecord(Pres& p, Kind kind, int slot, Visit visit) {
   switch (kind) {
     case KindFont:
-      visit(p.PresFontTable[slot].order, noPage);
+      visit(p.PresFontTable[slot]);
       break;
     case KindText:
-      visit(p.PresTextTable[slot].order, p.PresTextTable[slot].page);
+      visit(p.PresTextTable[slot]);
       break;
     case KindLine:
-      visit(p.PresLineTable[slot].order, p.PresLineTable[slot].page);
-      break;
     case KindBox:
-      visit(p.PresBoxTable[slot].order, p.PresBoxTable[slot].page);
-      break;
     case KindFilledBox:
-      visit(p.PresFilledBoxTable[slot].order, p.PresFilledBoxTable[slot].page);
+      visit(ShapeTable(p, kind)[slot]);
       break;
     case KindBackdrop:
-      visit(p.PresBackdropTable[slot].order, p.PresBackdropTable[slot].page);
+      visit(p.PresBackdropTable[slot]);
       break;
     case KindBitmap:
-      visit(p.PresBitmapTable[slot].order, p.PresBitmapTable[slot].page);
+      visit(p.PresBitmapTable[slot]);
       break;
     case KindIcon:
-      visit(p.PresIconTable[slot].order, p.PresIconTable[slot].page);
+      visit(p.PresIconTable[slot]);
       break;
     case KindCircle:
-      visit(p.PresCircleTable[slot].order, p.PresCircleTable[slot].page);
+      visit(p.PresCircleTable[slot]);
       break;
     case KindWait:
-      visit(p.PresWaitTable[slot].order, p.PresWaitTable[slot].page);
+      visit(p.PresWaitTable[slot]);
       break;
     case KindPage:
       break;
   }
+}
+
+// The string of one object, as const as the presentation.
+template <typename Pres>
+auto StringOf(Pres& p, Kind kind, int slot) -> decltype(&p.PresFontFiles[0]) {
+  if (slot < 0 || slot > kSlots) return nullptr;
+  switch (kind) {
+    case KindFont:
+      return &p.PresFontFiles[slot];
+    case KindText:
+      return &p.PresTextStrings[slot];
+    case KindBitmap:
+      return &p.PresBitmapFiles[slot];
+    case KindIcon:
+      return &p.PresIconFiles[slot];
+    default:
+      return nullptr;
+  }
+}
+
+bool IsSlot(int slot) {
+  return slot >= 0 && slot <= kSlots;
 }
 
 }  // namespace
@@ -124,66 +140,39 @@ bool CreatePage(Presentation& p) {
 
 void DeleteObject(Presentation& p, Kind kind, int slot) {
   if (!IsUsableSlot(slot)) return;
-  switch (kind) {
-    case KindFont:
-      p.PresFontTable[slot] = {};
-      p.PresFontFiles[slot].clear();
-      break;
-    case KindText:
-      p.PresTextTable[slot] = {};
-      p.PresTextStrings[slot].clear();
-      break;
-    case KindLine:
-      p.PresLineTable[slot] = {};
-      break;
-    case KindBox:
-      p.PresBoxTable[slot] = {};
-      break;
-    case KindFilledBox:
-      p.PresFilledBoxTable[slot] = {};
-      break;
-    case KindBackdrop:
-      p.PresBackdropTable[slot] = {};
-      break;
-    case KindBitmap:
-      p.PresBitmapTable[slot] = {};
-      p.PresBitmapFiles[slot].clear();
-      break;
-    case KindIcon:
-      p.PresIconTable[slot] = {};
-      p.PresIconFiles[slot].clear();
-      break;
-    case KindCircle:
-      p.PresCircleTable[slot] = {};
-      break;
-    case KindWait:
-      p.PresWaitTable[slot] = {};
-      break;
-    case KindPage:
-      break;
-  }
+  WithRecord(p, kind, slot, [](auto& record) { record = {}; });
+  if (std::string* s = ObjectString(p, kind, slot)) s->clear();
 }
 
 void SetObjectPlace(Presentation& p, Kind kind, int slot, int16_t order, int16_t page) {
-  if (slot < 0 || slot > kSlots) return;
-  WithOrderAndPage(p, kind, slot, [&](int16_t& o, int16_t& pg) {
-    o = order;
-    pg = page;
+  if (!IsSlot(slot)) return;
+  WithRecord(p, kind, slot, [&](auto& record) {
+    record.order = order;
+    if constexpr (requires { record.page; }) record.page = page;
   });
 }
 
 int16_t ObjectOrder(const Presentation& p, Kind kind, int slot) {
-  if (slot < 0 || slot > kSlots) return 0;
-  int16_t result = 0;
-  WithOrderAndPage(p, kind, slot, [&](const int16_t& order, const int16_t&) { result = order; });
-  return result;
+  int16_t order = 0;
+  if (IsSlot(slot)) WithRecord(p, kind, slot, [&](const auto& record) { order = record.order; });
+  return order;
 }
 
 int16_t ObjectPage(const Presentation& p, Kind kind, int slot) {
-  if (slot < 0 || slot > kSlots) return 0;
-  int16_t result = 0;
-  WithOrderAndPage(p, kind, slot, [&](const int16_t&, const int16_t& page) { result = page; });
-  return result;
+  int16_t page = 0;
+  if (!IsSlot(slot)) return page;
+  WithRecord(p, kind, slot, [&](const auto& record) {
+    if constexpr (requires { record.page; }) page = record.page;
+  });
+  return page;
+}
+
+const std::string* ObjectString(const Presentation& p, Kind kind, int slot) {
+  return StringOf(p, kind, slot);
+}
+
+std::string* ObjectString(Presentation& p, Kind kind, int slot) {
+  return StringOf(p, kind, slot);
 }
 
 std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p) {

@@ -111,6 +111,21 @@ int16_t ObjectOrder(const Presentation& p, Kind kind, int slot);
 int16_t ObjectPage(const Presentation& p, Kind kind, int slot);
 // Sets both (a font keeps only the order number).
 void SetObjectPlace(Presentation& p, Kind kind, int slot, int16_t order, int16_t page);
+// The string of a font, text, bitmap or icon; nullptr for other kinds.
+const std::string* ObjectString(const Presentation& p, Kind kind, int slot);
+std::string* ObjectString(Presentation& p, Kind kind, int slot);
+
+// The table of a shape kind: KindLine, KindBox or KindFilledBox.
+inline ShapeRecord* ShapeTable(Presentation& p, Kind kind) {
+  return kind == KindLine  ? p.PresLineTable
+         : kind == KindBox ? p.PresBoxTable
+                           : p.PresFilledBoxTable;
+}
+inline const ShapeRecord* ShapeTable(const Presentation& p, Kind kind) {
+  return kind == KindLine  ? p.PresLineTable
+         : kind == KindBox ? p.PresBoxTable
+                           : p.PresFilledBoxTable;
+}
 
 struct ObjectRef {
   Kind kind;

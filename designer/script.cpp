@@ -158,9 +158,7 @@ bool ReadValues(ScriptReader& r, Kind kind, int slot) {
     case KindLine:
     case KindBox:
     case KindFilledBox: {
-      ShapeRecord& s = kind == KindLine  ? p.PresLineTable[slot]
-                       : kind == KindBox ? p.PresBoxTable[slot]
-                                         : p.PresFilledBoxTable[slot];
+      ShapeRecord& s = ShapeTable(p, kind)[slot];
       return Number(r, s.x1) && Number(r, s.y1) && Number(r, s.x2) && Number(r, s.y2) &&
              Number(r, s.colour);
     }

@@ -71,9 +71,7 @@ void WriteObject(Output& out, const Presentation& p, Kind kind, int slot) {
     case KindLine:
     case KindBox:
     case KindFilledBox: {
-      const ShapeRecord& s = kind == KindLine  ? p.PresLineTable[slot]
-                             : kind == KindBox ? p.PresBoxTable[slot]
-                                               : p.PresFilledBoxTable[slot];
+      const ShapeRecord& s = ShapeTable(p, kind)[slot];
       out.Line(kind == KindLine ? "line" : kind == KindBox ? "box" : "fillbox");
       out.Numbers({s.x1, s.y1, s.x2, s.y2, s.colour});
       break;
@@ -102,21 +100,6 @@ void WriteObject(Output& out, const Presentation& p, Kind kind, int slot) {
     case KindFont:
     case KindPage:
       break;
-  }
-}
-
-const std::string* StringOf(const Presentation& p, Kind kind, int slot) {
-  switch (kind) {
-    case KindFont:
-      return &p.PresFontFiles[slot];
-    case KindText:
-      return &p.PresTextStrings[slot];
-    case KindBitmap:
-      return &p.PresBitmapFiles[slot];
-    case KindIcon:
-      return &p.PresIconFiles[slot];
-    default:
-      return nullptr;
   }
 }
 
@@ -154,7 +137,7 @@ ScriptResult WritePresentation(Presentation& p, std::string& bytes) {
   }
   for (const ObjectRef& o : objects) {
     room += kObjectRoom;
-    const std::string* s = StringOf(p, o.kind, o.slot);
+    const std::string* s = ObjectString(p, o.kind, o.slot);
     if (s == nullptr) continue;
     if (!ScriptStringWritable(*s)) return Unwritable(p, o.kind, o.slot);
     room += s->size();

@@ -1,6 +1,8 @@
 // The script reader on arbitrary bytes: no crash and no access out of bounds;
 // a refused input leaves the presentation as it was; every accepted input
 // saves to a file that reads back to the same objects and saves to itself.
+#include "designer/script.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "designer/script.h"
 #include "tests/script/describe.h"
 
 namespace {

@@ -46,11 +46,11 @@ inline ItemStatus ReadNumberItemFast(ItemCursor& cursor, int16_t& out) {
   const char* const start = begin + cursor.pos;
   const bool negative = start < end && *start == '-';
   const char* const digits = start + negative;
+  const char* const last = end - digits > 5 ? digits + 5 : end;
   const char* p = digits;
   int value = 0;
-  for (; p < end && p < digits + 5 && static_cast<unsigned char>(*p - '0') < 10; ++p) {
+  for (; p < last && static_cast<unsigned char>(*p - '0') < 10; ++p)
     value = value * 10 + (*p - '0');
-  }
   if (p == digits || p == end || value > 32767 + negative) return ReadNumberItem(cursor, out);
   const char* next;
   if (*p == ',') {

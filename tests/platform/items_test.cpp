@@ -1,9 +1,9 @@
+#include "platform/items.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/items.h"
 
 namespace {
 
@@ -28,10 +28,18 @@ std::string ReadItems(std::string_view text, std::string_view pattern) {
     }
     if (!out.empty()) out += ' ';
     switch (status) {
-      case ItemStatus::Ok: out += item; break;
-      case ItemStatus::EndOfInput: out += "end"; break;
-      case ItemStatus::NotANumber: out += "nan"; break;
-      case ItemStatus::OutOfRange: out += "range"; break;
+      case ItemStatus::Ok:
+        out += item;
+        break;
+      case ItemStatus::EndOfInput:
+        out += "end";
+        break;
+      case ItemStatus::NotANumber:
+        out += "nan";
+        break;
+      case ItemStatus::OutOfRange:
+        out += "range";
+        break;
     }
     out += "@" + std::to_string(cursor.line);
     if (status != ItemStatus::Ok) break;

@@ -58,9 +58,7 @@ struct Generator {
       case KindLine:
       case KindBox:
       case KindFilledBox: {
-        ShapeRecord& s = kind == KindLine  ? p.PresLineTable[slot]
-                         : kind == KindBox ? p.PresBoxTable[slot]
-                                           : p.PresFilledBoxTable[slot];
+        ShapeRecord& s = ShapeTable(p, kind)[slot];
         s.x1 = Value(), s.y1 = Value(), s.x2 = Value(), s.y2 = Value(), s.colour = Value();
         break;
       }

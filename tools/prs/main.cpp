@@ -74,9 +74,7 @@ std::string ObjectValues(const Presentation& p, Kind kind, int slot) {
     case KindLine:
     case KindBox:
     case KindFilledBox: {
-      const ShapeRecord& s = kind == KindLine  ? p.PresLineTable[slot]
-                             : kind == KindBox ? p.PresBoxTable[slot]
-                                               : p.PresFilledBoxTable[slot];
+      const ShapeRecord& s = ShapeTable(p, kind)[slot];
       return Values({{"x1", N(s.x1)},
                      {"y1", N(s.y1)},
                      {"x2", N(s.x2)},
