@@ -12,21 +12,15 @@ namespace designer {
 namespace {
 
 // The canvas controls belong to the main window even while a dialog lies over
-// it: new controls go to the lowest window flagged active, so the main window
-// is flagged for the duration. No redraw may happen meanwhile (it would paint
-// the main window over the dialog), hence the redraw batch every user opens
-// before this scope and closes after it.
+// it. No redraw may happen meanwhile (it would paint the dialog's window over
+// itself without the canvas), hence the redraw batch every user opens before
+// this scope and closes after it.
 class CanvasOwner {
  public:
-  CanvasOwner() : flag_(toolkit::Toolkit().WindowTable[kMainWindow].active) {
-    toolkit::Toolkit().WindowTable[kMainWindow].active = 1;
-  }
-  ~CanvasOwner() { toolkit::Toolkit().WindowTable[kMainWindow].active = flag_; }
+  CanvasOwner() { toolkit::AttachNewControlsTo(kMainWindow); }
+  ~CanvasOwner() { toolkit::AttachNewControlsTo(0); }
   CanvasOwner(const CanvasOwner&) = delete;
   CanvasOwner& operator=(const CanvasOwner&) = delete;
-
- private:
-  int16_t flag_;
 };
 
 // The kinds the canvas shows, in the order the preview visits them.

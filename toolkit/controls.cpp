@@ -46,37 +46,47 @@ int ActiveWindow() {
   return 0;
 }
 
+void AttachNewControlsTo(int windowId) {
+  platform::CheckSubscript(windowId, kSmallTable, "WindowTable");
+  Toolkit().attachWindow = static_cast<int16_t>(windowId);
+}
+
+int CreationWindow() {
+  const int named = Toolkit().attachWindow;
+  return named != 0 ? named : ActiveWindow();
+}
+
 void AddButton(std::string_view caption, int x, int y, int buttonId) {
   CheckSmall(buttonId, "ButtonTable");
   ToolkitState& t = Toolkit();
-  t.ButtonTable[buttonId] = {Word(x), Word(y), 0, 0, Word(ActiveWindow())};
+  t.ButtonTable[buttonId] = {Word(x), Word(y), 0, 0, Word(CreationWindow())};
   t.ButtonCaptions[buttonId] = caption;
 }
 
 void AddLabel(int x, int y, std::string_view text, int colour, int labelId) {
   CheckLarge(labelId, "LabelTable");
   ToolkitState& t = Toolkit();
-  t.LabelTable[labelId] = {Word(x), Word(y), Word(colour), Word(ActiveWindow())};
+  t.LabelTable[labelId] = {Word(x), Word(y), Word(colour), Word(CreationWindow())};
   t.LabelTexts[labelId] = text;
 }
 
 void AddTextField(std::string_view text, int x, int y, int width, int fieldId) {
   CheckSmall(fieldId, "TextFieldTable");
   ToolkitState& t = Toolkit();
-  t.TextFieldTable[fieldId] = {Word(x), Word(y), Word(width), 0, Word(ActiveWindow())};
+  t.TextFieldTable[fieldId] = {Word(x), Word(y), Word(width), 0, Word(CreationWindow())};
   t.TextFieldTexts[fieldId] = text;
 }
 
 void AddNumberField(int x, int y, int min, int max, int fieldId) {
   CheckSmall(fieldId, "NumberFieldTable");
   ToolkitState& t = Toolkit();
-  t.NumberFieldTable[fieldId] = {Word(x), Word(y), Word(min), Word(max), Word(ActiveWindow())};
+  t.NumberFieldTable[fieldId] = {Word(x), Word(y), Word(min), Word(max), Word(CreationWindow())};
   t.NumberFieldValues[fieldId] = Word(min);
 }
 
 void AddCheckBox(int x, int y, int checked, int checkBoxId) {
   CheckSmall(checkBoxId, "CheckBoxTable");
-  Toolkit().CheckBoxTable[checkBoxId] = {Word(x), Word(y), Word(checked), Word(ActiveWindow())};
+  Toolkit().CheckBoxTable[checkBoxId] = {Word(x), Word(y), Word(checked), Word(CreationWindow())};
 }
 
 void AddOptionButton(int x, int y, int checked, int group, int optionId) {
@@ -92,7 +102,7 @@ void AddOptionButton(int x, int y, int checked, int group, int optionId) {
     if (t.OptionButtonTable[id].group == option.group) t.OptionButtonTable[id].checked = 0;
   }
   option.checked = Word(checked);
-  option.window = Word(ActiveWindow());
+  option.window = Word(CreationWindow());
 }
 
 void AddList(int x, int y, int x2, int rows, int count, std::span<const std::string> items,
@@ -106,34 +116,34 @@ void AddList(int x, int y, int x2, int rows, int count, std::span<const std::str
     t.ListItems[listId][k] = items[k];
   }
   t.ListTable[listId] = {Word(x), Word(y), Word(x2), Word(rows),
-                         entries, 0,       1,        Word(ActiveWindow())};
+                         entries, 0,       1,        Word(CreationWindow())};
 }
 
 void AddRectangle(int x1, int y1, int x2, int y2, int colour, int filled, int rectangleId) {
   platform::CheckSubscript(rectangleId, kRectangleTable, "RectangleTable");
   Toolkit().RectangleTable[rectangleId] = {
-      Word(x1), Word(y1), Word(x2), Word(y2), Word(colour), Word(filled), Word(ActiveWindow())};
+      Word(x1), Word(y1), Word(x2), Word(y2), Word(colour), Word(filled), Word(CreationWindow())};
   RequestShapeRedraw();
 }
 
 void AddCircle(int x, int y, int radius, int colour, int circleId) {
   CheckLarge(circleId, "CircleTable");
   Toolkit().CircleTable[circleId] = {Word(x), Word(y), Word(radius), Word(colour),
-                                     Word(ActiveWindow())};
+                                     Word(CreationWindow())};
   RequestShapeRedraw();
 }
 
 void AddLine(int x1, int y1, int x2, int y2, int colour, int lineId) {
   CheckLarge(lineId, "LineTable");
   Toolkit().LineTable[lineId] = {Word(x1), Word(y1),     Word(x2),
-                                 Word(y2), Word(colour), Word(ActiveWindow())};
+                                 Word(y2), Word(colour), Word(CreationWindow())};
   RequestShapeRedraw();
 }
 
 void AddBitmap(int x, int y, std::string_view file, int bitmapId) {
   CheckLarge(bitmapId, "BitmapTable");
   ToolkitState& t = Toolkit();
-  t.BitmapTable[bitmapId] = {Word(x), Word(y), Word(ActiveWindow())};
+  t.BitmapTable[bitmapId] = {Word(x), Word(y), Word(CreationWindow())};
   t.BitmapFiles[bitmapId] = file;
   RequestShapeRedraw();
 }
@@ -141,7 +151,7 @@ void AddBitmap(int x, int y, std::string_view file, int bitmapId) {
 void AddIcon(int x, int y, std::string_view file, int spare, int iconId) {
   CheckLarge(iconId, "IconTable");
   ToolkitState& t = Toolkit();
-  t.IconTable[iconId] = {Word(x), Word(y), Word(spare), Word(ActiveWindow())};
+  t.IconTable[iconId] = {Word(x), Word(y), Word(spare), Word(CreationWindow())};
   t.IconFiles[iconId] = file;
   RequestShapeRedraw();
 }

@@ -93,6 +93,9 @@ struct ToolkitState {
   // file: the other texts of the same redraw use the glyphs it read.
   bool redrawRunning;
   bool fontReadThisRedraw;
+  // The window new controls are attached to instead of the active one; 0 when
+  // none is named (AttachNewControlsTo).
+  int16_t attachWindow;
 };
 
 ToolkitState& Toolkit();
@@ -102,7 +105,14 @@ void ResetToolkit();
 // Lowest window id whose active flag is 1, or 0.
 int ActiveWindow();
 
-// Creation: each attaches the control to ActiveWindow(). Shapes and pictures end
+// New controls belong to the active window, unless a caller names another
+// window here for a while (the designer's canvas belongs to its main window even
+// while a dialog lies over it); 0 goes back to the active window.
+void AttachNewControlsTo(int windowId);
+// The window the next created control belongs to.
+int CreationWindow();
+
+// Creation: each attaches the control to CreationWindow(). Shapes and pictures end
 // with RedrawScreen (deferred inside a redraw batch); the others do not.
 void AddButton(std::string_view caption, int x, int y, int buttonId);
 void AddLabel(int x, int y, std::string_view text, int colour, int labelId);

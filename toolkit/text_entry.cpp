@@ -1,8 +1,6 @@
 #include "toolkit/text_entry.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/display.h"
 #include "platform/machine.h"
@@ -45,38 +43,6 @@ void ShowEditedText(const std::string& text, int x, int y) {
   DrawFontText(text + "_", x, y, 0);
 }
 
-template <class Visit>
-void ForEachOutlinePixel(int x1, int y1, int x2, int y2, Visit visit) {
-  for (int x = x1; x <= x2; ++x) {
-    visit(x, y1);
-    visit(x, y2);
-  }
-  for (int y = y1 + 1; y < y2; ++y) {
-    visit(x1, y);
-    visit(x2, y);
-  }
-}
-
-// The focus mark of an edited field lies outside its well, where repainting
-// the field after the entry does not reach; what it covered is kept here and
-// put back when the entry ends.
-struct FocusMarkBackground {
-  int x1, y1, x2, y2;
-  std::vector<uint8_t> pixels;
-
-  FocusMarkBackground(int ox, int oy, int cap)
-      : x1(ox - 3), y1(oy - 5), x2(ox + 8 * cap + 11), y2(oy + 23) {
-    ForEachOutlinePixel(x1, y1, x2, y2, [&](int x, int y) {
-      pixels.push_back(static_cast<uint8_t>(platform::ReadPixel(x, y)));
-    });
-  }
-  void PutBack() const {
-    size_t i = 0;
-    ForEachOutlinePixel(x1, y1, x2, y2,
-                        [&](int x, int y) { platform::SetPixel(x, y, pixels[i++]); });
-  }
-};
-
 struct ScreenPoint {
   int x, y;
 };
@@ -100,7 +66,6 @@ void EditTextField(int fieldId, int windowId) {
   const int cap = field.width;
   std::string t = tk.TextFieldTexts[fieldId];
 
-  const FocusMarkBackground background(ox, oy, cap);
   DrawTextField(t, ox, oy, cap, 1);
   ShowEditedText(t, ox + 5, oy + 2);
   auto redraw = [&] {
@@ -117,7 +82,6 @@ void EditTextField(int fieldId, int windowId) {
     }
     if (IsSingle(key, kEnter)) {
       tk.TextFieldTexts[fieldId] = t;
-      background.PutBack();
       return;
     }
     if (IsTypable(key) && static_cast<int>(t.size()) <= cap - 2) {

@@ -37,6 +37,7 @@ wait "$demo"
 )";
 
 TEST(DemoWindow, PaintsWhereTheHostMouseClicksAndReadsTheKeys) {
+  if (!NORVANE_HAVE_WINDOW) GTEST_SKIP() << "this build has no window backend";
   if (RunCommand("command -v xvfb-run && command -v xdotool") != 0) {
     GTEST_SKIP() << "needs xvfb-run and xdotool";
   }

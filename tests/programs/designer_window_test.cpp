@@ -73,6 +73,7 @@ std::string HeadlessScript() {
 }
 
 TEST(DesignerWindow, RealClicksSaveTheScreensOfTheHeadlessRun) {
+  if (!NORVANE_HAVE_WINDOW) GTEST_SKIP() << "this build has no window backend";
   if (!HaveCommand("xvfb-run") || !HaveCommand("xdotool")) {
     GTEST_SKIP() << "xvfb-run or xdotool is not installed (the README's test command installs "
                     "them)";

@@ -57,6 +57,18 @@ TEST_F(ControlsTest, CreationRecordsTheActiveWindow) {
   EXPECT_EQ(t.CheckBoxTable[0].window, 2);
 }
 
+TEST_F(ControlsTest, ANamedWindowTakesNewControlsUntilItIsReleased) {
+  OpenWindow(10, 10, 300, 200, "Main", 1);
+  OpenWindow(20, 20, 200, 100, "Dialog", 2);
+  AttachNewControlsTo(1);
+  AddLabel(3, 4, "Canvas text", 0, 5);
+  AttachNewControlsTo(0);
+  AddLabel(3, 4, "Dialog text", 0, 6);
+  EXPECT_EQ(Toolkit().LabelTable[5].window, 1);
+  EXPECT_EQ(Toolkit().LabelTable[6].window, 2);
+  EXPECT_EQ(ActiveWindow(), 2) << "naming a window does not activate it";
+}
+
 TEST_F(ControlsTest, RecreatingAControlReplacesItWhole) {
   AddButton("First", 1, 2, 3);
   Toolkit().ButtonTable[3].pressed = 1;
