@@ -212,6 +212,7 @@ std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p) {
   for (int page = 1; page <= kPages; ++page) {
     const auto first = objects.begin() + start[page];
     const auto last = objects.begin() + start[page + 1];
+    if (last - first < 2) continue;
     if (last - first <= 32) {
       for (auto i = first + 1; i < last; ++i) {
         const ObjectRef moving = *i;
