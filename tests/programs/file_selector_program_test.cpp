@@ -48,6 +48,28 @@ TEST(FileSelectorProgram, AnswersTheScriptedNameThroughTheLauncher) {
   }
 }
 
+TEST(FileSelectorProgram, AnswersFromItsOwnScript) {
+  struct Case {
+    const char* script;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"# the answer\nselect \"a, b.prs\"\n", "\"a, b.prs\"\r\n"},
+      {"select\n", ""},
+      {"idle 5\n", ""},
+  };
+  for (const Case& c : cases) {
+    testing_support::Workspace ws;
+    ws.Write("FSELECT.INI", kOpenRequest);
+    ws.Write("steps.txt", c.script);
+    Outcome outcome = RunWithPrograms(
+        "env -u NORVANE_SELECT -u NORVANE_HEADLESS norvane-fselect "
+        "--headless --events steps.txt");
+    EXPECT_EQ(outcome.status, 0) << c.script << "\n" << outcome.errors;
+    EXPECT_EQ(ws.Read("FSELECT.DAT"), c.answer) << c.script;
+  }
+}
+
 TEST(FileSelectorProgram, LauncherFindsProgramsWithoutRegardToCase) {
   for (const char* name : {"FSELECT.EXE", "fselect.exe", "FSelect"}) {
     testing_support::Workspace ws;
