@@ -24,6 +24,9 @@ struct WindowBackend {
   // Called repeatedly while a shell command runs: repaints, drops input, and
   // waits some milliseconds for host events.
   void (*keepAlive)();
+  // Called when a shell command has ended: brings the window to the front with
+  // the keyboard focus, which the command's own window may have taken with it.
+  void (*regainFocus)();
 };
 
 // The window backend of this build; nullptr when it was built without one.

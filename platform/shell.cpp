@@ -75,9 +75,10 @@ void RunShellCommand(std::string_view commandLine) {
   for (;;) {
     int status = 0;
     pid_t done = waitpid(child, &status, window != nullptr ? WNOHANG : 0);
-    if (done == child || (done < 0 && errno != EINTR)) return;
+    if (done == child || (done < 0 && errno != EINTR)) break;
     if (done == 0) window->keepAlive();
   }
+  if (window != nullptr) window->regainFocus();
 }
 
 }  // namespace platform

@@ -289,6 +289,14 @@ void KeepAlive() {
   HandOutMouse(false);
 }
 
+// Without a window manager nobody hands the focus back when a command's
+// window closes, and the keys would go nowhere.
+void RegainFocus() {
+  SDL_RaiseWindow(w.window);
+  SDL_SetWindowInputFocus(w.window);
+  w.mustPresent = true;
+}
+
 // A machine without sound is silent, not an error, so the sound libraries'
 // complaints while SDL looks for a device are kept off standard error.
 void OpenAudio() {
@@ -404,7 +412,8 @@ std::string Open(const MachineOptions& options, std::string_view title) {
   return {};
 }
 
-constexpr WindowBackend kSdlWindow = {Open, Close, PollMouse, PollKeyboard, PlayTone, KeepAlive};
+constexpr WindowBackend kSdlWindow = {Open,     Close,     PollMouse,  PollKeyboard,
+                                      PlayTone, KeepAlive, RegainFocus};
 
 }  // namespace
 

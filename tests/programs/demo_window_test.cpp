@@ -36,11 +36,12 @@ xdotool key Escape
 wait "$demo"
 )";
 
+bool CanDriveAWindow() {
+  return NORVANE_HAVE_WINDOW && RunCommand("command -v xvfb-run && command -v xdotool") == 0;
+}
+
 TEST(DemoWindow, PaintsWhereTheHostMouseClicksAndReadsTheKeys) {
-  if (!NORVANE_HAVE_WINDOW) GTEST_SKIP() << "this build has no window backend";
-  if (RunCommand("command -v xvfb-run && command -v xdotool") != 0) {
-    GTEST_SKIP() << "needs xvfb-run and xdotool";
-  }
+  if (!CanDriveAWindow()) GTEST_SKIP() << "needs a window backend, xvfb-run and xdotool";
   testing_support::Workspace workspace(false);
   workspace.Write("drive.sh", kDrive);
   std::string output;
@@ -59,6 +60,42 @@ TEST(DemoWindow, PaintsWhereTheHostMouseClicksAndReadsTheKeys) {
   EXPECT_EQ(image.At(300, 400), "255,255,255");
   EXPECT_EQ(image.At(150, 300), "0,0,0");  // the host moved the pointer in one jump
   EXPECT_EQ(image.At(301, 412), "0,0,0");  // the pointer is not part of the picture
+}
+
+// Enter starts a second demo through the shell; its window takes the keys
+// (and the focus) while it runs. With no window manager to hand the focus back, the first
+// demo must take it itself once the second has ended, or its keys go nowhere.
+constexpr const char* kDriveCommand = R"sh(set -e
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$DEMO" --scale 1 > out.txt 2>&1 &
+demo=$!
+win=$(xdotool search --sync --name '^norvane-demo$' | head -1)
+sleep 0.5
+xdotool mousemove --sync --window "$win" 100 100 key Return
+until [ "$(xdotool search --name '^norvane-demo$' | wc -l)" = 2 ]; do sleep 0.1; done
+child=$(xdotool search --name '^norvane-demo$' | grep -v "^$win\$")
+sleep 0.5
+xdotool key a Escape
+while xdotool search --name '^norvane-demo$' | grep -q "^$child\$"; do sleep 0.1; done
+sleep 0.5
+xdotool key b Escape
+for i in $(seq 50); do kill -0 "$demo" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$demo" 2>/dev/null; then kill "$demo"; echo "the first demo never saw its keys"; fi
+wait "$demo" || true
+cat out.txt
+)sh";
+
+TEST(DemoWindow, TakesTheKeysBackWhenTheCommandsWindowCloses) {
+  if (!CanDriveAWindow()) GTEST_SKIP() << "needs a window backend, xvfb-run and xdotool";
+  testing_support::Workspace workspace(false);
+  workspace.Write("drive.sh", kDriveCommand);
+  std::string output;
+  int status = RunCommand("DEMO=" + testing_support::ProgramPath("norvane-demo") +
+                              " xvfb-run -a -s '-screen 0 1280x1024x24' sh drive.sh",
+                          &output);
+  ASSERT_EQ(status, 0) << output;
+  // The first demo's Enter, the second's a and Escape, the first's b and Escape.
+  EXPECT_NE(output.find("key 13\nkey 97\nkey 27\nkey 98\nkey 27\n"), std::string::npos) << output;
+  EXPECT_EQ(output.find("never saw"), std::string::npos) << output;
 }
 
 }  // namespace
