@@ -27,7 +27,12 @@ bool PointerIn(int left, int top, int width, int height) {
 }
 
 void HoldWhileInside(Pass& pass, int left, int top, int width, int height) {
-  while (ReadLeftDown(pass) && PointerIn(left, top, width, height)) {
+  // Every round reads the button and makes the hit test, also the round that
+  // sees the release.
+  for (;;) {
+    const bool held = ReadLeftDown(pass);
+    const bool inside = PointerIn(left, top, width, height);
+    if (!held || !inside) return;
   }
 }
 

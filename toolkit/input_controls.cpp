@@ -25,6 +25,23 @@ bool Placed(int x, int y) {
   return x != 0 && y != 0;
 }
 
+// The pointer as one hit test reads it, so that a second rectangle can be
+// tested against the same reading without reading the mouse again.
+struct Point {
+  int x, y;
+};
+
+Point ReadPointer() {
+  int left = 0, right = 0;
+  Point p{};
+  platform::ReadMouse(left, right, p.x, p.y);
+  return p;
+}
+
+bool Holds(Point p, int left, int top, int width, int height) {
+  return p.x >= left && p.x <= left + width && p.y >= top && p.y <= top + height;
+}
+
 constexpr int kSpinUp = 1;
 constexpr int kSpinDown = 2;
 
@@ -37,13 +54,17 @@ void ClickSpinArrow(Pass& pass, int f, int ax, int ay, int direction) {
   DrawSpinArrow(ax, ay, direction, 1);
   platform::ShowMouse();
   WaitForRelease(pass);
+  // Worked out in a wider integer, so a step from the end of the 16-bit range
+  // meets the clamp instead of wrapping round to the other end.
+  int stepped = value;
   if (direction == kSpinUp) {
-    value = static_cast<int16_t>(value + 1);
-    if (value >= field.max) value = field.max;
+    stepped += 1;
+    if (stepped >= field.max) stepped = field.max;
   } else {
-    value = static_cast<int16_t>(value - 1);
-    if (value <= field.min) value = field.min;
+    stepped -= 1;
+    if (stepped <= field.min) stepped = field.min;
   }
+  value = static_cast<int16_t>(stepped);
   platform::HideMouse();
   DrawSpinArrow(ax, ay, direction, 0);
   platform::ShowMouse();
@@ -65,12 +86,15 @@ AfterScan ScanNumberFields(Pass& pass) {
       ClickSpinArrow(pass, f, ax, fy + 2, kSpinUp);
       return AfterScan::EndPass;
     }
-    if (PointerIn(ax, fy + 11, 16, 7)) {
+    const Point atDownTest = ReadPointer();
+    if (Holds(atDownTest, ax, fy + 11, 16, 7)) {
       ClickSpinArrow(pass, f, ax, fy + 11, kSpinDown);
       return AfterScan::EndPass;
     }
-    // The digits, left of the arrow column and inside the well, take a typed value.
-    if (PointerIn(fx, fy, digitsWidth - 1, 22)) {
+    // The digits, left of the arrow column and inside the well, take a typed
+    // value. They are tested on the down arrow's reading: a field costs a pass
+    // two reads of the mouse, however many of its parts react.
+    if (Holds(atDownTest, fx, fy, digitsWidth - 1, 22)) {
       EditNumberField(f, pass.window);
       return AfterScan::EndPass;
     }

@@ -29,6 +29,9 @@ TEST_F(InputTest, NumberFieldArrowsStepAndClamp) {
       // max 5 gives two places: the arrows start at x 136.
       {"min above max, up gives max", 10, 5, 10, "click 140 125", 5},
       {"min above max, down gives min", 10, 5, 10, "click 140 134", 10},
+      // The whole 16-bit range: six places, the arrows start at x 168.
+      {"up at the top of the range stays", -32768, 32767, 32767, "click 172 125", 32767},
+      {"down at the bottom of the range stays", -32768, 32767, -32768, "click 172 134", -32768},
   };
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(c.what);
