@@ -221,9 +221,11 @@ class LineParser {
   }
 
   std::string Shot(std::vector<ScriptStep>& out) const {
-    if (TrimBlanks(rest_).empty()) return "\"shot\" needs a file name";
+    // Blanks around the name are the script's layout, not part of the file's name.
+    const std::string_view file = TrimBlanks(rest_);
+    if (file.empty()) return "\"shot\" needs a file name";
     ScriptStep s = Step(StepKind::Shot);
-    s.text = std::string(rest_);
+    s.text = std::string(file);
     out.push_back(std::move(s));
     return {};
   }

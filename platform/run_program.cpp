@@ -162,9 +162,13 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
       return UsageError(program, line.options.eventsFile + ": " + error);
     }
   }
-  // The end screenshot goes where the option meant when the run started.
+  // The screenshots go where the option and the script meant when the run
+  // started, whatever directory the program works in later.
   if (!line.options.screenshot.empty()) {
     line.options.screenshot = std::filesystem::absolute(line.options.screenshot).string();
+  }
+  for (ScriptStep& step : steps) {
+    if (step.kind == StepKind::Shot) step.text = std::filesystem::absolute(step.text).string();
   }
 
   ResetMachineState();

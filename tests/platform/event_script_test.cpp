@@ -123,7 +123,7 @@ TEST(EventScript, ABadLineIsReportedWithItsNumberBeforeAnythingRuns) {
 
 TEST(EventScript, ShotWritesThePictureWhenItTakesEffect) {
   testing_support::Workspace workspace(false);
-  ResetMachineHeadless("idle 2\nshot first.png\nshot my picture.png");
+  ResetMachineHeadless("idle 2\nshot first.png\nshot  my picture.png \t");
   ReadOnce();
   ReadOnce();
   EXPECT_FALSE(std::filesystem::exists("first.png"));

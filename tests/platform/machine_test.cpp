@@ -123,6 +123,25 @@ TEST(RunProgram, EveryEndWritesTheEndScreenshot) {
   }
 }
 
+void ReadInAnotherDirectory() {
+  fs::create_directory("elsewhere");
+  fs::current_path("elsewhere");
+  for (;;) ReadKey();
+}
+
+TEST(RunProgram, ScreenshotsGoWhereTheRunStarted) {
+  testing_support::Workspace workspace(false);
+  workspace.Write("shots.txt", "shot during.png\n");
+  EXPECT_EQ(RunAs({"--headless", "--events", "shots.txt", "--screenshot", "end.png"},
+                  ReadInAnotherDirectory),
+            0);
+  fs::current_path(workspace.Dir());
+  for (const char* file : {"during.png", "end.png"}) {
+    EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_FALSE(fs::exists(fs::path("elsewhere") / file)) << file;
+  }
+}
+
 void TakeTwice() {
   PrintLine(TakeSelectAnswer().value_or("none"));
   PrintLine(TakeSelectAnswer().value_or("none"));
