@@ -109,14 +109,15 @@ void AddList(int x, int y, int x2, int rows, int count, std::span<const std::str
              int listId) {
   CheckSmall(listId, "ListTable");
   ToolkitState& t = Toolkit();
-  const int16_t entries = Word(count);
-  for (int k = 1; k <= entries; ++k) {
+  // The count is walked as given, so a count past the last entry is reported
+  // there rather than wrapped to 16 bits first.
+  for (int k = 1; k <= count; ++k) {
     CheckEntry(k);
     platform::CheckSubscript(k, static_cast<int>(items.size()) - 1, "list items");
     t.ListItems[listId][k] = items[k];
   }
-  t.ListTable[listId] = {Word(x), Word(y), Word(x2), Word(rows),
-                         entries, 0,       1,        Word(CreationWindow())};
+  t.ListTable[listId] = {Word(x),     Word(y), Word(x2), Word(rows),
+                         Word(count), 0,       1,        Word(CreationWindow())};
 }
 
 void AddRectangle(int x1, int y1, int x2, int y2, int colour, int filled, int rectangleId) {

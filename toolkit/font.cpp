@@ -66,6 +66,13 @@ double ClampToInt32(double v) {
   return std::clamp(v, -2147483648.0, 2147483647.0);
 }
 
+// A text position held within the display's coordinate limit, so that the
+// glyphs' own offsets and advances cannot overflow either.
+int TextCoordinate(double v) {
+  const auto limit = static_cast<double>(platform::kCoordinateLimit);
+  return static_cast<int>(std::clamp(ClampToInt32(v), -limit, limit));
+}
+
 }  // namespace
 
 void LoadFontBytes(std::string_view bytes) {
@@ -121,8 +128,7 @@ void DrawCenteredText(std::string_view text, double x1, double x2, double y, dou
   // truncation; 3.5 pixels a character is the centring estimate.
   const auto span = static_cast<int32_t>(ClampToInt32(std::nearbyint(x2 - x1)));
   const double left = x1 + span / 2 - 3.5 * static_cast<double>(text.size());
-  DrawFontText(text, static_cast<int>(ClampToInt32(std::floor(left))),
-               static_cast<int>(ClampToInt32(std::floor(y))),
+  DrawFontText(text, TextCoordinate(std::floor(left)), TextCoordinate(std::floor(y)),
                static_cast<int>(ClampToInt32(std::floor(colour))));
 }
 

@@ -161,11 +161,16 @@ TEST_F(ControlsTest, ListCopiesEntriesOneToCountOnly) {
 }
 
 TEST_F(ControlsTest, ListCountBeyondTheTableStopsAfterTheLastEntry) {
-  EXPECT_EQ(RunEndReport([] { AddList(1, 2, 90, 3, 101, Items(101), 9); }),
-            "Subscript out of range: ListItems(101)");
-  EXPECT_EQ(Toolkit().ListItems[9][100], Items(100)[100]);
-  EXPECT_EQ(Toolkit().ListTable[9].count, 0);  // no field of the record was set
-  EXPECT_EQ(Toolkit().ListTable[9].top, 0);
+  // Counts whose low 16 bits would look small are past the table all the same.
+  for (const int count : {101, 65537, 32768}) {
+    SCOPED_TRACE(count);
+    ResetToolkit();
+    EXPECT_EQ(RunEndReport([count] { AddList(1, 2, 90, 3, count, Items(101), 9); }),
+              "Subscript out of range: ListItems(101)");
+    EXPECT_EQ(Toolkit().ListItems[9][100], Items(100)[100]);
+    EXPECT_EQ(Toolkit().ListTable[9].count, 0);  // no field of the record was set
+    EXPECT_EQ(Toolkit().ListTable[9].top, 0);
+  }
   // A caller's array shorter than count is reported too, before the record is written.
   EXPECT_EQ(RunEndReport([] { AddList(1, 2, 90, 3, 4, Items(3), 10); }),
             "Subscript out of range: list items(4)");

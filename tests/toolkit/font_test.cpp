@@ -112,6 +112,19 @@ TEST_F(FontTest, CentredTextRoundsTheSpanThenHalvesIt) {
   }
 }
 
+TEST_F(FontTest, FarOffCentredTextStaysOffTheSurface) {
+  UseFont(DotFont());
+  struct Case {
+    double x1, x2, y;
+  };
+  for (const Case c : {Case{1e12, 1e12, 20}, Case{2147483647.0, 2147483647.0, 2147483647.0},
+                       Case{-1e12, 1e12, -1e12}, Case{100, 200, 1e300}}) {
+    SCOPED_TRACE(testing::Message() << c.x1 << ".." << c.x2 << " at " << c.y);
+    DrawCenteredText("abc", c.x1, c.x2, c.y, 0);
+  }
+  EXPECT_TRUE(BoxIs(0, 0, 639, 479, 7));
+}
+
 TEST_F(FontTest, EveryTextReadsTheFileAfresh) {
   DrawFontText("!", 10, 20, 0);
   EXPECT_EQ(Pixel(11, 20), 0);
