@@ -40,15 +40,20 @@ bool CanDriveAWindow() {
   return NORVANE_HAVE_WINDOW && RunCommand("command -v xvfb-run && command -v xdotool") == 0;
 }
 
+// Runs the driving script on a fresh virtual display, with $DEMO the demo.
+int DriveTheDemo(const testing_support::Workspace& workspace, const char* script,
+                 std::string& output) {
+  workspace.Write("drive.sh", script);
+  return RunCommand("DEMO=" + testing_support::ProgramPath("norvane-demo") +
+                        " xvfb-run -a -s '-screen 0 1280x1024x24' sh drive.sh",
+                    &output);
+}
+
 TEST(DemoWindow, PaintsWhereTheHostMouseClicksAndReadsTheKeys) {
   if (!CanDriveAWindow()) GTEST_SKIP() << "needs a window backend, xvfb-run and xdotool";
   testing_support::Workspace workspace(false);
-  workspace.Write("drive.sh", kDrive);
   std::string output;
-  int status = RunCommand("DEMO=" + testing_support::ProgramPath("norvane-demo") +
-                              " xvfb-run -a -s '-screen 0 1280x1024x24' sh drive.sh",
-                          &output);
-  ASSERT_EQ(status, 0) << output;
+  ASSERT_EQ(DriveTheDemo(workspace, kDrive, output), 0) << output;
   EXPECT_NE(output.find("key 97\nkey 66\nkey 0 72\nkey 0 59\nkey 8\nkey 9\nkey 27\n"),
             std::string::npos)
       << output;
@@ -87,12 +92,8 @@ cat out.txt
 TEST(DemoWindow, TakesTheKeysBackWhenTheCommandsWindowCloses) {
   if (!CanDriveAWindow()) GTEST_SKIP() << "needs a window backend, xvfb-run and xdotool";
   testing_support::Workspace workspace(false);
-  workspace.Write("drive.sh", kDriveCommand);
   std::string output;
-  int status = RunCommand("DEMO=" + testing_support::ProgramPath("norvane-demo") +
-                              " xvfb-run -a -s '-screen 0 1280x1024x24' sh drive.sh",
-                          &output);
-  ASSERT_EQ(status, 0) << output;
+  ASSERT_EQ(DriveTheDemo(workspace, kDriveCommand, output), 0) << output;
   // The first demo's Enter, the second's a and Escape, the first's b and Escape.
   EXPECT_NE(output.find("key 13\nkey 97\nkey 27\nkey 98\nkey 27\n"), std::string::npos) << output;
   EXPECT_EQ(output.find("never saw"), std::string::npos) << output;
