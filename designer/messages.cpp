@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "platform/display.h"
+#include "platform/mouse.h"
+#include "platform/screen_save.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
 #include "toolkit/input.h"
@@ -20,6 +23,15 @@ constexpr int kMessageLabel = 108;
 constexpr int kOkButton = 30;
 constexpr int kOkWidth = 8 * 2 + 46;  // a button's width for a two-letter caption
 constexpr int kTop = 190, kHeight = 96;
+
+// Closing a window only repaints the window below, so a message wider than
+// that window would stay half on the screen: the picture taken when the
+// message opened goes back first.
+void PutBackScreenUnder(int id) {
+  platform::HideMouse();
+  platform::RestoreScreen("TEMP" + std::to_string(id));
+  platform::ShowMouse();
+}
 
 }  // namespace
 
@@ -47,9 +59,14 @@ void ShowMessage(std::string_view text) {
 
   for (;;) {
     toolkit::ProcessInput();
-    if (toolkit::ActiveWindow() != id) return;  // closed through its close box
+    if (toolkit::ActiveWindow() != id) {  // closed through its close box
+      PutBackScreenUnder(id);
+      toolkit::RedrawScreen();
+      return;
+    }
     if (toolkit::ButtonPressed(kOkButton)) {
       toolkit::RemoveWindowControls(id);
+      PutBackScreenUnder(id);
       toolkit::CloseWindow(id);
       return;
     }

@@ -7,7 +7,8 @@
 namespace designer {
 
 // Shows the message and waits (running the input pass) until "OK" or the
-// close box closes it; the window below is then active and repainted.
+// close box closes it; the screen it covered is put back and the window below
+// is active and repainted.
 void ShowMessage(std::string_view text);
 
 }  // namespace designer

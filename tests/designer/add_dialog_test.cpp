@@ -307,5 +307,31 @@ TEST(Messages, OpenOverTheActiveWindowWithoutWhatAClosedWindowLeft) {
   EXPECT_EQ(toolkit::Toolkit().LabelTexts[108], "") << "OK removes the message's controls";
 }
 
+TEST(Messages, LeaveNothingOfThemselvesOnTheScreenOnceClosed) {
+  // A short message is 200 pixels wide, from (220, 190): wholly beside this
+  // window, so closing it repaints nothing over it.
+  auto message = [] {
+    toolkit::OpenWindow(35, 50, 200, 265, "Add", 2);
+    designer::ShowMessage("Short");
+  };
+  struct Case {
+    const char* closer;
+    Point click;
+  };
+  for (const Case& c : {Case{"OK", kMessageOk}, Case{"close box", {233, 203}}}) {
+    SCOPED_TRACE(c.closer);
+    DesignerRun run(Click(c.click), message, true);
+    ASSERT_EQ(toolkit::ActiveWindow(), 2);
+    // Outside window 2 the screen is the one the message opened over.
+    Screen expected = SavedScreen("TEMP3");
+    ASSERT_FALSE(expected.empty());
+    Screen actual = CurrentScreen();
+    for (int y = 50; y <= 265; ++y) {
+      for (int x = 35; x <= 200; ++x) actual[y * 640 + x] = expected[y * 640 + x];
+    }
+    EXPECT_EQ(CompareScreens(actual, expected, "message-closed"), "");
+  }
+}
+
 }  // namespace
 }  // namespace designer_test
