@@ -1,7 +1,5 @@
 #include "designer/file_selector.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,20 +37,13 @@ std::string ReadAnswer() {
   return name;
 }
 
-// A file the user made read-only is one they do not want changed, although
-// the safe write (a new file renamed over it) could replace it.
-bool ReadOnlyFile(const std::string& name) {
-  const std::string path = platform::HostPath(name);
-  return platform::FileExists(name) && ::access(path.c_str(), W_OK) != 0;
-}
-
 }  // namespace
 
-bool AskFileName(std::string_view caption) {
+FileAnswer AskFileName(std::string_view caption) {
   std::string problem = platform::WriteFileSafely(kRequestFile, RequestLine(caption));
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
-    return false;
+    return FileAnswer::Failed;
   }
   // An answer left from an earlier run must not pass for this one's: a
   // selector that cannot start leaves no answer, which counts as empty.
@@ -62,15 +53,15 @@ bool AskFileName(std::string_view caption) {
   platform::RunShellCommand(kSelectorCommand);
 
   std::string name = ReadAnswer();
-  if (name.empty()) return false;
+  if (name.empty()) return FileAnswer::Empty;
   Designer().FileName = name;
-  return true;
+  return FileAnswer::Chosen;
 }
 
 void OpenCommand() {
   DesignerState& state = Designer();
   const std::string previousName = state.FileName;
-  if (AskFileName("Open")) {
+  if (AskFileName("Open") == FileAnswer::Chosen) {
     // Only a complete read replaces the presentation.
     ScriptResult result = ReadPresentation(state.pres, state.FileName);
     if (result.ok) {
@@ -90,12 +81,10 @@ void OpenCommand() {
 
 void SaveCommand() {
   DesignerState& state = Designer();
-  AskFileName("Save");
-  // Nothing chosen now or before: a cancelled Save.
-  if (!state.FileName.empty()) {
-    if (ReadOnlyFile(state.FileName)) {
-      ShowMessage(state.FileName + " was not saved: the file is read-only");
-    } else if (ScriptResult result = SavePresentation(state.pres, state.FileName); !result.ok) {
+  // No exchange, or nothing chosen now or before: a cancelled Save. A Save
+  // whose selector never ran must not go to the last file unasked.
+  if (AskFileName("Save") != FileAnswer::Failed && !state.FileName.empty()) {
+    if (ScriptResult result = SavePresentation(state.pres, state.FileName); !result.ok) {
       ShowMessage(state.FileName + " was not saved: " + result.Message());
     }
   }

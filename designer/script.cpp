@@ -265,6 +265,7 @@ ScriptResult SavePresentation(Presentation& p, std::string_view fileName) {
   ScriptResult result = WritePresentation(p, bytes);
   if (!result.ok) return result;
   const std::string failure = platform::WriteFileSafely(fileName, bytes);
+  if (failure == platform::kReadOnlyFile) return {false, 0, failure};
   if (!failure.empty()) return {false, 0, "the file cannot be written: " + failure};
   return result;
 }

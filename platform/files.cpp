@@ -60,6 +60,16 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// A file that nobody may write, or that this process may not write, is one its
+// owner does not want changed. The rename of a new file over it would replace
+// it all the same (and permissions do not hold back the superuser), so the
+// mode bits themselves decide too.
+bool ReadOnlyFile(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 // The mode a newly made file gets from the process's mask.
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
@@ -131,6 +141,7 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (ReadOnlyFile(path)) return std::string(kReadOnlyFile);
   std::string temp = dir + "." + base + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return ErrorText(errno);

@@ -18,8 +18,10 @@ std::optional<std::string> ReadWholeFile(std::string_view name);
 
 // Writes to a temporary file in the same directory, then renames it over the
 // target, so a failure never leaves a half-written file. Returns an empty
-// string on success, else the reason ("Permission denied", ...).
+// string on success, else the reason ("Permission denied", ...). A read-only
+// target is refused with kReadOnlyFile, even where the rename could replace it.
 std::string WriteFileSafely(std::string_view name, std::string_view bytes);
+inline constexpr std::string_view kReadOnlyFile = "the file is read-only";
 
 bool FileExists(std::string_view name);
 

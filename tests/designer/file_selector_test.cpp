@@ -151,18 +151,23 @@ TEST(FileSelector, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   struct Case {
     const char* what;
     std::string answer;
-    const char* readOnly;  // made read-only before the save; such cases need a non-root user
+    const char* readOnly;  // made read-only before the save
+    std::string reason;
   };
   const Case cases[] = {
-      {"a directory that does not exist", "missing\\x.prs", nullptr},
-      {"a directory that is a file", "old.prs\\x.prs", nullptr},
-      {"a read-only file", "old.prs", "old.prs"},
-      {"a read-only directory", "ro\\old.prs", "ro"},
+      {"a directory that does not exist", "missing\\x.prs", nullptr,
+       "the file cannot be written: No such file or directory"},
+      {"a directory that is a file", "old.prs\\x.prs", nullptr,
+       "the file cannot be written: Not a directory"},
+      {"a read-only file", "old.prs", "old.prs", "the file is read-only"},
+      {"a read-only directory", "ro\\old.prs", "ro",
+       "the file cannot be written: Permission denied"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    // Permissions do not stop the super-user; the cases without them still run.
-    if (c.readOnly && geteuid() == 0) continue;
+    // Permissions of a directory do not stop the super-user; a read-only file
+    // is kept all the same.
+    if (c.readOnly && std::filesystem::path(c.readOnly) == "ro" && geteuid() == 0) continue;
     ProgramsOnPath programs;
     auto prepare = Files({{"old.prs", kHandWritten}, {"ro/old.prs", kHandWritten}});
     const char* readOnly = c.readOnly;
@@ -175,11 +180,31 @@ TEST(FileSelector, AFailedSaveKeepsTheOldFileAndSaysWhy) {
         true);
     EXPECT_EQ(run.Space().Read("old.prs"), kHandWritten);
     EXPECT_EQ(run.Space().Read("ro/old.prs"), kHandWritten);
-    EXPECT_NE(run.Stderr().find(c.answer + " was not saved: "), std::string::npos) << run.Stderr();
+    EXPECT_NE(run.Stderr().find(c.answer + " was not saved: " + c.reason), std::string::npos)
+        << run.Stderr();
     EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Message");
     EXPECT_EQ(toolkit::ActiveWindow(), 2);
     chmod((run.Space().Dir() / "ro").c_str(), 0755);
   }
+}
+
+TEST(FileSelector, ASaveWhoseRequestCannotBeWrittenWritesNothing) {
+  // The selector never ran, so the last file is not overwritten unasked.
+  ProgramsOnPath programs;
+  DesignerRun run(
+      Click(kSave) + Click(kMessageOk),
+      [] {
+        Files({{"A.prs", kHandWritten}, {"FSELECT.INI", "old request"}})();
+        chmod("FSELECT.INI", 0444);
+        Designer().FileName = "A.prs";
+      },
+      true);
+  EXPECT_NE(run.Stderr().find("FSELECT.INI cannot be written: the file is read-only"),
+            std::string::npos)
+      << run.Stderr();
+  EXPECT_EQ(run.Space().Read("A.prs"), kHandWritten);
+  EXPECT_EQ(run.Space().Read("FSELECT.INI"), "old request");
+  EXPECT_EQ(toolkit::ActiveWindow(), 1);
 }
 
 TEST(FileSelector, ARefusedOpenKeepsThePresentationAndItsFileName) {

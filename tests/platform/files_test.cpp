@@ -87,6 +87,17 @@ TEST(FilesTest, AFailedWriteSaysWhyAndLeavesTheTargetAlone) {
   EXPECT_TRUE(fs::is_directory(ws.Dir() / "Taken" / "inside"));
   EXPECT_EQ(EntriesIn(ws.Dir()), 1u) << "no temporary file left";
 
+  // A file that nobody may write is kept, by the superuser too, although the
+  // rename of a new file over it would succeed.
+  ws.Write("Kept.prs", "kept");
+  fs::permissions(ws.Dir() / "Kept.prs", fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(WriteFileSafely("kept.prs", "lost"), kReadOnlyFile);
+  EXPECT_EQ(ws.Read("Kept.prs"), "kept");
+  EXPECT_EQ(EntriesIn(ws.Dir()), 2u) << "no temporary file left";
+  fs::permissions(ws.Dir() / "Kept.prs", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(WriteFileSafely("kept.prs", "new"), "");
+  EXPECT_EQ(ws.Read("Kept.prs"), "new");
+
   if (::geteuid() != 0) {  // permissions do not hold back the superuser
     ws.Write("Locked/file.txt", "kept");
     fs::permissions(ws.Dir() / "Locked", fs::perms::owner_read | fs::perms::owner_exec);

@@ -64,6 +64,14 @@ TEST(Prs, ChecksAndRewrites) {
   EXPECT_EQ(Prs(ws, "rewrite bad.prs new.prs").status, 1);
   EXPECT_FALSE(std::filesystem::exists(ws.Dir() / "new.prs"));
 
+  // A read-only OUT is refused and kept, whoever runs the tool.
+  ws.Write("locked.prs", "old bytes");
+  std::filesystem::permissions(ws.Dir() / "locked.prs", std::filesystem::perms::owner_read);
+  run = Prs(ws, "rewrite good.prs locked.prs");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "prs: locked.prs: the file is read-only\n");
+  EXPECT_EQ(ws.Read("locked.prs"), "old bytes");
+
   run = Prs(ws, "rewrite good.prs nodir/out.prs");
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.starts_with("prs: nodir/out.prs: the file cannot be written")) << run.err;
