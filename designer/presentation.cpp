@@ -175,36 +175,43 @@ std::string* ObjectString(Presentation& p, Kind kind, int slot) {
   return StringOf(p, kind, slot);
 }
 
-std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p) {
-  // Gathered kind by kind in the writer's scan order, each kind by slot.
-  std::vector<ObjectRef> gathered;
-  gathered.reserve(9 * kUsableSlots);
-  auto gather = [&](const auto& table, Kind kind) {
+namespace {
+
+// Calls visit(kind, slot, record) for every object of slots 1..100 on a page
+// 1..50, kind by kind in the writer's scan order, each kind by slot.
+template <typename Visit>
+void VisitPlacedObjects(const Presentation& p, Visit visit) {
+  auto each = [&](const auto& table, Kind kind) {
     for (int slot = 1; slot <= kUsableSlots; ++slot) {
       const auto& r = table[slot];
-      if (r.page >= 1 && r.page <= kPages) {
-        gathered.push_back({kind, static_cast<int16_t>(slot), r.order, r.page});
-      }
+      if (r.page >= 1 && r.page <= kPages) visit(kind, slot, r);
     }
   };
-  gather(p.PresTextTable, KindText);
-  gather(p.PresWaitTable, KindWait);
-  gather(p.PresBackdropTable, KindBackdrop);
-  gather(p.PresLineTable, KindLine);
-  gather(p.PresBoxTable, KindBox);
-  gather(p.PresFilledBoxTable, KindFilledBox);
-  gather(p.PresBitmapTable, KindBitmap);
-  gather(p.PresIconTable, KindIcon);
-  gather(p.PresCircleTable, KindCircle);
+  each(p.PresTextTable, KindText);
+  each(p.PresWaitTable, KindWait);
+  each(p.PresBackdropTable, KindBackdrop);
+  each(p.PresLineTable, KindLine);
+  each(p.PresBoxTable, KindBox);
+  each(p.PresFilledBoxTable, KindFilledBox);
+  each(p.PresBitmapTable, KindBitmap);
+  each(p.PresIconTable, KindIcon);
+  each(p.PresCircleTable, KindCircle);
+}
 
-  // Into page sequence by counting, keeping the gathered order within a page.
+}  // namespace
+
+std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p) {
+  // Into page sequence by counting, keeping the scan order within a page.
   int start[kPages + 2] = {};
-  for (const ObjectRef& o : gathered) ++start[o.page + 1];
+  VisitPlacedObjects(p, [&](Kind, int, const auto& r) { ++start[r.page + 1]; });
   for (int page = 1; page <= kPages + 1; ++page) start[page] += start[page - 1];
-  std::vector<ObjectRef> objects(gathered.size());
+  std::vector<ObjectRef> objects(static_cast<size_t>(start[kPages + 1]));
   int fill[kPages + 1];
   std::copy(start, start + kPages + 1, fill);
-  for (const ObjectRef& o : gathered) objects[fill[o.page]++] = o;
+  VisitPlacedObjects(p, [&](Kind kind, int slot, const auto& r) {
+    objects[static_cast<size_t>(fill[r.page]++)] = {kind, static_cast<int16_t>(slot), r.order,
+                                                    r.page};
+  });
 
   // Then by order number within each page; stable, so objects sharing a
   // number keep the scan order.

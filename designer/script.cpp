@@ -91,6 +91,10 @@ struct ScriptReader {
   int recordLine = 0;  // the line of the keyword whose values are being read
   const Keyword* keyword = nullptr;
   int16_t nextSlot[KindWait + 1] = {};
+  // The strings read, as views into the text; they go into the string tables
+  // only when the whole file has been read.
+  std::string_view fontFiles[kSlots + 1] = {}, textStrings[kSlots + 1] = {},
+                                      bitmapFiles[kSlots + 1] = {}, iconFiles[kSlots + 1] = {};
 };
 
 bool Refuse(ScriptReader& r, int line, std::string reason) {
@@ -124,7 +128,7 @@ inline bool Number(ScriptReader& r, int16_t& out) {
   return status == platform::ItemStatus::Ok || NumberRefused(r, status);
 }
 
-bool Text(ScriptReader& r, std::string& out) {
+bool Text(ScriptReader& r, std::string_view& out) {
   if (platform::ReadTextItem(r.cursor, out) == platform::ItemStatus::Ok) return true;
   return EndsInsideRecord(r);
 }
@@ -149,10 +153,10 @@ bool ReadValues(ScriptReader& r, Kind kind, int slot) {
   Presentation& p = r.pres;
   switch (kind) {
     case KindFont:
-      return Text(r, p.PresFontFiles[slot]) && Number(r, p.PresFontTable[slot].port);
+      return Text(r, r.fontFiles[slot]) && Number(r, p.PresFontTable[slot].port);
     case KindText: {
       TextRecord& t = p.PresTextTable[slot];
-      return Number(r, t.x) && Number(r, t.y) && Text(r, p.PresTextStrings[slot]) &&
+      return Number(r, t.x) && Number(r, t.y) && Text(r, r.textStrings[slot]) &&
              Number(r, t.colour) && Number(r, t.font);
     }
     case KindLine:
@@ -166,12 +170,11 @@ bool ReadValues(ScriptReader& r, Kind kind, int slot) {
       return Number(r, p.PresBackdropTable[slot].colour);
     case KindBitmap: {
       BitmapRecord& b = p.PresBitmapTable[slot];
-      return Number(r, b.x) && Number(r, b.y) && Text(r, p.PresBitmapFiles[slot]);
+      return Number(r, b.x) && Number(r, b.y) && Text(r, r.bitmapFiles[slot]);
     }
     case KindIcon: {
       IconRecord& i = p.PresIconTable[slot];
-      return Number(r, i.x) && Number(r, i.y) && Text(r, p.PresIconFiles[slot]) &&
-             Number(r, i.extra);
+      return Number(r, i.x) && Number(r, i.y) && Text(r, r.iconFiles[slot]) && Number(r, i.extra);
     }
     case KindCircle: {
       CircleRecord& c = p.PresCircleTable[slot];
@@ -220,6 +223,16 @@ void SetCountersAfterLoad(ScriptReader& r) {
   p.CurrentPage = 1;
 }
 
+// The strings read go into the old table's strings, whose room a reload
+// reuses, and those strings into the fresh presentation's table.
+void HandOverStrings(std::string (&old)[kSlots + 1], std::string (&fresh)[kSlots + 1],
+                     const std::string_view (&read)[kSlots + 1]) {
+  for (int slot = 0; slot <= kSlots; ++slot) {
+    old[slot].assign(read[slot]);
+    old[slot].swap(fresh[slot]);
+  }
+}
+
 }  // namespace
 
 std::string ScriptResult::Message() const {
@@ -246,8 +259,12 @@ ScriptResult ReadPresentationText(Presentation& p, std::string_view text) {
   }
 
   SetCountersAfterLoad(r);
-  std::copy(std::begin(p.TypeNames), std::end(p.TypeNames), std::begin(fresh->TypeNames));
-  std::copy(std::begin(p.DeleteList), std::end(p.DeleteList), std::begin(fresh->DeleteList));
+  HandOverStrings(p.PresFontFiles, fresh->PresFontFiles, r.fontFiles);
+  HandOverStrings(p.PresTextStrings, fresh->PresTextStrings, r.textStrings);
+  HandOverStrings(p.PresBitmapFiles, fresh->PresBitmapFiles, r.bitmapFiles);
+  HandOverStrings(p.PresIconFiles, fresh->PresIconFiles, r.iconFiles);
+  std::swap(p.TypeNames, fresh->TypeNames);
+  std::swap(p.DeleteList, fresh->DeleteList);
   std::copy(std::begin(p.PageWriteOrder), std::end(p.PageWriteOrder),
             std::begin(fresh->PageWriteOrder));
   p = std::move(*fresh);

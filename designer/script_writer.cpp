@@ -15,6 +15,19 @@ namespace {
 // or the CR LF after it.
 constexpr size_t kObjectRoom = 9 + 5 * 7 + 1;
 
+enum class Quoting { Quoted, Bare, None };
+
+// Anything without a line end can go inside double quotes; a string holding
+// a double quote is written bare, which needs no comma in it and no blank or
+// quote at its start.
+Quoting QuotingOf(std::string_view s) {
+  if (s.find('\n') != std::string_view::npos) return Quoting::None;
+  if (s.find('"') == std::string_view::npos) return Quoting::Quoted;
+  const bool bare = s.find(',') == std::string_view::npos && s.front() != ' ' &&
+                    s.front() != '\t' && s.front() != '"';
+  return bare ? Quoting::Bare : Quoting::None;
+}
+
 // Writes into room reserved up front (the writer runs over every object of
 // the largest presentations, so each piece is a plain copy).
 struct Output {
@@ -32,12 +45,16 @@ struct Output {
   void Number(int value) { at = std::to_chars(at, at + 6, value).ptr; }
   void Comma() { *at++ = ','; }
   // A string holding a double quote cannot go inside quotes; it is written
-  // bare, which reads back the same (ScriptStringWritable makes sure of that).
-  void String(std::string_view s) {
-    const bool bare = s.find('"') != std::string_view::npos;
-    if (!bare) *at++ = '"';
+  // bare, which reads back the same where ScriptStringWritable allows it.
+  // False, writing nothing, for a string that cannot be written.
+  bool String(std::string_view s) {
+    const Quoting quoting = QuotingOf(s);
+    if (quoting == Quoting::None) return false;
+    const bool quoted = quoting == Quoting::Quoted;
+    if (quoted) *at++ = '"';
     Put(s);
-    if (!bare) *at++ = '"';
+    if (quoted) *at++ = '"';
+    return true;
   }
   // Numbers separated by commas, then the line end.
   void Numbers(std::initializer_list<int> values) {
@@ -51,13 +68,15 @@ struct Output {
   }
 };
 
-void WriteObject(Output& out, const Presentation& p, Kind kind, int slot) {
+// False when the object's string cannot be written.
+bool WriteObject(Output& out, const Presentation& p, Kind kind, int slot) {
   switch (kind) {
     case KindText: {
       const TextRecord& t = p.PresTextTable[slot];
       out.Line("text");
       out.Number(t.x), out.Comma(), out.Number(t.y), out.Comma();
-      out.String(p.PresTextStrings[slot]), out.Comma();
+      if (!out.String(p.PresTextStrings[slot])) return false;
+      out.Comma();
       out.Numbers({t.colour, t.font});
       break;
     }
@@ -80,14 +99,16 @@ void WriteObject(Output& out, const Presentation& p, Kind kind, int slot) {
       const BitmapRecord& b = p.PresBitmapTable[slot];
       out.Line("bitmap");
       out.Number(b.x), out.Comma(), out.Number(b.y), out.Comma();
-      out.String(p.PresBitmapFiles[slot]), out.End();
+      if (!out.String(p.PresBitmapFiles[slot])) return false;
+      out.End();
       break;
     }
     case KindIcon: {
       const IconRecord& i = p.PresIconTable[slot];
       out.Line("icon");
       out.Number(i.x), out.Comma(), out.Number(i.y), out.Comma();
-      out.String(p.PresIconFiles[slot]), out.Comma();
+      if (!out.String(p.PresIconFiles[slot])) return false;
+      out.Comma();
       out.Numbers({i.extra});
       break;
     }
@@ -101,6 +122,7 @@ void WriteObject(Output& out, const Presentation& p, Kind kind, int slot) {
     case KindPage:
       break;
   }
+  return true;
 }
 
 ScriptResult Unwritable(const Presentation& p, Kind kind, int slot) {
@@ -117,10 +139,7 @@ bool FontWritten(const Presentation& p, int slot) {
 }  // namespace
 
 bool ScriptStringWritable(std::string_view s) {
-  if (s.find('\n') != std::string_view::npos) return false;
-  if (s.find('"') == std::string_view::npos) return true;
-  return s.find(',') == std::string_view::npos && s.front() != ' ' && s.front() != '\t' &&
-         s.front() != '"';
+  return QuotingOf(s) != Quoting::None;
 }
 
 ScriptResult WritePresentation(Presentation& p, std::string& bytes) {
@@ -128,19 +147,12 @@ ScriptResult WritePresentation(Presentation& p, std::string& bytes) {
   std::fill(std::begin(p.PageWriteOrder), std::end(p.PageWriteOrder), int16_t{0});
   const std::vector<ObjectRef> objects = ObjectsInPageOrder(p);
 
-  // Every string is checked (and measured) before anything is written.
-  size_t room = (kPages + 2) * kObjectRoom;
+  // Room for every font, object and page, and every string whether written
+  // or not.
+  size_t room = (kPages + 2 + kUsableSlots + objects.size()) * kObjectRoom;
   for (int slot = 1; slot <= kUsableSlots; ++slot) {
-    if (!FontWritten(p, slot)) continue;
-    if (!ScriptStringWritable(p.PresFontFiles[slot])) return Unwritable(p, KindFont, slot);
-    room += kObjectRoom + p.PresFontFiles[slot].size();
-  }
-  for (const ObjectRef& o : objects) {
-    room += kObjectRoom;
-    const std::string* s = ObjectString(p, o.kind, o.slot);
-    if (s == nullptr) continue;
-    if (!ScriptStringWritable(*s)) return Unwritable(p, o.kind, o.slot);
-    room += s->size();
+    room += p.PresFontFiles[slot].size() + p.PresTextStrings[slot].size() +
+            p.PresBitmapFiles[slot].size() + p.PresIconFiles[slot].size();
   }
 
   const auto text = std::make_unique_for_overwrite<char[]>(room);
@@ -151,7 +163,8 @@ ScriptResult WritePresentation(Presentation& p, std::string& bytes) {
   for (int slot = 1; slot <= kUsableSlots; ++slot) {
     if (!FontWritten(p, slot)) continue;
     out.Line("fopen");
-    out.String(p.PresFontFiles[slot]), out.Comma();
+    if (!out.String(p.PresFontFiles[slot])) return Unwritable(p, KindFont, slot);
+    out.Comma();
     out.Numbers({p.PresFontTable[slot].port});
   }
   // Every page that is declared or holds an object is written, page 1 always;
@@ -167,7 +180,8 @@ ScriptResult WritePresentation(Presentation& p, std::string& bytes) {
     // In increasing order number; numbers held by fonts or deleted objects are
     // stepped over.
     for (; next < objects.size() && objects[next].page == page; ++next) {
-      WriteObject(out, p, objects[next].kind, objects[next].slot);
+      const ObjectRef& o = objects[next];
+      if (!WriteObject(out, p, o.kind, o.slot)) return Unwritable(p, o.kind, o.slot);
     }
     out.Line("pagesplit");
   }

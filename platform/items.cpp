@@ -78,10 +78,26 @@ std::string_view ReadLineItem(ItemCursor& cursor) {
 }
 
 void SkipRestOfLine(ItemCursor& cursor) {
+  // After a record's last field the cursor mostly sits right at the line end.
+  const char* const begin = cursor.text.data();
+  const char* const end = begin + cursor.text.size();
+  const char* const p = begin + cursor.pos;
+  if (p < end && LineEndAt(p, end)) {
+    cursor.pos += *p == '\n' ? 1 : 2;
+    ++cursor.line;
+    return;
+  }
   ReadLineItem(cursor);
 }
 
 ItemStatus ReadTextItem(ItemCursor& cursor, std::string& out) {
+  std::string_view text;
+  const ItemStatus status = ReadTextItem(cursor, text);
+  if (status == ItemStatus::Ok) out.assign(text);
+  return status;
+}
+
+ItemStatus ReadTextItem(ItemCursor& cursor, std::string_view& out) {
   if (!SkipToItem(cursor)) return ItemStatus::EndOfInput;
   const char* const begin = cursor.text.data();
   const char* const end = begin + cursor.text.size();
@@ -105,7 +121,7 @@ ItemStatus ReadTextItem(ItemCursor& cursor, std::string& out) {
     next = stop < end && *stop == ',' ? stop + 1 : stop;
   }
   cursor.pos = static_cast<size_t>(next - begin);
-  out.assign(cursor.item);
+  out = cursor.item;
   return ItemStatus::Ok;
 }
 

@@ -35,6 +35,8 @@ void SkipRestOfLine(ItemCursor& cursor);
 // it; a line end that ends an item stays unread, so SkipRestOfLine after the
 // last item of a record moves to the next line.
 ItemStatus ReadTextItem(ItemCursor& cursor, std::string& out);
+// The same, the text left in place: a view into the cursor's text.
+ItemStatus ReadTextItem(ItemCursor& cursor, std::string_view& out);
 ItemStatus ReadNumberItem(ItemCursor& cursor, int16_t& out);
 
 // The common case inline, for readers of long files: a number of up to five
