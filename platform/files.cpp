@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -68,6 +69,18 @@ bool ReadOnlyFile(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+// The file a write to `path` means: a link's target, so that the new file
+// replaces the target and the link stays.
+std::string WrittenPath(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* target = ::realpath(path.c_str(), nullptr);
+  if (target == nullptr) return path;
+  std::string resolved = target;
+  std::free(target);
+  return resolved;
 }
 
 // The mode a newly made file gets from the process's mask.
@@ -137,7 +150,7 @@ std::optional<std::string> ReadWholeFile(std::string_view name) {
 }
 
 std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
-  const std::string path = HostPath(name);
+  const std::string path = WrittenPath(HostPath(name));
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -71,6 +71,15 @@ TEST(FilesTest, WriteFileSafelyReplacesTheFileItMaps) {
   EXPECT_EQ(ws.Read("System/Theme.ini"), "new contents");
   EXPECT_EQ(EntriesIn(ws.Dir() / "System"), 1u) << "no temporary file left";
 
+  // A link stays a link: the file it leads to gets the new contents.
+  ws.Write("Shared/talk.prs", "old");
+  fs::create_symlink(ws.Dir() / "Shared/talk.prs", ws.Dir() / "System/Talk.prs");
+  EXPECT_EQ(WriteFileSafely("SYSTEM\\TALK.PRS", "new"), "");
+  EXPECT_TRUE(fs::is_symlink(ws.Dir() / "System/Talk.prs"));
+  EXPECT_EQ(ws.Read("Shared/talk.prs"), "new");
+  EXPECT_EQ(EntriesIn(ws.Dir() / "Shared"), 1u) << "no temporary file left";
+  fs::remove(ws.Dir() / "System/Talk.prs");
+
   EXPECT_EQ(WriteFileSafely("SYSTEM\\Added.PRS", std::string(100000, 'x')), "");
   EXPECT_EQ(ws.Read("System/Added.PRS"), std::string(100000, 'x'));
   struct stat st;
