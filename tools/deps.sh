@@ -3,11 +3,13 @@
 # Used by run.sh and test.sh; apt-get as root, else through sudo.
 set -e
 # Building and the window; the tests; the sanitizer and fuzzer builds; the
-# window test on a virtual display.
+# window tests on a virtual display; pictures from another encoder for the
+# picture readers' tests.
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool"
+  xvfb xauth xdotool
+  imagemagick"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
