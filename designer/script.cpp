@@ -1,7 +1,9 @@
 #include "designer/script.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "platform/files.h"
@@ -18,8 +20,6 @@ struct Keyword {
   std::string_view plural;  // for the message when a kind is full
 };
 
-// Sorted by first letter, so that FindKeyword compares a line only with the
-// keywords that start like it.
 constexpr Keyword kKeywords[] = {
     {"BITMAP", KindBitmap, "bitmaps"},     {"BOX", KindBox, "boxes"},
     {"CIRCLE", KindCircle, "circles"},     {"FILLBOX", KindFilledBox, "filled boxes"},
@@ -29,34 +29,43 @@ constexpr Keyword kKeywords[] = {
     {"WAIT", KindWait, "action waits"},
 };
 
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+// Every keyword line is compared with every keyword, so a line of up to seven
+// characters is packed into one word: its characters from the low byte up,
+// its length in the top byte.
+constexpr size_t kLongestKeyword = 7;
+
+constexpr uint64_t PackedKeyword(std::string_view name) {
+  uint64_t word = uint64_t{name.size()} << 56;
+  for (size_t i = 0; i < name.size(); ++i)
+    word |= uint64_t{static_cast<uint8_t>(name[i])} << (8 * i);
+  return word;
 }
 
-// The first keyword of each letter; keywords that share it follow.
-constexpr auto kByFirstLetter = [] {
-  std::array<int8_t, 26> index{};
-  index.fill(-1);
-  for (size_t i = 0; i < std::size(kKeywords); ++i) {
-    const size_t letter = static_cast<size_t>(kKeywords[i].name[0] - 'A');
-    if (index[letter] < 0) index[letter] = static_cast<int8_t>(i);
-  }
-  return index;
+constexpr auto kPackedKeywords = [] {
+  std::array<uint64_t, std::size(kKeywords)> packed{};
+  for (size_t i = 0; i < packed.size(); ++i) packed[i] = PackedKeyword(kKeywords[i].name);
+  return packed;
 }();
 
-// The whole line must be the keyword; letter case does not matter.
-const Keyword* FindKeyword(std::string_view line) {
-  if (line.empty() || line.size() > 7) return nullptr;
-  const char first = Upper(line[0]);
-  if (first < 'A' || first > 'Z') return nullptr;
-  for (int i = kByFirstLetter[static_cast<size_t>(first - 'A')];
-       i >= 0 && i < static_cast<int>(std::size(kKeywords)); ++i) {
-    const Keyword& k = kKeywords[i];
-    if (k.name[0] != first) break;
-    if (k.name.size() != line.size()) continue;
-    size_t c = 1;
-    while (c < line.size() && Upper(line[c]) == k.name[c]) ++c;
-    if (c == line.size()) return &k;
+// The whole line must be the keyword; letter case does not matter. textEnd is
+// the end of the text the line is in, so that a line far enough from it can
+// be loaded as one word.
+const Keyword* FindKeyword(std::string_view line, const char* textEnd) {
+  const size_t size = line.size();
+  if (size == 0 || size > kLongestKeyword) return nullptr;
+  uint64_t word = 0;
+  if (std::endian::native == std::endian::little && textEnd - line.data() >= 8) {
+    std::memcpy(&word, line.data(), 8);
+  } else {
+    for (size_t i = 0; i < size; ++i) word |= uint64_t{static_cast<uint8_t>(line[i])} << (8 * i);
+  }
+  // Clearing bit 5 of each byte folds a lower-case letter onto its capital;
+  // other bytes may fold onto something else, but never onto a letter, and
+  // keywords hold letters only.
+  const uint64_t kept = (uint64_t{1} << (8 * size)) - 1;
+  word = (word & kept & 0x00DFDFDFDFDFDFDF) | uint64_t{size} << 56;
+  for (size_t i = 0; i < kPackedKeywords.size(); ++i) {
+    if (kPackedKeywords[i] == word) return &kKeywords[i];
   }
   return nullptr;
 }
@@ -123,7 +132,8 @@ bool NumberRefused(ScriptReader& r, platform::ItemStatus status) {
   return false;
 }
 
-inline bool Number(ScriptReader& r, int16_t& out) {
+// Inline: it runs for every number of every record.
+[[gnu::always_inline]] inline bool Number(ScriptReader& r, int16_t& out) {
   const platform::ItemStatus status = platform::ReadNumberItemFast(r.cursor, out);
   return status == platform::ItemStatus::Ok || NumberRefused(r, status);
 }
@@ -249,7 +259,8 @@ ScriptResult ReadPresentationText(Presentation& p, std::string_view text) {
 
   while (!platform::AtEndOfInput(r.cursor)) {
     r.recordLine = r.cursor.line;
-    const Keyword* keyword = FindKeyword(platform::ReadLineItem(r.cursor));
+    const Keyword* keyword =
+        FindKeyword(platform::ReadLineItem(r.cursor), text.data() + text.size());
     if (keyword == nullptr) continue;
     r.keyword = keyword;
     const bool read = keyword->kind == KindPage ? ReadPageLine(r) : ReadObject(r, keyword->kind);

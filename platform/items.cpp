@@ -57,39 +57,6 @@ const char* TakeItemEnd(const char* p, const char* end) {
 
 }  // namespace
 
-bool AtEndOfInput(const ItemCursor& cursor) {
-  return cursor.pos >= cursor.text.size();
-}
-
-std::string_view ReadLineItem(ItemCursor& cursor) {
-  const std::string_view text = cursor.text;
-  if (cursor.pos >= text.size()) return {};
-  const char* const start = text.data() + cursor.pos;
-  const size_t left = text.size() - cursor.pos;
-  const auto* lf = static_cast<const char*>(std::memchr(start, '\n', left));
-  if (lf == nullptr) {
-    cursor.pos = text.size();
-    return {start, left};
-  }
-  cursor.pos = static_cast<size_t>(lf + 1 - text.data());
-  ++cursor.line;
-  const char* lineEnd = lf > start && lf[-1] == '\r' ? lf - 1 : lf;
-  return {start, static_cast<size_t>(lineEnd - start)};
-}
-
-void SkipRestOfLine(ItemCursor& cursor) {
-  // After a record's last field the cursor mostly sits right at the line end.
-  const char* const begin = cursor.text.data();
-  const char* const end = begin + cursor.text.size();
-  const char* const p = begin + cursor.pos;
-  if (p < end && LineEndAt(p, end)) {
-    cursor.pos += *p == '\n' ? 1 : 2;
-    ++cursor.line;
-    return;
-  }
-  ReadLineItem(cursor);
-}
-
 ItemStatus ReadTextItem(ItemCursor& cursor, std::string& out) {
   std::string_view text;
   const ItemStatus status = ReadTextItem(cursor, text);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,44 @@ enum class ItemStatus {
   OutOfRange,  // a decimal integer outside -32768..32767
 };
 
-bool AtEndOfInput(const ItemCursor& cursor);
+// These three run once or twice on every line of a long file, so they are
+// inline.
+inline bool AtEndOfInput(const ItemCursor& cursor) {
+  return cursor.pos >= cursor.text.size();
+}
+
 // One whole line without its line end; the cursor moves to the next line.
-std::string_view ReadLineItem(ItemCursor& cursor);
+inline std::string_view ReadLineItem(ItemCursor& cursor) {
+  const std::string_view text = cursor.text;
+  if (cursor.pos >= text.size()) return {};
+  const char* const start = text.data() + cursor.pos;
+  const size_t left = text.size() - cursor.pos;
+  const auto* lf = static_cast<const char*>(std::memchr(start, '\n', left));
+  if (lf == nullptr) {
+    cursor.pos = text.size();
+    return {start, left};
+  }
+  cursor.pos = static_cast<size_t>(lf + 1 - text.data());
+  ++cursor.line;
+  const char* lineEnd = lf > start && lf[-1] == '\r' ? lf - 1 : lf;
+  return {start, static_cast<size_t>(lineEnd - start)};
+}
+
 // Skips the rest of the current line, line end included.
-void SkipRestOfLine(ItemCursor& cursor);
+inline void SkipRestOfLine(ItemCursor& cursor) {
+  // After a record's last field the cursor mostly sits right at the line end.
+  const std::string_view text = cursor.text;
+  const size_t pos = cursor.pos;
+  if (pos < text.size() && text[pos] == '\n') {
+    cursor.pos = pos + 1;
+    ++cursor.line;
+  } else if (pos + 1 < text.size() && text[pos] == '\r' && text[pos + 1] == '\n') {
+    cursor.pos = pos + 2;
+    ++cursor.line;
+  } else {
+    ReadLineItem(cursor);
+  }
+}
 // Both skip blanks and line ends before the item and take the comma that ends
 // it; a line end that ends an item stays unread, so SkipRestOfLine after the
 // last item of a record moves to the next line.
