@@ -75,30 +75,34 @@ ItemStatus ReadNumberItem(ItemCursor& cursor, int16_t& out);
 
 // The common case inline, for readers of long files: a number of up to five
 // digits that starts right at the cursor and ends at a comma or a line end.
-// Anything else goes to ReadNumberItem, with the same result.
+// Anything else, and anything near the end of the text, goes to
+// ReadNumberItem, with the same result.
 inline ItemStatus ReadNumberItemFast(ItemCursor& cursor, int16_t& out) {
-  const char* const begin = cursor.text.data();
-  const char* const end = begin + cursor.text.size();
-  const char* const start = begin + cursor.pos;
-  const bool negative = start < end && *start == '-';
+  // A sign, five digits and a CR LF after them lie inside the text, so the
+  // scan needs no other bounds checks.
+  constexpr size_t kRoom = 8;
+  if (cursor.text.size() - cursor.pos < kRoom) return ReadNumberItem(cursor, out);
+  const char* const start = cursor.text.data() + cursor.pos;
+  const bool negative = *start == '-';
   const char* const digits = start + negative;
-  const char* const last = end - digits > 5 ? digits + 5 : end;
   const char* p = digits;
-  int value = 0;
-  for (; p < last && static_cast<unsigned char>(*p - '0') < 10; ++p)
-    value = value * 10 + (*p - '0');
-  if (p == digits || p == end || value > 32767 + negative) return ReadNumberItem(cursor, out);
-  const char* next;
+  unsigned value = 0;
+  for (unsigned digit; p < digits + 5 && (digit = static_cast<unsigned char>(*p) - 48u) < 10; ++p)
+    value = value * 10 + digit;
+  if (p == digits || value > 32767u + negative) return ReadNumberItem(cursor, out);
+  size_t taken;
   if (*p == ',') {
-    next = p + 1;
-  } else if (*p == '\n' || (*p == '\r' && p + 1 < end && p[1] == '\n')) {
-    next = p;
+    taken = 1;
+  } else if (*p == '\n' || (*p == '\r' && p[1] == '\n')) {
+    taken = 0;
   } else {
     return ReadNumberItem(cursor, out);
   }
-  cursor.item = {start, static_cast<size_t>(p - start)};
-  cursor.pos = static_cast<size_t>(next - begin);
-  out = static_cast<int16_t>(negative ? -value : value);
+  const auto length = static_cast<size_t>(p - start);
+  cursor.item = {start, length};
+  cursor.pos += length + taken;
+  const int v = static_cast<int>(value);
+  out = static_cast<int16_t>(negative ? -v : v);
   return ItemStatus::Ok;
 }
 
