@@ -2,7 +2,7 @@
 // objects of every kind over 50 pages), against the floor of reading the same
 // file's bytes and splitting them into lines. Counter "ratio": the read and
 // write per floor; the goal is at most 3.
-#include "designer/script.h"
+#include "presentation/script.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

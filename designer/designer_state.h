@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "designer/presentation.h"
+#include "presentation/presentation.h"
 
 namespace designer {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "designer/presentation.h"
+#include "presentation/presentation.h"
 
 namespace designer {
 

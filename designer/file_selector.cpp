@@ -7,7 +7,7 @@
 #include "designer/designer_state.h"
 #include "designer/messages.h"
 #include "designer/preview.h"
-#include "designer/script.h"
+#include "presentation/script.h"
 #include "platform/files.h"
 #include "platform/items.h"
 #include "platform/machine.h"

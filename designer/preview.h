@@ -2,7 +2,7 @@
 // filled box of the current page, always attached to the main window.
 #pragma once
 
-#include "designer/presentation.h"
+#include "presentation/presentation.h"
 
 namespace designer {
 

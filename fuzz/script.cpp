@@ -1,7 +1,7 @@
 // The script reader on arbitrary bytes: no crash and no access out of bounds;
 // a refused input leaves the presentation as it was; every accepted input
 // saves to a file that reads back to the same objects and saves to itself.
-#include "designer/script.h"
+#include "presentation/script.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/presentation.h"
+#include "presentation/presentation.h"
 
 namespace script_test {
 

@@ -1,4 +1,4 @@
-#include "designer/presentation.h"
+#include "presentation/presentation.h"
 
 #include <gtest/gtest.h>
 

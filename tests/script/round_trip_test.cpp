@@ -7,7 +7,7 @@
 #include <memory>
 #include <random>
 
-#include "designer/script.h"
+#include "presentation/script.h"
 #include "tests/script/describe.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "designer/script.h"
+#include "presentation/script.h"
 #include "platform/files.h"
 
 namespace {

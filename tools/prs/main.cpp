@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "designer/script.h"
+#include "presentation/script.h"
 
 namespace {
 

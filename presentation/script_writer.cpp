@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "designer/script.h"
+#include "presentation/script.h"
 
 namespace designer {
 namespace {

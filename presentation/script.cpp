@@ -1,4 +1,4 @@
-#include "designer/script.h"
+#include "presentation/script.h"
 
 #include <array>
 #include <bit>
