@@ -114,7 +114,13 @@ void HandOutMouse(bool buttons) {
   }
 }
 
-void HandleKey(SDL_Keycode key) {
+// Keys as the PC keyboard gives them: a character, or code 0 and the scan
+// code for keys without one. Ctrl with a letter is the character 1..26 (the
+// host sends no text for it); with AltGr or Alt it is left to the text.
+void HandleKey(SDL_Keycode key, Uint16 modifiers) {
+  const bool ctrlOnly = (modifiers & KMOD_CTRL) != 0 && (modifiers & (KMOD_ALT | KMOD_MODE)) == 0;
+  if (ctrlOnly && key >= SDLK_a && key <= SDLK_z)
+    return PushCharacter(static_cast<uint8_t>(key - SDLK_a + 1));
   switch (key) {
     case SDLK_BACKSPACE:
       return PushCharacter(kBackspace);
@@ -202,7 +208,7 @@ void Handle(const SDL_Event& e) {
       HandleButton(e.button);
       break;
     case SDL_KEYDOWN:
-      if (!w.dropInput) HandleKey(e.key.keysym.sym);
+      if (!w.dropInput) HandleKey(e.key.keysym.sym, e.key.keysym.mod);
       break;
     case SDL_TEXTINPUT:
       if (!w.dropInput) HandleText(e.text.text);
