@@ -20,6 +20,9 @@ struct MachineState {
   // started by another gets a scratch folder of its own, so that its saves
   // never replace its parent's.
   std::string screenSaveFolder;
+  std::string title;
+  bool holdClose = false;
+  bool closeRequested = false;
 };
 
 MachineState& Machine();
