@@ -11,8 +11,10 @@
 
 #include "platform/backend.h"
 #include "platform/event_script.h"
+#include "platform/linked_window.h"
 #include "platform/machine_state.h"
 #include "platform/run.h"
+#include "platform/screen_link.h"
 
 namespace platform {
 
@@ -148,9 +150,6 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
     PrintHelp(program, usage);
     return 0;
   }
-  if (!line.options.headless && window == nullptr) {
-    return UsageError(program, "this build has no window support; run it with --headless");
-  }
 
   std::vector<ScriptStep> steps;
   if (!line.options.eventsFile.empty()) {
@@ -179,7 +178,15 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
     machine.inheritedSelect = answer;
   }
   StartEventScript(std::move(steps));
+  // Started by another program of the machine: its screen, and its window
+  // when it has one.
+  JoinParentScreen();
+  if (!machine.options.headless && StartedOnParentScreen()) window = LinkedWindowBackend();
 
+  if (!machine.options.headless && window == nullptr) {
+    LeaveScreenLink();
+    return UsageError(program, "this build has no window support; run it with --headless");
+  }
   if (!machine.options.headless) {
     if (std::string error = window->open(machine.options, program); !error.empty()) {
       std::fprintf(stderr, "%s: cannot open a window: %s; --headless runs without one\n",
@@ -198,6 +205,7 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
       status == 0) {
     status = 1;
   }
+  LeaveScreenLink();
   std::fflush(stdout);
   return status;
 }
