@@ -27,6 +27,9 @@ struct WindowBackend {
   // Called when a shell command has ended: brings the window to the front with
   // the keyboard focus, which the command's own window may have taken with it.
   void (*regainFocus)();
+  // Called at every tick of a headless run, where the host can show the
+  // screen without a window of its own (the page); nullptr elsewhere.
+  void (*watchHeadless)() = nullptr;
 };
 
 // The window backend of this build; nullptr when it was built without one.
