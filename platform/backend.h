@@ -27,6 +27,8 @@ struct WindowBackend {
   // Called when a shell command has ended: brings the window to the front with
   // the keyboard focus, which the command's own window may have taken with it.
   void (*regainFocus)();
+  // Names the host window (its title bar, the desktop's task list).
+  void (*setTitle)(std::string_view title);
   // Called at every tick of a headless run, where the host can show the
   // screen without a window of its own (the page); nullptr elsewhere.
   void (*watchHeadless)() = nullptr;

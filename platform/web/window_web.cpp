@@ -10,6 +10,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/display.h"
@@ -27,6 +28,8 @@ EM_JS(void, norvane_present, (const uint8_t* rgba),
 EM_JS(void, norvane_show_pointer, (int visible), { Module.norvanePage.showPointer(visible); });
 EM_JS(void, norvane_play_tone, (double frequency, double seconds),
       { Module.norvanePage.playTone(frequency, seconds); });
+EM_JS(void, norvane_set_title, (const char* title),
+      { Module.norvanePage.setTitle(UTF8ToString(title)); });
 EM_JS(void, norvane_run_ended, (int status), { Module.norvanePage.runEnded(status); });
 
 namespace platform {
@@ -137,6 +140,10 @@ void RegainFocus() {
   page.presented = false;
 }
 
+void SetTitle(std::string_view title) {
+  norvane_set_title(std::string(title).c_str());
+}
+
 void PlayTone(double frequency, double ticks) {
   if (!(ticks > 0)) return;
   norvane_play_tone(frequency, std::min(ticks / kTicksPerSecond, kLongestToneSeconds));
@@ -151,8 +158,8 @@ std::string Open(const MachineOptions& options, std::string_view /*title*/) {
 
 void Close() {}
 
-constexpr WindowBackend kPage = {Open,     Close,     PollMouse,   PollKeyboard,
-                                 PlayTone, KeepAlive, RegainFocus, WatchHeadless};
+constexpr WindowBackend kPage = {Open,      Close,       PollMouse, PollKeyboard, PlayTone,
+                                 KeepAlive, RegainFocus, SetTitle,  WatchHeadless};
 
 }  // namespace
 

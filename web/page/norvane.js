@@ -32,6 +32,7 @@
   let syncing = null;
   let audio = null;
   let toneEnd = 0;
+  let hostTitle = '';
   const queue = [];  // input records: kind, a, b, c (see platform/web/window_web.cpp)
 
   function log(text) {
@@ -265,6 +266,11 @@
     canvas.focus();
   });
   window.addEventListener('pagehide', () => { if (running) persist(); });
+  // Leaving the page ends the designer: the browser asks first while the
+  // designer's title marks unsaved changes.
+  window.addEventListener('beforeunload', (e) => {
+    if (running && !headless && hostTitle.includes(' * ')) e.preventDefault();
+  });
 
   // ---- what the module calls (platform/web/)
 
@@ -316,6 +322,11 @@
       const bytes = new Uint8Array(text.length);
       for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
       return bytes;
+    },
+    // The designer's name for its window: the file, and a mark for unsaved changes.
+    setTitle(title) {
+      hostTitle = title;
+      document.title = title;
     },
     runEnded(status) {
       running = false;
