@@ -41,7 +41,6 @@ int OnFreshTables(int argc, char** argv) {
 constexpr platform::LinkedProgram kPrograms[] = {
     {"SHROOM", shroom::LauncherMain},
     {"norvane-fselect", OnFreshTables<fselect::SelectorProgram>},
-    {"norvane-designer", OnFreshTables<designer::DesignerProgram>},
 };
 
 }  // namespace
