@@ -5,6 +5,7 @@
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
+#include "designer/show_command.h"
 #include "platform/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
@@ -62,6 +63,7 @@ void RunCommandCycle() {
   if (ButtonPressed(kDeleteEntryButton)) DeleteChosenEntry();
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
+  if (ButtonPressed(kShowButton)) ShowFromCurrentPage();
 }
 
 void RunCommandLoop() {

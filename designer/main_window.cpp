@@ -43,6 +43,7 @@ void StartDesigner() {
   toolkit::AddButton("<<", 465, 381, kPreviousPageButton);
   SetPageLabel();
   toolkit::AddButton(">>", 539, 381, kNextPageButton);
+  toolkit::AddButton("Show", 5, 381, kShowButton);
   Designer().pres.PageCount = 1;
   toolkit::RedrawScreen();
 }

@@ -251,4 +251,24 @@ void SetColourRegister(int index, int red, int green, int blue) {
   Changed();
 }
 
+void SetStandardColourRegisters() {
+  SetDefaultRegisters();
+  Changed();
+}
+
+void CopySurface(SurfaceCopy& out) {
+  std::memcpy(out.pixel, g_display.pixel, sizeof out.pixel);
+  std::memcpy(out.palette, g_display.palette, sizeof out.palette);
+  out.lastX = g_display.lastX;
+  out.lastY = g_display.lastY;
+}
+
+void RestoreSurface(const SurfaceCopy& in) {
+  std::memcpy(g_display.pixel, in.pixel, sizeof in.pixel);
+  std::memcpy(g_display.palette, in.palette, sizeof in.palette);
+  g_display.lastX = in.lastX;
+  g_display.lastY = in.lastY;
+  Changed();
+}
+
 }  // namespace platform
