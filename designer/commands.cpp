@@ -6,12 +6,15 @@
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
+#include "designer/show_command.h"
 #include "designer/undo.h"
+#include "designer/unsaved_changes.h"
 #include "platform/machine.h"
 #include "platform/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
 #include "toolkit/redraw.h"
+#include "toolkit/windows.h"
 
 namespace designer {
 
@@ -83,9 +86,9 @@ void RunCommandCycle() {
   if (ButtonPressed(kNextPageButton)) NextPage();
   if (ButtonPressed(kUndoButton)) UndoCommand();
   if (ButtonPressed(kRedoButton)) RedoCommand();
-  if (ButtonPressed(kExitButton)) platform::EndProgram();
-  if (platform::HostWindowCloseRequested()) platform::EndProgram();
-  if (ButtonPressed(kNewButton)) NewPresentation();
+  if (ButtonPressed(kExitButton)) ExitCommand();
+  if (toolkit::MainWindowCloseRequested() || platform::HostWindowCloseRequested()) ExitCommand();
+  if (ButtonPressed(kNewButton) && MayLeavePresentation()) NewPresentation();
   if (ButtonPressed(kDeleteButton)) OpenDeleteDialog();
   if (ButtonPressed(kRefreshButton)) RefreshCanvas();
   if (ButtonPressed(kOpenButton)) OpenCommand();
@@ -94,6 +97,7 @@ void RunCommandCycle() {
   if (ButtonPressed(kDeleteEntryButton)) DeleteChosenEntry();
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
+  if (ButtonPressed(kShowButton)) ShowFromCurrentPage();
 }
 
 void RunCommandLoop() {

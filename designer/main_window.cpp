@@ -46,12 +46,14 @@ void StartDesigner() {
   toolkit::AddButton("<<", 465, 381, kPreviousPageButton);
   SetPageLabel();
   toolkit::AddButton(">>", 539, 381, kNextPageButton);
+  toolkit::AddButton("Show", 5, 381, kShowButton);
   toolkit::AddButton("Undo", 95, 381, kUndoButton);
   toolkit::AddButton("Redo", 185, 381, kRedoButton);
   Designer().pres.PageCount = 1;
   StartHistory();
   // Closing the host window asks first, as Exit does.
   platform::HoldHostWindowClose();
+  toolkit::HoldMainWindowClose();
   DocumentChanged();
   toolkit::RedrawScreen();
 }
