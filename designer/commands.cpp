@@ -7,6 +7,7 @@
 #include "designer/main_window.h"
 #include "designer/preview.h"
 #include "designer/shortcuts.h"
+#include "designer/show_command.h"
 #include "designer/undo.h"
 #include "designer/unsaved_changes.h"
 #include "platform/machine.h"
@@ -102,6 +103,7 @@ void RunCommandCycle() {
   if (ButtonPressed(kDeleteEntryButton)) DeleteChosenEntry();
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
+  if (ButtonPressed(kShowButton)) ShowFromCurrentPage();
 }
 
 void RunCommandLoop() {

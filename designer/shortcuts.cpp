@@ -5,6 +5,7 @@
 #include "designer/commands.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
+#include "designer/show_command.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "toolkit/controls.h"
@@ -47,6 +48,9 @@ void RunShortcut(const std::string& key) {
       break;
     case platform::scan::kPageDown:
       NextPage();
+      break;
+    case platform::scan::kF1 + 4:  // F5
+      ShowFromCurrentPage();
       break;
     default:
       break;

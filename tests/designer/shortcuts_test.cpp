@@ -12,6 +12,7 @@
 #include "platform/event_script.h"
 #include "platform/machine.h"
 #include "tests/designer/designer_run.h"
+#include "tests/support/png_file.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
 
@@ -58,6 +59,23 @@ TEST(Shortcuts, EachKeyDoesWhatItsButtonDoes) {
     EXPECT_EQ(Designer().pres.PresCircleTable[1].page, c.circlePage) << c.what;
     EXPECT_EQ(toolkit::ActiveWindow(), c.activeWindow) << c.what;
   }
+}
+
+TEST(Shortcuts, F5PlaysTheShowFromTheCurrentPage) {
+  DesignerRun run("key f5\nshot during.png\nkey escape\nshot after.png\n", [] {
+    designer::Presentation& p = Designer().pres;
+    MakePage();  // page 2 shown, with a blue backdrop
+    p.PresBackdropTable[MakeObject(designer::KindBackdrop)].colour = 1;
+  });
+  EXPECT_EQ(run.Ended().status, 0) << run.Ended().message;
+  testing_support::RgbImage during, after;
+  std::string error;
+  ASSERT_TRUE(testing_support::ReadPng((run.Space().Dir() / "during.png").string(), during, error))
+      << error;
+  EXPECT_EQ(during.At(320, 240), "0,0,170");
+  ASSERT_TRUE(testing_support::ReadPng((run.Space().Dir() / "after.png").string(), after, error))
+      << error;
+  EXPECT_NE(after.At(320, 240), "0,0,170");
 }
 
 TEST(Shortcuts, CtrlSAndCtrlOGoThroughTheSelector) {
