@@ -20,7 +20,7 @@ build() {
     fi
   done
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DNORVANE_WITH_SDL=OFF \
-    -DNORVANE_TESTS=OFF -DNORVANE_BENCH=OFF >/dev/null
+    -DNORVANE_WITH_PDF=OFF -DNORVANE_TESTS=OFF -DNORVANE_BENCH=OFF >/dev/null
   cmake --build build-web -j2 --target norvane-web
   echo "web.sh: the page is in $site"
 }
