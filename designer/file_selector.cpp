@@ -1,16 +1,15 @@
 #include "designer/file_selector.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "designer/designer_state.h"
 #include "designer/messages.h"
 #include "designer/preview.h"
-#include "presentation/script.h"
 #include "platform/files.h"
 #include "platform/items.h"
 #include "platform/machine.h"
+#include "presentation/script.h"
 #include "toolkit/redraw.h"
 
 namespace designer {
@@ -20,6 +19,8 @@ namespace {
 constexpr const char* kRequestFile = "FSELECT.INI";
 constexpr const char* kAnswerFile = "FSELECT.DAT";
 constexpr const char* kSelectorCommand = "SHROOM -P -Q FSELECT.EXE";
+// One line holding a file name; more is not an answer.
+constexpr size_t kAnswerFileLimit = 64 * platform::kKiB;
 
 // The request in the value-line form of the script: strings in double quotes,
 // numbers bare, no blanks, CR LF.
@@ -28,10 +29,15 @@ std::string RequestLine(std::string_view caption) {
 }
 
 // The first field of the answer; empty for an empty or missing answer file.
+// An answer that cannot be read is shown and counts as empty.
 std::string ReadAnswer() {
-  std::optional<std::string> answer = platform::ReadWholeFile(kAnswerFile);
-  if (!answer || answer->empty()) return {};
-  platform::ItemCursor cursor{*answer};
+  std::string answer;
+  const std::string problem = platform::ReadFile(kAnswerFile, kAnswerFileLimit, answer);
+  if (!problem.empty() && problem != platform::kMissing) {
+    ShowMessage(std::string(kAnswerFile) + " cannot be read: " + problem);
+  }
+  if (answer.empty()) return {};
+  platform::ItemCursor cursor{answer};
   std::string name;
   if (platform::ReadTextItem(cursor, name) != platform::ItemStatus::Ok) return {};
   return name;

@@ -242,7 +242,7 @@ void DrawBitmapBytes(std::string_view file, int x, int y) {
 }
 
 void DrawBitmapFile(std::string_view file, int x, int y) {
-  const auto bytes = platform::ReadWholeFile(file);
+  const auto bytes = platform::ReadWholeFile(file, kPictureFileLimit);
   if (bytes) DrawBitmapBytes(*bytes, x, y);
 }
 
@@ -253,7 +253,7 @@ void DrawIconBytes(int x, int y, std::string_view file) {
 }
 
 void DrawIconFile(int x, int y, std::string_view file, int) {
-  const auto bytes = platform::ReadWholeFile(file);
+  const auto bytes = platform::ReadWholeFile(file, kPictureFileLimit);
   if (bytes) DrawIconBytes(x, y, *bytes);
 }
 
