@@ -5,6 +5,7 @@
 #include "designer/main_window.h"
 #include "designer/messages.h"
 #include "designer/preview.h"
+#include "designer/undo.h"
 #include "toolkit/controls.h"
 #include "toolkit/redraw.h"
 #include "toolkit/windows.h"
@@ -67,6 +68,7 @@ void AddChosenKind() {
       pageAdded = true;
     }
   }
+  RecordChange();
   toolkit::RedrawBatch batch;
   if (pageAdded) {
     // The new page starts empty: what the page left showed goes first.

@@ -2,9 +2,12 @@
 
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
+#include "designer/document_status.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
+#include "designer/undo.h"
+#include "platform/machine.h"
 #include "platform/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
@@ -44,7 +47,33 @@ void NewPresentation() {
   HideWholePreview();
   ResetDesigner();
   SetPageLabel();
+  DocumentChanged();
   toolkit::RedrawScreen();
+}
+
+namespace {
+
+// After a step was taken back or put back: the canvas shows the step's page
+// (or the last page the navigation reaches, when the step's page went with it).
+void ShowStepPage(int page) {
+  Presentation& p = Designer().pres;
+  if (page > p.PageCount) page = p.PageCount;
+  if (page < 1) page = 1;
+  toolkit::RedrawBatch batch;
+  HideWholePreview();
+  p.CurrentPage = static_cast<int16_t>(page);
+  SetPageLabel();
+  ShowPageAndRedraw();
+}
+
+}  // namespace
+
+void UndoCommand() {
+  if (const int page = UndoLastStep()) ShowStepPage(page);
+}
+
+void RedoCommand() {
+  if (const int page = RedoNextStep()) ShowStepPage(page);
 }
 
 void RunCommandCycle() {
@@ -52,7 +81,10 @@ void RunCommandCycle() {
   using toolkit::ButtonPressed;
   if (ButtonPressed(kPreviousPageButton)) PreviousPage();
   if (ButtonPressed(kNextPageButton)) NextPage();
+  if (ButtonPressed(kUndoButton)) UndoCommand();
+  if (ButtonPressed(kRedoButton)) RedoCommand();
   if (ButtonPressed(kExitButton)) platform::EndProgram();
+  if (platform::HostWindowCloseRequested()) platform::EndProgram();
   if (ButtonPressed(kNewButton)) NewPresentation();
   if (ButtonPressed(kDeleteButton)) OpenDeleteDialog();
   if (ButtonPressed(kRefreshButton)) RefreshCanvas();

@@ -4,6 +4,7 @@
 #include "designer/dialogs.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
+#include "designer/undo.h"
 #include "toolkit/controls.h"
 #include "toolkit/paint.h"
 #include "toolkit/redraw.h"
@@ -81,6 +82,7 @@ void DeleteChosenEntry() {
   toolkit::RedrawBatch batch;
   const std::string entry = toolkit::ListSelectedText(kKindList);
   if (!entry.empty()) DeleteEntry(entry);
+  RecordChange();
   toolkit::RemoveWindowControls(kListWindow);
   toolkit::CloseWindow(kListWindow);
 }

@@ -1,5 +1,7 @@
 #include "designer/designer_state.h"
 
+#include "designer/undo.h"
+
 namespace designer {
 
 namespace {
@@ -13,6 +15,7 @@ DesignerState& Designer() {
 void ResetDesigner() {
   SetStartUpState(state.pres);
   state.FileName.clear();
+  StartHistory();
 }
 
 }  // namespace designer

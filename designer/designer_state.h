@@ -14,7 +14,8 @@ struct DesignerState {
 };
 
 DesignerState& Designer();
-// Tests: the state a fresh run starts with (SetStartUpState, no file name).
+// The state a fresh run starts with (SetStartUpState, no file name, a new
+// undo history); New and tests.
 void ResetDesigner();
 
 }  // namespace designer

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "designer/designer_state.h"
+#include "designer/document_status.h"
 #include "designer/messages.h"
 #include "designer/preview.h"
+#include "designer/undo.h"
 #include "platform/files.h"
 #include "platform/items.h"
 #include "platform/machine.h"
@@ -71,6 +73,8 @@ void OpenCommand() {
     // Only a complete read replaces the presentation.
     ScriptResult result = ReadPresentation(state.pres, state.FileName);
     if (result.ok) {
+      StartHistory();
+      DocumentChanged();
       HideWholePreview();
       SetPageLabel();
       ShowPageAndRedraw();
@@ -92,7 +96,10 @@ void SaveCommand() {
   if (AskFileName("Save") != FileAnswer::Failed && !state.FileName.empty()) {
     if (ScriptResult result = SavePresentation(state.pres, state.FileName); !result.ok) {
       ShowMessage(state.FileName + " was not saved: " + result.Message());
+    } else {
+      MarkSaved();
     }
+    DocumentChanged();
   }
   toolkit::RedrawScreen();
 }

@@ -5,6 +5,7 @@
 #include "designer/main_window.h"
 #include "designer/messages.h"
 #include "designer/preview.h"
+#include "designer/undo.h"
 #include "toolkit/controls.h"
 #include "toolkit/redraw.h"
 #include "toolkit/windows.h"
@@ -192,6 +193,7 @@ void AddObjectFromProperties() {
     ShowMessage(LimitMessage(p, kind));
   } else {
     FillRecord(p, kind, slot);
+    RecordChange();
   }
   toolkit::RemoveWindowControls(kPropertyWindow);
   toolkit::CloseWindow(kPropertyWindow);

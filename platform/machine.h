@@ -58,6 +58,18 @@ void PrintLine(std::string_view text);
 // Returns false (and says why on standard error) when the file cannot be written.
 bool WriteScreenshot(std::string_view file);
 
+// The host window's title: set by the program (a headless run only keeps it).
+void SetHostWindowTitle(std::string_view title);
+const std::string& HostWindowTitle();
+// Closing the host window ends the run at once, unless the program holds the
+// close: then the first close is only noted, for the program to take with
+// HostWindowCloseRequested (true once per close) and ask what to do; a
+// second close before it was taken ends the run all the same.
+void HoldHostWindowClose();
+bool HostWindowCloseRequested();
+// The backend's report of a close: ends the run unless it is held.
+void CloseHostWindow();
+
 // The options of the current run.
 const MachineOptions& Options();
 // The program's own arguments: what remains after the platform options.

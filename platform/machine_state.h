@@ -16,6 +16,9 @@ struct MachineState {
   const WindowBackend* window = nullptr;  // nullptr: headless
   // The answer a headless parent handed down through the environment.
   std::optional<std::string> inheritedSelect;
+  std::string title;
+  bool holdClose = false;
+  bool closeRequested = false;
 };
 
 MachineState& Machine();
