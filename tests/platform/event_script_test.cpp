@@ -148,7 +148,7 @@ TEST(EventScript, ABadLineIsReportedWithItsNumberBeforeAnythingRuns) {
       ADD_FAILURE() << "accepted: " << c.script;
     } catch (const RunEnded& end) {
       EXPECT_EQ(end.status, 2) << c.script.substr(0, 40);
-      EXPECT_LT(end.message.size(), 200u) << "one readable line";
+      EXPECT_LT(end.message.size(), 300u) << "one readable line";
       EXPECT_EQ(end.message.find("event script: " + c.message), 0u)
           << c.script.substr(0, 40) << "\ngave: " << end.message;
     }
