@@ -11,7 +11,8 @@ namespace platform {
 
 namespace {
 
-DisplayState g_display;
+DisplayState g_ownDisplay;
+DisplayState* g_current = &g_ownDisplay;
 
 constexpr uint8_t kDefaultPalette[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
                                             {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
@@ -26,8 +27,18 @@ bool OnSurface(long long x, long long y) {
   return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
 }
 
+void StampRows(int y1, int y2) {
+  const uint32_t v = g_current->version;
+  for (int y = y1; y <= y2; ++y) g_current->rowVersion[y] = v;
+}
+
+// Every drawing operation ends with Changed(), which is newer than the rows
+// it stamped; the stamps are taken against the version to come.
 void Plot(long long x, long long y, uint8_t colour) {
-  if (OnSurface(x, y)) g_display.pixel[y][x] = colour;
+  if (OnSurface(x, y)) {
+    g_current->pixel[y][x] = colour;
+    g_current->rowVersion[y] = g_current->version + 1;
+  }
 }
 
 // Row y from x1 to x2 (any order), clipped.
@@ -37,7 +48,8 @@ void FillRow(int y, int x1, int x2, uint8_t colour) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, kScreenWidth - 1);
   if (x1 > x2) return;
-  std::memset(&g_display.pixel[y][x1], colour, static_cast<size_t>(x2 - x1 + 1));
+  std::memset(&g_current->pixel[y][x1], colour, static_cast<size_t>(x2 - x1 + 1));
+  g_current->rowVersion[y] = g_current->version + 1;
 }
 
 // Column x from y1 to y2 (any order), clipped.
@@ -46,7 +58,10 @@ void FillColumn(int x, int y1, int y2, uint8_t colour) {
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, 0);
   y2 = std::min(y2, kScreenHeight - 1);
-  for (int y = y1; y <= y2; ++y) g_display.pixel[y][x] = colour;
+  for (int y = y1; y <= y2; ++y) {
+    g_current->pixel[y][x] = colour;
+    g_current->rowVersion[y] = g_current->version + 1;
+  }
 }
 
 void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
@@ -85,12 +100,17 @@ void SlopedLine(long long x1, long long y1, long long x2, long long y2, uint8_t 
 }
 
 void Changed() {
-  ++g_display.version;
+  ++g_current->version;
+}
+
+void AllRowsChanged() {
+  ++g_current->version;
+  StampRows(0, kScreenHeight - 1);
 }
 
 void SetDefaultRegisters() {
-  std::memset(g_display.palette, 0, sizeof g_display.palette);
-  std::memcpy(g_display.palette, kDefaultPalette, sizeof kDefaultPalette);
+  std::memset(g_current->palette, 0, sizeof g_current->palette);
+  std::memcpy(g_current->palette, kDefaultPalette, sizeof kDefaultPalette);
 }
 
 // Byte i of entry b is bit 7-i of b: eight pixels' worth of one plane bit.
@@ -122,7 +142,16 @@ void Store8(uint8_t* p, uint64_t v) {
 }  // namespace
 
 DisplayState& Display() {
-  return g_display;
+  return *g_current;
+}
+
+void UseDisplayMemory(DisplayState* memory) {
+  g_current = memory != nullptr ? memory : &g_ownDisplay;
+}
+
+void MarkRowsChanged(int y1, int y2) {
+  ++g_current->version;
+  StampRows(std::max(y1, 0), std::min(y2, kScreenHeight - 1));
 }
 
 void ResetDisplay() {
@@ -130,11 +159,11 @@ void ResetDisplay() {
 }
 
 void SetGraphicsMode() {
-  std::memset(g_display.pixel, 0, sizeof g_display.pixel);
+  std::memset(g_current->pixel, 0, sizeof g_current->pixel);
   SetDefaultRegisters();
-  g_display.lastX = kScreenWidth / 2;
-  g_display.lastY = kScreenHeight / 2;
-  Changed();
+  g_current->lastX = kScreenWidth / 2;
+  g_current->lastY = kScreenHeight / 2;
+  AllRowsChanged();
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind) {
@@ -163,8 +192,8 @@ void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind) {
       }
       break;
   }
-  g_display.lastX = x2;
-  g_display.lastY = y2;
+  g_current->lastX = x2;
+  g_current->lastY = y2;
   Changed();
 }
 
@@ -172,25 +201,39 @@ void SetPixel(int x, int y, int colour) {
   x = ClampCoordinate(x);
   y = ClampCoordinate(y);
   Plot(x, y, Colour(colour));
-  g_display.lastX = x;
-  g_display.lastY = y;
+  g_current->lastX = x;
+  g_current->lastY = y;
+  Changed();
+}
+
+void SetPixelRow(int x, int y, uint32_t mask, int colour) {
+  if (y < 0 || y >= kScreenHeight || mask == 0) return;
+  const uint8_t c = Colour(colour);
+  uint8_t* row = g_current->pixel[y];
+  for (; mask != 0; mask &= mask - 1) {
+    const long long px = static_cast<long long>(x) + std::countr_zero(mask);
+    if (px >= 0 && px < kScreenWidth) row[px] = c;
+  }
+  g_current->rowVersion[y] = g_current->version + 1;
   Changed();
 }
 
 int ReadPixel(int x, int y) {
   if (!OnSurface(x, y)) return 0;
-  return g_display.pixel[y][x];
+  return g_current->pixel[y][x];
 }
 
 void DrawCircle(int cx, int cy, double radius, int colour) {
   cx = ClampCoordinate(cx);
   cy = ClampCoordinate(cy);
-  g_display.lastX = cx;
-  g_display.lastY = cy;
-  Changed();
+  g_current->lastX = cx;
+  g_current->lastY = cy;
   // Beyond this a circle is nothing the system can ask for; it also keeps
   // radius * radius exact enough.
-  if (!(radius >= 0) || radius > kCoordinateLimit) return;
+  if (!(radius >= 0) || radius > kCoordinateLimit) {
+    Changed();
+    return;
+  }
   const uint8_t c = Colour(colour);
   const double r2 = radius * radius;
   // One octant (0 <= x <= y), mirrored eight ways. Only offsets that can put
@@ -217,6 +260,7 @@ void DrawCircle(int cx, int cy, double radius, int colour) {
       Plot(cx - y, cy - x, c);
     }
   }
+  Changed();
 }
 
 void ReadDisplayPlane(int plane, uint8_t* out) {
@@ -224,7 +268,7 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
     std::memset(out, 0, kPlaneBytes);
     return;
   }
-  const uint8_t* src = &g_display.pixel[0][0];
+  const uint8_t* src = &g_current->pixel[0][0];
   for (int i = 0; i < kPlaneBytes; ++i, src += 8) {
     // Gather bit `plane` of eight pixels; the first pixel lands in bit 7.
     const uint64_t bits = (Load8(src) >> plane) & 0x0101010101010101ULL;
@@ -235,20 +279,20 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
 void WriteDisplayPlane(int plane, const uint8_t* in) {
   if (plane < 0 || plane > 3) return;
   const uint64_t keep = ~(0x0101010101010101ULL << plane);
-  uint8_t* dst = &g_display.pixel[0][0];
+  uint8_t* dst = &g_current->pixel[0][0];
   for (int i = 0; i < kPlaneBytes; ++i, dst += 8) {
     Store8(dst, (Load8(dst) & keep) | (kSpread[in[i]] << plane));
   }
-  Changed();
+  AllRowsChanged();
 }
 
 void SetColourRegister(int index, int red, int green, int blue) {
   if (index < 0 || index >= kColourRegisters) return;
   auto shade = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 63)); };
-  g_display.palette[index][0] = shade(red);
-  g_display.palette[index][1] = shade(green);
-  g_display.palette[index][2] = shade(blue);
-  Changed();
+  g_current->palette[index][0] = shade(red);
+  g_current->palette[index][1] = shade(green);
+  g_current->palette[index][2] = shade(blue);
+  AllRowsChanged();
 }
 
 }  // namespace platform

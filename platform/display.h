@@ -30,9 +30,18 @@ struct DisplayState {
   int lastX = 0, lastY = 0;                    // where the turtle path starts
   uint32_t version = 0;  // grows on every change of pixels or registers, so a backend knows
                          // when the picture must be presented again
+  // The version at which each row last changed, so that only the rows changed
+  // since a present are shown again; a change of the registers changes every row.
+  uint32_t rowVersion[kScreenHeight];
 };
 
 DisplayState& Display();
+// The display memory the machine draws in: `memory` (a block shared with
+// another program of the machine), or nullptr for the run's own.
+void UseDisplayMemory(DisplayState* memory);
+
+// Rows y1..y2 (clipped) changed: a new version, stamped on each of them.
+void MarkRowsChanged(int y1, int y2);
 
 // Fresh surface: all colour 0, the default 16-colour registers, registers 16..255 black.
 void ResetDisplay();
@@ -48,6 +57,9 @@ void SetGraphicsMode();
 // Line (kind 0), outline of the box (1) or filled box (2); both corner points included.
 void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind = LineKind::Line);
 void SetPixel(int x, int y, int colour);
+// The pixels (x + i, y) for each set bit i of mask, clipped; the turtle path's
+// start stays where it was.
+void SetPixelRow(int x, int y, uint32_t mask, int colour);
 int ReadPixel(int x, int y);  // 0 outside the surface
 // Circle outline with the same radius across and down; the radius may be fractional.
 void DrawCircle(int cx, int cy, double radius, int colour);

@@ -58,6 +58,12 @@ inline constexpr std::string_view kReadOnlyFolder = "the folder is read-only";
 // Whether a regular file of that name exists.
 bool FileExists(std::string_view name);
 
+// A scratch file, one whose contents matter only while the run lasts (the
+// screen saves): written straight over the old one, without waiting for the
+// disk. Returns an empty string on success, else the reason; like a save, it
+// replaces nothing but a regular file.
+std::string WriteScratchFile(std::string_view name, std::string_view bytes);
+
 // Fault injection for tests: the operations of a save, in the order they run.
 // Setting `failing` makes the `occurrence`-th run of that operation fail with
 // `error` as if the system had refused it. The saves of `target` (a name as

@@ -208,4 +208,21 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
   return {};
 }
 
+std::string WriteScratchFile(std::string_view name, std::string_view bytes) {
+  gCounted = false;  // not a save
+  const std::string path = HostPath(name);
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) {
+    if (const std::string_view kind = NotRegularReason(st.st_mode); !kind.empty()) {
+      return std::string(kind);
+    }
+  }
+  // Not blocking, in case a FIFO took the name since.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return ErrorReason(errno);
+  int error = WriteAll(fd, bytes) ? 0 : errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error == 0 ? std::string() : ErrorReason(error);
+}
+
 }  // namespace platform

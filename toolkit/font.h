@@ -1,5 +1,5 @@
-// The desktop's proportional bitmap font, read from "fonts\verdana.fon" before
-// every string is drawn: 224 glyphs for codes 32..255, 13 pixels tall.
+// The desktop's proportional bitmap font from "fonts\verdana.fon", looked at
+// before every string is drawn: 224 glyphs for codes 32..255, 13 pixels tall.
 #pragma once
 
 #include <string_view>
@@ -13,6 +13,8 @@ constexpr int kStyleBold = 2;
 // Loads the font file into FontGlyphs; a missing or empty file prints
 // "Can't load " and ends the run.
 void LoadFont();
+// LoadFont, unless the file is unchanged since it was last loaded.
+void LoadFontIfChanged();
 // Fills FontGlyphs from the bytes of a font file. Widths above 16 keep their
 // first 16 columns, negative widths read as 0, and words missing at the end of
 // a short file read as 0.

@@ -1,9 +1,11 @@
 #include <string>
 
+#include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "platform/items.h"
 #include "platform/message_text.h"
 #include "platform/run.h"
+#include "toolkit/controls.h"
 #include "toolkit/paint.h"
 
 namespace toolkit {
@@ -55,6 +57,19 @@ ThemeSettings ReadTheme() {
   if (problem == platform::kMissing) platform::FatalError("File not found", kThemeFile);
   if (!problem.empty()) platform::FatalError(kThemeFile, problem);
   return ParseTheme(text);
+}
+
+const ThemeSettings& PaintTheme() {
+  ToolkitState& t = Toolkit();
+  if (t.redrawRunning && t.themeReadThisRedraw) return t.theme;
+  const platform::FileStamp stamp = platform::StampOfFile(kThemeFile);
+  if (!platform::UnchangedSince(t.themeStamp, stamp)) {
+    t.themeStamp = {};  // a file that ends the run, or half read, vouches for nothing
+    t.theme = ReadTheme();
+    t.themeStamp = stamp;
+  }
+  if (t.redrawRunning) t.themeReadThisRedraw = true;
+  return t.theme;
 }
 
 }  // namespace toolkit
