@@ -7,11 +7,13 @@
 #include "designer/main_window.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
+#include "designer/unsaved_changes.h"
 #include "platform/machine.h"
 #include "platform/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
 #include "toolkit/redraw.h"
+#include "toolkit/windows.h"
 
 namespace designer {
 
@@ -83,9 +85,9 @@ void RunCommandCycle() {
   if (ButtonPressed(kNextPageButton)) NextPage();
   if (ButtonPressed(kUndoButton)) UndoCommand();
   if (ButtonPressed(kRedoButton)) RedoCommand();
-  if (ButtonPressed(kExitButton)) platform::EndProgram();
-  if (platform::HostWindowCloseRequested()) platform::EndProgram();
-  if (ButtonPressed(kNewButton)) NewPresentation();
+  if (ButtonPressed(kExitButton)) ExitCommand();
+  if (toolkit::MainWindowCloseRequested() || platform::HostWindowCloseRequested()) ExitCommand();
+  if (ButtonPressed(kNewButton) && MayLeavePresentation()) NewPresentation();
   if (ButtonPressed(kDeleteButton)) OpenDeleteDialog();
   if (ButtonPressed(kRefreshButton)) RefreshCanvas();
   if (ButtonPressed(kOpenButton)) OpenCommand();

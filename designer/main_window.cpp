@@ -52,6 +52,7 @@ void StartDesigner() {
   StartHistory();
   // Closing the host window asks first, as Exit does.
   platform::HoldHostWindowClose();
+  toolkit::HoldMainWindowClose();
   DocumentChanged();
   toolkit::RedrawScreen();
 }

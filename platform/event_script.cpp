@@ -125,8 +125,14 @@ class LineParser {
     if (name_ == "idle") return Idle(out);
     if (name_ == "select") return Select(out);
     if (name_ == "shot") return Shot(out);
+<<<<<<< HEAD
     return "unknown step " + QuotedText(name_) +
            " (steps: move, press, release, click, drag, key, type, idle, select, shot)";
+=======
+    if (name_ == "close") return Close(out);
+    return "unknown step " + Quoted(name_) +
+           " (steps: move, press, release, click, drag, key, type, idle, select, shot, close)";
+>>>>>>> main
   }
 
  private:
@@ -265,6 +271,12 @@ class LineParser {
     return {};
   }
 
+  std::string Close(std::vector<ScriptStep>& out) const {
+    if (!TrimBlanks(rest_).empty()) return "\"close\" takes nothing after it";
+    out.push_back(Step(StepKind::Close));
+    return {};
+  }
+
   int number_;
   std::string_view name_;
   std::string_view rest_;
@@ -289,6 +301,9 @@ void Apply(const ScriptStep& step) {
       break;
     case StepKind::Shot:
       if (!WriteScreenshot(step.text)) FatalError("Screenshot not written", step.text);
+      break;
+    case StepKind::Close:
+      CloseHostWindow();
       break;
     case StepKind::Idle:
     case StepKind::Select:

@@ -111,6 +111,10 @@ struct ToolkitState {
   // The window new controls are attached to instead of the active one; 0 when
   // none is named (AttachNewControlsTo).
   int16_t attachWindow;
+  // Whether the main window's close box only asks (HoldMainWindowClose), and
+  // a close asked for and not yet taken.
+  bool holdMainClose;
+  bool mainCloseRequested;
 };
 
 ToolkitState& Toolkit();
