@@ -125,14 +125,9 @@ class LineParser {
     if (name_ == "idle") return Idle(out);
     if (name_ == "select") return Select(out);
     if (name_ == "shot") return Shot(out);
-<<<<<<< HEAD
-    return "unknown step " + QuotedText(name_) +
-           " (steps: move, press, release, click, drag, key, type, idle, select, shot)";
-=======
     if (name_ == "close") return Close(out);
-    return "unknown step " + Quoted(name_) +
+    return "unknown step " + QuotedText(name_) +
            " (steps: move, press, release, click, drag, key, type, idle, select, shot, close)";
->>>>>>> main
   }
 
  private:
