@@ -6,6 +6,7 @@
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
+#include "designer/show_command.h"
 #include "designer/undo.h"
 #include "designer/unsaved_changes.h"
 #include "platform/machine.h"
@@ -96,6 +97,7 @@ void RunCommandCycle() {
   if (ButtonPressed(kDeleteEntryButton)) DeleteChosenEntry();
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
+  if (ButtonPressed(kShowButton)) ShowFromCurrentPage();
 }
 
 void RunCommandLoop() {

@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "platform/display.h"
 #include "presentation/presentation.h"
 
 namespace designer {
 
 struct DesignerState {
   Presentation pres;
-  std::string FileName;  // the last non-empty answer of the file selector
+  std::string FileName;              // the last non-empty answer of the file selector
+  platform::SurfaceCopy beforeShow;  // the screen a show covers, put back when it ends
 };
 
 DesignerState& Designer();

@@ -46,6 +46,7 @@ void StartDesigner() {
   toolkit::AddButton("<<", 465, 381, kPreviousPageButton);
   SetPageLabel();
   toolkit::AddButton(">>", 539, 381, kNextPageButton);
+  toolkit::AddButton("Show", 5, 381, kShowButton);
   toolkit::AddButton("Undo", 95, 381, kUndoButton);
   toolkit::AddButton("Redo", 185, 381, kRedoButton);
   Designer().pres.PageCount = 1;

@@ -19,6 +19,7 @@ constexpr int kDeleteButton = 6;
 constexpr int kExitButton = 7;
 constexpr int kPreviousPageButton = 20;
 constexpr int kNextPageButton = 21;
+constexpr int kShowButton = 22;
 constexpr int kUndoButton = 23;
 constexpr int kRedoButton = 24;
 // Buttons of the dialogs.

@@ -295,4 +295,24 @@ void SetColourRegister(int index, int red, int green, int blue) {
   AllRowsChanged();
 }
 
+void SetStandardColourRegisters() {
+  SetDefaultRegisters();
+  AllRowsChanged();
+}
+
+void CopySurface(SurfaceCopy& out) {
+  std::memcpy(out.pixel, g_current->pixel, sizeof out.pixel);
+  std::memcpy(out.palette, g_current->palette, sizeof out.palette);
+  out.lastX = g_current->lastX;
+  out.lastY = g_current->lastY;
+}
+
+void RestoreSurface(const SurfaceCopy& in) {
+  std::memcpy(g_current->pixel, in.pixel, sizeof in.pixel);
+  std::memcpy(g_current->palette, in.palette, sizeof in.palette);
+  g_current->lastX = in.lastX;
+  g_current->lastY = in.lastY;
+  AllRowsChanged();
+}
+
 }  // namespace platform

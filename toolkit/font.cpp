@@ -169,6 +169,13 @@ void DrawFontText(std::string_view text, int x, int y, int colour) {
   DrawFontTextStyled(x, y, text, colour, kStylePlain);
 }
 
+void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, int y, int colour) {
+  LoadFontBytes(fontBytes);
+  // The desktop's font is no longer in the table, so the next text reads it.
+  Toolkit().fontReadThisRedraw = false;
+  for (char ch : text) DrawGlyph(x, y, static_cast<unsigned char>(ch), colour, kStylePlain);
+}
+
 void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour) {
   // The span is rounded to a 32-bit integer (ties to even) and halved with
   // truncation; 3.5 pixels a character is the centring estimate.
