@@ -341,6 +341,10 @@ void TickEventScript() {
   if (script.next == script.steps.size() && script.tick >= script.dueTick) throw RunEnded{0, {}};
 }
 
+long long EventScriptTicks() {
+  return script.tick;
+}
+
 std::optional<std::string> TakeScriptSelect() {
   for (size_t i = script.next; i-- > 0;) {
     ScriptStep& step = script.steps[i];
