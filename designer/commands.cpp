@@ -1,10 +1,12 @@
 #include "designer/commands.h"
 
+#include "designer/canvas_press.h"
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
+#include "designer/selection.h"
 #include "platform/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
@@ -19,6 +21,7 @@ void ChangePage(int newPage) {
   Presentation& p = Designer().pres;
   toolkit::RedrawBatch batch;
   HidePagePreview(p.CurrentPage);
+  ClearSelection();
   p.CurrentPage = static_cast<int16_t>(newPage);
   SetPageLabel();
   ShowPageAndRedraw();
@@ -49,6 +52,8 @@ void NewPresentation() {
 
 void RunCommandCycle() {
   toolkit::ProcessInput();
+  HandleCanvasPress();
+  HandleSelectionKeys();
   using toolkit::ButtonPressed;
   if (ButtonPressed(kPreviousPageButton)) PreviousPage();
   if (ButtonPressed(kNextPageButton)) NextPage();
@@ -60,6 +65,9 @@ void RunCommandCycle() {
   if (ButtonPressed(kSaveButton)) SaveCommand();
   if (ButtonPressed(kAddButton)) OpenAddDialog();
   if (ButtonPressed(kDeleteEntryButton)) DeleteChosenEntry();
+  if (ButtonPressed(kEditEntryButton)) EditChosenEntry();
+  if (ButtonPressed(kEarlierButton)) MoveChosenEntry(-1);
+  if (ButtonPressed(kLaterButton)) MoveChosenEntry(1);
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
 }

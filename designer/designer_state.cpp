@@ -13,6 +13,9 @@ DesignerState& Designer() {
 void ResetDesigner() {
   SetStartUpState(state.pres);
   state.FileName.clear();
+  state.selection = {};
+  state.editing = {};
+  state.editingWindow = 0;
 }
 
 }  // namespace designer

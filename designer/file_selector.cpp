@@ -7,10 +7,10 @@
 #include "designer/designer_state.h"
 #include "designer/messages.h"
 #include "designer/preview.h"
-#include "presentation/script.h"
 #include "platform/files.h"
 #include "platform/items.h"
 #include "platform/machine.h"
+#include "presentation/script.h"
 #include "toolkit/redraw.h"
 
 namespace designer {
@@ -65,6 +65,7 @@ void OpenCommand() {
     // Only a complete read replaces the presentation.
     ScriptResult result = ReadPresentation(state.pres, state.FileName);
     if (result.ok) {
+      state.selection = {};
       HideWholePreview();
       SetPageLabel();
       ShowPageAndRedraw();

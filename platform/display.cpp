@@ -26,33 +26,40 @@ bool OnSurface(long long x, long long y) {
   return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
 }
 
+bool InClip(long long x, long long y) {
+  const DisplayState& d = g_display;
+  return x >= d.clipX1 && x <= d.clipX2 && y >= d.clipY1 && y <= d.clipY2;
+}
+
 void Plot(long long x, long long y, uint8_t colour) {
-  if (OnSurface(x, y)) g_display.pixel[y][x] = colour;
+  if (InClip(x, y)) g_display.pixel[y][x] = colour;
 }
 
 // Row y from x1 to x2 (any order), clipped.
 void FillRow(int y, int x1, int x2, uint8_t colour) {
-  if (y < 0 || y >= kScreenHeight) return;
+  const DisplayState& d = g_display;
+  if (y < d.clipY1 || y > d.clipY2) return;
   if (x1 > x2) std::swap(x1, x2);
-  x1 = std::max(x1, 0);
-  x2 = std::min(x2, kScreenWidth - 1);
+  x1 = std::max(x1, d.clipX1);
+  x2 = std::min(x2, d.clipX2);
   if (x1 > x2) return;
   std::memset(&g_display.pixel[y][x1], colour, static_cast<size_t>(x2 - x1 + 1));
 }
 
 // Column x from y1 to y2 (any order), clipped.
 void FillColumn(int x, int y1, int y2, uint8_t colour) {
-  if (x < 0 || x >= kScreenWidth) return;
+  const DisplayState& d = g_display;
+  if (x < d.clipX1 || x > d.clipX2) return;
   if (y1 > y2) std::swap(y1, y2);
-  y1 = std::max(y1, 0);
-  y2 = std::min(y2, kScreenHeight - 1);
+  y1 = std::max(y1, d.clipY1);
+  y2 = std::min(y2, d.clipY2);
   for (int y = y1; y <= y2; ++y) g_display.pixel[y][x] = colour;
 }
 
 void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   if (y1 > y2) std::swap(y1, y2);
-  y1 = std::max(y1, 0);
-  y2 = std::min(y2, kScreenHeight - 1);
+  y1 = std::max(y1, g_display.clipY1);
+  y2 = std::min(y2, g_display.clipY2);
   for (int y = y1; y <= y2; ++y) FillRow(y, x1, x2, colour);
 }
 
@@ -134,7 +141,20 @@ void SetGraphicsMode() {
   SetDefaultRegisters();
   g_display.lastX = kScreenWidth / 2;
   g_display.lastY = kScreenHeight / 2;
+  ClearClipRectangle();
   Changed();
+}
+
+void SetClipRectangle(int x1, int y1, int x2, int y2) {
+  DisplayState& d = g_display;
+  d.clipX1 = std::max(x1, 0);
+  d.clipY1 = std::max(y1, 0);
+  d.clipX2 = std::min(x2, kScreenWidth - 1);
+  d.clipY2 = std::min(y2, kScreenHeight - 1);
+}
+
+void ClearClipRectangle() {
+  SetClipRectangle(0, 0, kScreenWidth - 1, kScreenHeight - 1);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind) {

@@ -28,6 +28,9 @@ struct DisplayState {
   uint8_t pixel[kScreenHeight][kScreenWidth];  // colour 0..15 of each pixel
   uint8_t palette[kColourRegisters][3];        // 6-bit red, green, blue of each register
   int lastX = 0, lastY = 0;                    // where the turtle path starts
+  // The drawing operations' bounds (both edges included): the whole surface
+  // unless a clip rectangle is set.
+  int clipX1 = 0, clipY1 = 0, clipX2 = kScreenWidth - 1, clipY2 = kScreenHeight - 1;
   uint32_t version = 0;  // grows on every change of pixels or registers, so a backend knows
                          // when the picture must be presented again
 };
@@ -40,6 +43,12 @@ void ResetDisplay();
 // Set graphics mode: 640x480, 16 colours, cleared to colour 0, the default
 // registers, the path's start in the middle of the surface.
 void SetGraphicsMode();
+
+// Lines, boxes, pixels and circles draw only inside the clip rectangle
+// (corners included, held to the surface) until it is cleared; an empty one
+// (x2 < x1 or y2 < y1) lets nothing through. Set graphics mode clears it.
+void SetClipRectangle(int x1, int y1, int x2, int y2);
+void ClearClipRectangle();
 
 // Drawing outside the surface is clipped. Colours keep their low four bits.
 // Each drawing operation leaves the turtle path's start at the last point it
