@@ -8,6 +8,7 @@
 #include "designer/main_window.h"
 #include "designer/messages.h"
 #include "designer/preview.h"
+#include "designer/undo.h"
 #include "presentation/editing.h"
 #include "toolkit/controls.h"
 #include "toolkit/redraw.h"
@@ -114,6 +115,7 @@ void AddChosenKind() {
   } else if (chosen == kPageCopyEntry) {
     CopyCurrentPage();
   }
+  RecordChange();
   toolkit::RedrawBatch batch;
   if (pageAdded) {
     // The new page starts empty: what the page left showed goes first.

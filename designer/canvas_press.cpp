@@ -9,6 +9,7 @@
 #include "designer/main_window.h"
 #include "designer/preview.h"
 #include "designer/selection.h"
+#include "designer/undo.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -146,6 +147,7 @@ void MoveSelectedObject(int dx, int dy) {
   const ObjectId id = d.selection;
   if (id.kind == 0) return;
   MoveObject(d.pres, static_cast<Kind>(id.kind), id.slot, dx, dy);
+  RecordChange();
   ShowPageAndRedraw();
 }
 
@@ -156,6 +158,7 @@ void DeleteSelectedObject() {
   toolkit::RedrawBatch batch;
   HideObjectPreview(static_cast<Kind>(id.kind), id.slot);
   DeleteObject(d.pres, static_cast<Kind>(id.kind), id.slot);
+  RecordChange();
   ClearSelection();
   toolkit::RequestShapeRedraw();
 }

@@ -3,14 +3,20 @@
 #include "designer/canvas_press.h"
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
+#include "designer/document_status.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
 #include "designer/selection.h"
+#include "designer/show_command.h"
+#include "designer/undo.h"
+#include "designer/unsaved_changes.h"
+#include "platform/machine.h"
 #include "platform/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
 #include "toolkit/redraw.h"
+#include "toolkit/windows.h"
 
 namespace designer {
 
@@ -47,7 +53,34 @@ void NewPresentation() {
   HideWholePreview();
   ResetDesigner();
   SetPageLabel();
+  DocumentChanged();
   toolkit::RedrawScreen();
+}
+
+namespace {
+
+// After a step was taken back or put back: the canvas shows the step's page
+// (or the last page the navigation reaches, when the step's page went with it).
+void ShowStepPage(int page) {
+  Presentation& p = Designer().pres;
+  if (page > p.PageCount) page = p.PageCount;
+  if (page < 1) page = 1;
+  toolkit::RedrawBatch batch;
+  HideWholePreview();
+  Designer().selection = {};
+  p.CurrentPage = static_cast<int16_t>(page);
+  SetPageLabel();
+  ShowPageAndRedraw();
+}
+
+}  // namespace
+
+void UndoCommand() {
+  if (const int page = UndoLastStep()) ShowStepPage(page);
+}
+
+void RedoCommand() {
+  if (const int page = RedoNextStep()) ShowStepPage(page);
 }
 
 void RunCommandCycle() {
@@ -57,8 +90,11 @@ void RunCommandCycle() {
   using toolkit::ButtonPressed;
   if (ButtonPressed(kPreviousPageButton)) PreviousPage();
   if (ButtonPressed(kNextPageButton)) NextPage();
-  if (ButtonPressed(kExitButton)) platform::EndProgram();
-  if (ButtonPressed(kNewButton)) NewPresentation();
+  if (ButtonPressed(kUndoButton)) UndoCommand();
+  if (ButtonPressed(kRedoButton)) RedoCommand();
+  if (ButtonPressed(kExitButton)) ExitCommand();
+  if (toolkit::MainWindowCloseRequested() || platform::HostWindowCloseRequested()) ExitCommand();
+  if (ButtonPressed(kNewButton) && MayLeavePresentation()) NewPresentation();
   if (ButtonPressed(kDeleteButton)) OpenDeleteDialog();
   if (ButtonPressed(kRefreshButton)) RefreshCanvas();
   if (ButtonPressed(kOpenButton)) OpenCommand();
@@ -70,6 +106,7 @@ void RunCommandCycle() {
   if (ButtonPressed(kLaterButton)) MoveChosenEntry(1);
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
+  if (ButtonPressed(kShowButton)) ShowFromCurrentPage();
 }
 
 void RunCommandLoop() {

@@ -16,5 +16,8 @@ void NextPage();      // ">>": only below PageCount
 void RefreshCanvas();
 // Starts a new, empty presentation and forgets the file name.
 void NewPresentation();
+// "Undo" and "Redo": the step taken back or put back, and its page shown.
+void UndoCommand();
+void RedoCommand();
 
 }  // namespace designer

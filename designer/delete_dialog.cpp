@@ -6,6 +6,7 @@
 #include "designer/messages.h"
 #include "designer/preview.h"
 #include "designer/selection.h"
+#include "designer/undo.h"
 #include "presentation/editing.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
@@ -172,6 +173,7 @@ void DeleteChosenEntry() {
   // The whole entry: the list shows it cut to its width.
   const std::string entry = row >= 1 && row <= kDeleteListSize ? p.DeleteList[row] : "";
   if (!entry.empty()) DeleteEntry(entry);
+  RecordChange();
   CloseDeleteWindow();
 }
 
@@ -199,6 +201,7 @@ void MoveChosenEntry(int direction) {
   const int order = ObjectOrder(p, static_cast<Kind>(id.kind), id.slot);
   if (order >= 1 && order <= kListPositions) toolkit::SelectListEntry(kKindList, order);
   toolkit::RequestShapeRedraw();
+  RecordChange();
 }
 
 }  // namespace designer

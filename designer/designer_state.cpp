@@ -1,5 +1,7 @@
 #include "designer/designer_state.h"
 
+#include "designer/undo.h"
+
 namespace designer {
 
 namespace {
@@ -16,6 +18,7 @@ void ResetDesigner() {
   state.selection = {};
   state.editing = {};
   state.editingWindow = 0;
+  StartHistory();
 }
 
 }  // namespace designer

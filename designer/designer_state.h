@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/display.h"
 #include "presentation/presentation.h"
 
 namespace designer {
@@ -17,7 +18,8 @@ struct ObjectId {
 
 struct DesignerState {
   Presentation pres;
-  std::string FileName;  // the last non-empty answer of the file selector
+  std::string FileName;              // the last non-empty answer of the file selector
+  platform::SurfaceCopy beforeShow;  // the screen a show covers, put back when it ends
   // The object selected on the canvas (kind 0: none); a dotted frame shows it.
   ObjectId selection;
   // The object the open property window changes ("Change"), and that
@@ -27,7 +29,8 @@ struct DesignerState {
 };
 
 DesignerState& Designer();
-// Tests: the state a fresh run starts with (SetStartUpState, no file name).
+// The state a fresh run starts with (SetStartUpState, no file name, a new
+// undo history); New and tests.
 void ResetDesigner();
 
 }  // namespace designer

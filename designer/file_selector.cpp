@@ -5,8 +5,11 @@
 #include <string>
 
 #include "designer/designer_state.h"
+#include "designer/document_status.h"
 #include "designer/messages.h"
 #include "designer/preview.h"
+#include "designer/undo.h"
+#include "designer/unsaved_changes.h"
 #include "platform/files.h"
 #include "platform/items.h"
 #include "platform/machine.h"
@@ -22,9 +25,15 @@ constexpr const char* kAnswerFile = "FSELECT.DAT";
 constexpr const char* kSelectorCommand = "SHROOM -P -Q FSELECT.EXE";
 
 // The request in the value-line form of the script: strings in double quotes,
-// numbers bare, no blanks, CR LF.
-std::string RequestLine(std::string_view caption) {
-  return "\"" + std::string(caption) + "\",\"C:\",\"\\\",\"*.prs\",135,115\r\n";
+// numbers bare, no blanks, CR LF. A Save request names the current file on a
+// second line, so the selector can offer it.
+std::string RequestText(std::string_view caption, std::string_view currentName) {
+  std::string text = "\"" + std::string(caption) + "\",\"C:\",\"\\\",\"*.prs\",135,115\r\n";
+  if (caption == "Save" && !currentName.empty() &&
+      currentName.find('"') == std::string_view::npos) {
+    text += "\"" + std::string(currentName) + "\"\r\n";
+  }
+  return text;
 }
 
 // The first field of the answer; empty for an empty or missing answer file.
@@ -39,8 +48,9 @@ std::string ReadAnswer() {
 
 }  // namespace
 
-FileAnswer AskFileName(std::string_view caption) {
-  std::string problem = platform::WriteFileSafely(kRequestFile, RequestLine(caption));
+FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
+  const std::string request = RequestText(caption, Designer().FileName);
+  std::string problem = platform::WriteFileSafely(kRequestFile, request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
     return FileAnswer::Failed;
@@ -52,43 +62,52 @@ FileAnswer AskFileName(std::string_view caption) {
 
   platform::RunShellCommand(kSelectorCommand);
 
-  std::string name = ReadAnswer();
-  if (name.empty()) return FileAnswer::Empty;
-  Designer().FileName = name;
-  return FileAnswer::Chosen;
+  chosen = ReadAnswer();
+  return chosen.empty() ? FileAnswer::Empty : FileAnswer::Chosen;
 }
 
 void OpenCommand() {
+  if (!MayLeavePresentation()) return;
   DesignerState& state = Designer();
-  const std::string previousName = state.FileName;
-  if (AskFileName("Open") == FileAnswer::Chosen) {
+  std::string name;
+  if (AskFileName("Open", name) == FileAnswer::Chosen) {
     // Only a complete read replaces the presentation.
-    ScriptResult result = ReadPresentation(state.pres, state.FileName);
+    ScriptResult result = ReadPresentation(state.pres, name);
     if (result.ok) {
       state.selection = {};
+      state.FileName = name;
+      StartHistory();
+      DocumentChanged();
       HideWholePreview();
       SetPageLabel();
       ShowPageAndRedraw();
       return;
     }
-    // The refused name is not remembered: a later Save without a new name
-    // would otherwise overwrite the file that could not be opened.
-    const std::string refused = state.FileName;
-    state.FileName = previousName;
-    ShowMessage(refused + " was not opened: " + result.Message());
+    ShowMessage(name + " was not opened: " + result.Message());
   }
   toolkit::RedrawScreen();
 }
 
-void SaveCommand() {
+bool SavePresentationTo(const std::string& name) {
   DesignerState& state = Designer();
-  // No exchange, or nothing chosen now or before: a cancelled Save. A Save
-  // whose selector never ran must not go to the last file unasked.
-  if (AskFileName("Save") != FileAnswer::Failed && !state.FileName.empty()) {
-    if (ScriptResult result = SavePresentation(state.pres, state.FileName); !result.ok) {
-      ShowMessage(state.FileName + " was not saved: " + result.Message());
-    }
+  if (ScriptResult result = SavePresentation(state.pres, name); !result.ok) {
+    ShowMessage(name + " was not saved: " + result.Message());
+    return false;
   }
+  state.FileName = name;
+  MarkSaved();
+  DocumentChanged();
+  return true;
+}
+
+bool SaveWithSelector() {
+  // Cancelled (an empty answer) or no exchange at all: nothing is written.
+  std::string name;
+  return AskFileName("Save", name) == FileAnswer::Chosen && SavePresentationTo(name);
+}
+
+void SaveCommand() {
+  SaveWithSelector();
   toolkit::RedrawScreen();
 }
 

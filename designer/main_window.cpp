@@ -2,8 +2,11 @@
 
 #include "designer/commands.h"
 #include "designer/designer_state.h"
+#include "designer/document_status.h"
 #include "designer/preview.h"
+#include "designer/undo.h"
 #include "platform/display.h"
+#include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen_save.h"
 #include "toolkit/controls.h"
@@ -43,7 +46,15 @@ void StartDesigner() {
   toolkit::AddButton("<<", 465, 381, kPreviousPageButton);
   SetPageLabel();
   toolkit::AddButton(">>", 539, 381, kNextPageButton);
+  toolkit::AddButton("Show", 5, 381, kShowButton);
+  toolkit::AddButton("Undo", 95, 381, kUndoButton);
+  toolkit::AddButton("Redo", 185, 381, kRedoButton);
   Designer().pres.PageCount = 1;
+  StartHistory();
+  // Closing the host window asks first, as Exit does.
+  platform::HoldHostWindowClose();
+  toolkit::HoldMainWindowClose();
+  DocumentChanged();
   toolkit::RedrawScreen();
 }
 

@@ -19,6 +19,9 @@ constexpr int kDeleteButton = 6;
 constexpr int kExitButton = 7;
 constexpr int kPreviousPageButton = 20;
 constexpr int kNextPageButton = 21;
+constexpr int kShowButton = 22;
+constexpr int kUndoButton = 23;
+constexpr int kRedoButton = 24;
 // Buttons of the dialogs.
 constexpr int kAddKindButton = 8;       // Add window
 constexpr int kAddObjectButton = 9;     // property windows

@@ -7,6 +7,7 @@
 #include "designer/main_window.h"
 #include "designer/messages.h"
 #include "designer/preview.h"
+#include "designer/undo.h"
 #include "toolkit/controls.h"
 #include "toolkit/redraw.h"
 #include "toolkit/windows.h"
@@ -278,6 +279,7 @@ void ChangeObjectFromProperties() {
   if (id.kind < KindFont || id.kind > KindCircle) return;
   toolkit::RedrawBatch batch;
   FillRecord(d.pres, static_cast<Kind>(id.kind), id.slot);
+  RecordChange();
   CloseEditedWindows(d.editingWindow);
   ShowPageAndRedraw();
 }
@@ -296,6 +298,7 @@ void AddObjectFromProperties() {
     ShowMessage(LimitMessage(p, kind));
   } else {
     FillRecord(p, kind, slot);
+    RecordChange();
   }
   toolkit::RemoveWindowControls(kPropertyWindow);
   toolkit::CloseWindow(kPropertyWindow);

@@ -27,6 +27,8 @@ struct WindowBackend {
   // Called when a shell command has ended: brings the window to the front with
   // the keyboard focus, which the command's own window may have taken with it.
   void (*regainFocus)();
+  // Names the host window (its title bar, the desktop's task list).
+  void (*setTitle)(std::string_view title);
 };
 
 // The window backend of this build; nullptr when it was built without one.

@@ -11,7 +11,15 @@ namespace platform {
 
 namespace {
 
-DisplayState g_display;
+DisplayState g_ownDisplay;
+DisplayState* g_current = &g_ownDisplay;
+
+// The drawing operations' bounds (both edges included): a setting of the
+// program that draws, not of the display memory it draws in.
+struct ClipRectangle {
+  int x1 = 0, y1 = 0, x2 = kScreenWidth - 1, y2 = kScreenHeight - 1;
+};
+ClipRectangle g_clip;
 
 constexpr uint8_t kDefaultPalette[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
                                             {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
@@ -26,40 +34,53 @@ bool OnSurface(long long x, long long y) {
   return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
 }
 
+void StampRows(int y1, int y2) {
+  const uint32_t v = g_current->version;
+  for (int y = y1; y <= y2; ++y) g_current->rowVersion[y] = v;
+}
+
+// Every drawing operation ends with Changed(), which is newer than the rows
+// it stamped; the stamps are taken against the version to come.
 bool InClip(long long x, long long y) {
-  const DisplayState& d = g_display;
-  return x >= d.clipX1 && x <= d.clipX2 && y >= d.clipY1 && y <= d.clipY2;
+  return x >= g_clip.x1 && x <= g_clip.x2 && y >= g_clip.y1 && y <= g_clip.y2;
 }
 
 void Plot(long long x, long long y, uint8_t colour) {
-  if (InClip(x, y)) g_display.pixel[y][x] = colour;
+  if (InClip(x, y)) {
+    g_current->pixel[y][x] = colour;
+    g_current->rowVersion[y] = g_current->version + 1;
+  }
 }
 
 // Row y from x1 to x2 (any order), clipped.
 void FillRow(int y, int x1, int x2, uint8_t colour) {
-  const DisplayState& d = g_display;
-  if (y < d.clipY1 || y > d.clipY2) return;
+  const ClipRectangle& d = g_clip;
+  if (y < d.y1 || y > d.y2) return;
   if (x1 > x2) std::swap(x1, x2);
-  x1 = std::max(x1, d.clipX1);
-  x2 = std::min(x2, d.clipX2);
+  x1 = std::max(x1, d.x1);
+  x2 = std::min(x2, d.x2);
   if (x1 > x2) return;
-  std::memset(&g_display.pixel[y][x1], colour, static_cast<size_t>(x2 - x1 + 1));
+  std::memset(&g_current->pixel[y][x1], colour, static_cast<size_t>(x2 - x1 + 1));
+  g_current->rowVersion[y] = g_current->version + 1;
 }
 
 // Column x from y1 to y2 (any order), clipped.
 void FillColumn(int x, int y1, int y2, uint8_t colour) {
-  const DisplayState& d = g_display;
-  if (x < d.clipX1 || x > d.clipX2) return;
+  const ClipRectangle& d = g_clip;
+  if (x < d.x1 || x > d.x2) return;
   if (y1 > y2) std::swap(y1, y2);
-  y1 = std::max(y1, d.clipY1);
-  y2 = std::min(y2, d.clipY2);
-  for (int y = y1; y <= y2; ++y) g_display.pixel[y][x] = colour;
+  y1 = std::max(y1, d.y1);
+  y2 = std::min(y2, d.y2);
+  for (int y = y1; y <= y2; ++y) {
+    g_current->pixel[y][x] = colour;
+    g_current->rowVersion[y] = g_current->version + 1;
+  }
 }
 
 void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   if (y1 > y2) std::swap(y1, y2);
-  y1 = std::max(y1, g_display.clipY1);
-  y2 = std::min(y2, g_display.clipY2);
+  y1 = std::max(y1, g_clip.y1);
+  y2 = std::min(y2, g_clip.y2);
   for (int y = y1; y <= y2; ++y) FillRow(y, x1, x2, colour);
 }
 
@@ -92,12 +113,17 @@ void SlopedLine(long long x1, long long y1, long long x2, long long y2, uint8_t 
 }
 
 void Changed() {
-  ++g_display.version;
+  ++g_current->version;
+}
+
+void AllRowsChanged() {
+  ++g_current->version;
+  StampRows(0, kScreenHeight - 1);
 }
 
 void SetDefaultRegisters() {
-  std::memset(g_display.palette, 0, sizeof g_display.palette);
-  std::memcpy(g_display.palette, kDefaultPalette, sizeof kDefaultPalette);
+  std::memset(g_current->palette, 0, sizeof g_current->palette);
+  std::memcpy(g_current->palette, kDefaultPalette, sizeof kDefaultPalette);
 }
 
 // Byte i of entry b is bit 7-i of b: eight pixels' worth of one plane bit.
@@ -129,7 +155,16 @@ void Store8(uint8_t* p, uint64_t v) {
 }  // namespace
 
 DisplayState& Display() {
-  return g_display;
+  return *g_current;
+}
+
+void UseDisplayMemory(DisplayState* memory) {
+  g_current = memory != nullptr ? memory : &g_ownDisplay;
+}
+
+void MarkRowsChanged(int y1, int y2) {
+  ++g_current->version;
+  StampRows(std::max(y1, 0), std::min(y2, kScreenHeight - 1));
 }
 
 void ResetDisplay() {
@@ -137,20 +172,20 @@ void ResetDisplay() {
 }
 
 void SetGraphicsMode() {
-  std::memset(g_display.pixel, 0, sizeof g_display.pixel);
+  std::memset(g_current->pixel, 0, sizeof g_current->pixel);
   SetDefaultRegisters();
-  g_display.lastX = kScreenWidth / 2;
-  g_display.lastY = kScreenHeight / 2;
+  g_current->lastX = kScreenWidth / 2;
+  g_current->lastY = kScreenHeight / 2;
   ClearClipRectangle();
-  Changed();
+  AllRowsChanged();
 }
 
 void SetClipRectangle(int x1, int y1, int x2, int y2) {
-  DisplayState& d = g_display;
-  d.clipX1 = std::max(x1, 0);
-  d.clipY1 = std::max(y1, 0);
-  d.clipX2 = std::min(x2, kScreenWidth - 1);
-  d.clipY2 = std::min(y2, kScreenHeight - 1);
+  ClipRectangle& d = g_clip;
+  d.x1 = std::max(x1, 0);
+  d.y1 = std::max(y1, 0);
+  d.x2 = std::min(x2, kScreenWidth - 1);
+  d.y2 = std::min(y2, kScreenHeight - 1);
 }
 
 void ClearClipRectangle() {
@@ -183,8 +218,8 @@ void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind) {
       }
       break;
   }
-  g_display.lastX = x2;
-  g_display.lastY = y2;
+  g_current->lastX = x2;
+  g_current->lastY = y2;
   Changed();
 }
 
@@ -192,25 +227,40 @@ void SetPixel(int x, int y, int colour) {
   x = ClampCoordinate(x);
   y = ClampCoordinate(y);
   Plot(x, y, Colour(colour));
-  g_display.lastX = x;
-  g_display.lastY = y;
+  g_current->lastX = x;
+  g_current->lastY = y;
+  Changed();
+}
+
+void SetPixelRow(int x, int y, uint32_t mask, int colour) {
+  const ClipRectangle& d = g_clip;
+  if (y < d.y1 || y > d.y2 || mask == 0) return;
+  const uint8_t c = Colour(colour);
+  uint8_t* row = g_current->pixel[y];
+  for (; mask != 0; mask &= mask - 1) {
+    const long long px = static_cast<long long>(x) + std::countr_zero(mask);
+    if (px >= d.x1 && px <= d.x2) row[px] = c;
+  }
+  g_current->rowVersion[y] = g_current->version + 1;
   Changed();
 }
 
 int ReadPixel(int x, int y) {
   if (!OnSurface(x, y)) return 0;
-  return g_display.pixel[y][x];
+  return g_current->pixel[y][x];
 }
 
 void DrawCircle(int cx, int cy, double radius, int colour) {
   cx = ClampCoordinate(cx);
   cy = ClampCoordinate(cy);
-  g_display.lastX = cx;
-  g_display.lastY = cy;
-  Changed();
+  g_current->lastX = cx;
+  g_current->lastY = cy;
   // Beyond this a circle is nothing the system can ask for; it also keeps
   // radius * radius exact enough.
-  if (!(radius >= 0) || radius > kCoordinateLimit) return;
+  if (!(radius >= 0) || radius > kCoordinateLimit) {
+    Changed();
+    return;
+  }
   const uint8_t c = Colour(colour);
   const double r2 = radius * radius;
   // One octant (0 <= x <= y), mirrored eight ways. Only offsets that can put
@@ -237,6 +287,7 @@ void DrawCircle(int cx, int cy, double radius, int colour) {
       Plot(cx - y, cy - x, c);
     }
   }
+  Changed();
 }
 
 void ReadDisplayPlane(int plane, uint8_t* out) {
@@ -244,7 +295,7 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
     std::memset(out, 0, kPlaneBytes);
     return;
   }
-  const uint8_t* src = &g_display.pixel[0][0];
+  const uint8_t* src = &g_current->pixel[0][0];
   for (int i = 0; i < kPlaneBytes; ++i, src += 8) {
     // Gather bit `plane` of eight pixels; the first pixel lands in bit 7.
     const uint64_t bits = (Load8(src) >> plane) & 0x0101010101010101ULL;
@@ -255,20 +306,40 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
 void WriteDisplayPlane(int plane, const uint8_t* in) {
   if (plane < 0 || plane > 3) return;
   const uint64_t keep = ~(0x0101010101010101ULL << plane);
-  uint8_t* dst = &g_display.pixel[0][0];
+  uint8_t* dst = &g_current->pixel[0][0];
   for (int i = 0; i < kPlaneBytes; ++i, dst += 8) {
     Store8(dst, (Load8(dst) & keep) | (kSpread[in[i]] << plane));
   }
-  Changed();
+  AllRowsChanged();
 }
 
 void SetColourRegister(int index, int red, int green, int blue) {
   if (index < 0 || index >= kColourRegisters) return;
   auto shade = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 63)); };
-  g_display.palette[index][0] = shade(red);
-  g_display.palette[index][1] = shade(green);
-  g_display.palette[index][2] = shade(blue);
-  Changed();
+  g_current->palette[index][0] = shade(red);
+  g_current->palette[index][1] = shade(green);
+  g_current->palette[index][2] = shade(blue);
+  AllRowsChanged();
+}
+
+void SetStandardColourRegisters() {
+  SetDefaultRegisters();
+  AllRowsChanged();
+}
+
+void CopySurface(SurfaceCopy& out) {
+  std::memcpy(out.pixel, g_current->pixel, sizeof out.pixel);
+  std::memcpy(out.palette, g_current->palette, sizeof out.palette);
+  out.lastX = g_current->lastX;
+  out.lastY = g_current->lastY;
+}
+
+void RestoreSurface(const SurfaceCopy& in) {
+  std::memcpy(g_current->pixel, in.pixel, sizeof in.pixel);
+  std::memcpy(g_current->palette, in.palette, sizeof in.palette);
+  g_current->lastX = in.lastX;
+  g_current->lastY = in.lastY;
+  AllRowsChanged();
 }
 
 }  // namespace platform

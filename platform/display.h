@@ -28,14 +28,20 @@ struct DisplayState {
   uint8_t pixel[kScreenHeight][kScreenWidth];  // colour 0..15 of each pixel
   uint8_t palette[kColourRegisters][3];        // 6-bit red, green, blue of each register
   int lastX = 0, lastY = 0;                    // where the turtle path starts
-  // The drawing operations' bounds (both edges included): the whole surface
-  // unless a clip rectangle is set.
-  int clipX1 = 0, clipY1 = 0, clipX2 = kScreenWidth - 1, clipY2 = kScreenHeight - 1;
   uint32_t version = 0;  // grows on every change of pixels or registers, so a backend knows
                          // when the picture must be presented again
+  // The version at which each row last changed, so that only the rows changed
+  // since a present are shown again; a change of the registers changes every row.
+  uint32_t rowVersion[kScreenHeight];
 };
 
 DisplayState& Display();
+// The display memory the machine draws in: `memory` (a block shared with
+// another program of the machine), or nullptr for the run's own.
+void UseDisplayMemory(DisplayState* memory);
+
+// Rows y1..y2 (clipped) changed: a new version, stamped on each of them.
+void MarkRowsChanged(int y1, int y2);
 
 // Fresh surface: all colour 0, the default 16-colour registers, registers 16..255 black.
 void ResetDisplay();
@@ -57,6 +63,9 @@ void ClearClipRectangle();
 // Line (kind 0), outline of the box (1) or filled box (2); both corner points included.
 void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind = LineKind::Line);
 void SetPixel(int x, int y, int colour);
+// The pixels (x + i, y) for each set bit i of mask, clipped; the turtle path's
+// start stays where it was.
+void SetPixelRow(int x, int y, uint32_t mask, int colour);
 int ReadPixel(int x, int y);  // 0 outside the surface
 // Circle outline with the same radius across and down; the radius may be fractional.
 void DrawCircle(int cx, int cy, double radius, int colour);
@@ -72,6 +81,19 @@ void WriteDisplayPlane(int plane, const uint8_t* in);
 
 // An index outside 0..255 changes nothing; values are held to 0..63.
 void SetColourRegister(int index, int red, int green, int blue);
+// Every colour register as the machine starts: the standard 16 colours,
+// registers 16..255 black.
+void SetStandardColourRegisters();
+
+// What the display shows, kept aside and put back whole: every pixel, every
+// colour register and the turtle path's start.
+struct SurfaceCopy {
+  uint8_t pixel[kScreenHeight][kScreenWidth];
+  uint8_t palette[kColourRegisters][3];
+  int lastX = 0, lastY = 0;
+};
+void CopySurface(SurfaceCopy& out);
+void RestoreSurface(const SurfaceCopy& in);
 // The 8-bit host shade of a 6-bit register value: (v*255+31)/63.
 inline int HostShade(int v) {
   return (v * 255 + 31) / 63;

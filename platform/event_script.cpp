@@ -29,10 +29,47 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeyNames[] = {
-    {"enter", {kEnter, 0}},     {"backspace", {kBackspace, 0}}, {"escape", {kEscape, 0}},
-    {"tab", {kTab, 0}},         {"up", {0, scan::kUp}},         {"down", {0, scan::kDown}},
-    {"left", {0, scan::kLeft}}, {"right", {0, scan::kRight}},   {"delete", {0, scan::kDelete}},
+    {"enter", {kEnter, 0}},
+    {"backspace", {kBackspace, 0}},
+    {"escape", {kEscape, 0}},
+    {"tab", {kTab, 0}},
+    {"space", {' ', 0}},
+    {"up", {0, scan::kUp}},
+    {"down", {0, scan::kDown}},
+    {"left", {0, scan::kLeft}},
+    {"right", {0, scan::kRight}},
+    {"home", {0, scan::kHome}},
+    {"end", {0, scan::kEnd}},
+    {"pageup", {0, scan::kPageUp}},
+    {"pagedown", {0, scan::kPageDown}},
+    {"insert", {0, scan::kInsert}},
+    {"delete", {0, scan::kDelete}},
 };
+
+constexpr std::string_view kKeyNameList =
+    "enter, backspace, escape, tab, space, up, down, left, right, home, end, pageup, pagedown, "
+    "insert, delete, f1 to f10, ctrl+a to ctrl+z";
+
+// A key by its name: one of the table's, a function key f1..f10, or a
+// letter held with Ctrl (ctrl+a..ctrl+z, the characters 1..26).
+std::optional<KeyCode> KeyNamed(std::string_view name) {
+  for (const NamedKey& k : kKeyNames) {
+    if (k.name == name) return k.key;
+  }
+  constexpr std::string_view kCtrl = "ctrl+";
+  if (name.size() == kCtrl.size() + 1 && name.substr(0, kCtrl.size()) == kCtrl) {
+    const char letter = name.back();
+    if (letter >= 'a' && letter <= 'z') return KeyCode{static_cast<uint8_t>(letter - 'a' + 1), 0};
+  }
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
+    int n = 0;
+    auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+    if (error == std::errc() && end == name.data() + name.size() && n >= 1 && n <= 10 &&
+        name[1] != '0')
+      return KeyCode{0, static_cast<uint8_t>(scan::kF1 + n - 1)};
+  }
+  return std::nullopt;
+}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -91,8 +128,9 @@ class LineParser {
     if (name_ == "idle") return Idle(out);
     if (name_ == "select") return Select(out);
     if (name_ == "shot") return Shot(out);
+    if (name_ == "close") return Close(out);
     return "unknown step " + Quoted(name_) +
-           " (steps: move, press, release, click, drag, key, type, idle, select, shot)";
+           " (steps: move, press, release, click, drag, key, type, idle, select, shot, close)";
   }
 
  private:
@@ -180,14 +218,11 @@ class LineParser {
     } else if (words_.size() == 1 && words_[0].size() == 1) {
       s.keys.push_back({static_cast<uint8_t>(words_[0][0]), 0});
     } else if (words_.size() == 1) {
-      std::string name = Lowercase(words_[0]);
-      for (const NamedKey& k : kKeyNames) {
-        if (k.name == name) s.keys.push_back(k.key);
-      }
+      if (std::optional<KeyCode> key = KeyNamed(Lowercase(words_[0]))) s.keys.push_back(*key);
     }
     if (s.keys.empty()) {
-      return "\"key\" needs one key: enter, backspace, escape, tab, up, down, left, right, delete, "
-             "or one printable character" +
+      return "\"key\" needs one key: " + std::string(kKeyNameList) +
+             ", or one printable character" +
              (words_.empty() ? std::string() : ", not " + Quoted(TrimBlanks(rest_)));
     }
     out.push_back(std::move(s));
@@ -230,6 +265,12 @@ class LineParser {
     return {};
   }
 
+  std::string Close(std::vector<ScriptStep>& out) const {
+    if (!TrimBlanks(rest_).empty()) return "\"close\" takes nothing after it";
+    out.push_back(Step(StepKind::Close));
+    return {};
+  }
+
   int number_;
   std::string_view name_;
   std::string_view rest_;
@@ -254,6 +295,9 @@ void Apply(const ScriptStep& step) {
       break;
     case StepKind::Shot:
       if (!WriteScreenshot(step.text)) FatalError("Screenshot not written", step.text);
+      break;
+    case StepKind::Close:
+      CloseHostWindow();
       break;
     case StepKind::Idle:
     case StepKind::Select:

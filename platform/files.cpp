@@ -183,4 +183,13 @@ bool FileExists(std::string_view name) {
   return ::stat(HostPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::string WriteScratchFile(std::string_view name, std::string_view bytes) {
+  const std::string path = HostPath(name);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return ErrorText(errno);
+  int error = WriteAll(fd, bytes) ? 0 : errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error == 0 ? std::string() : ErrorText(error);
+}
+
 }  // namespace platform

@@ -25,4 +25,9 @@ inline constexpr std::string_view kReadOnlyFile = "the file is read-only";
 
 bool FileExists(std::string_view name);
 
+// A scratch file, one whose contents matter only while the run lasts (the
+// screen saves): written straight over the old one, without waiting for the
+// disk. Returns an empty string on success, else the reason.
+std::string WriteScratchFile(std::string_view name, std::string_view bytes);
+
 }  // namespace platform

@@ -29,6 +29,10 @@ void PushKey(KeyCode key) {
   keyboard.count++;
 }
 
+bool KeyWaiting() {
+  return keyboard.count > 0;
+}
+
 std::string ReadKey() {
   PollInput(InputRead::Keyboard);
   if (keyboard.count == 0) return {};

@@ -71,6 +71,28 @@ void PrintLine(std::string_view text) {
   std::fflush(stdout);
 }
 
+void SetHostWindowTitle(std::string_view title) {
+  machine.title = title;
+  if (machine.window != nullptr) machine.window->setTitle(title);
+}
+
+const std::string& HostWindowTitle() {
+  return machine.title;
+}
+
+void HoldHostWindowClose() {
+  machine.holdClose = true;
+}
+
+bool HostWindowCloseRequested() {
+  return std::exchange(machine.closeRequested, false);
+}
+
+void CloseHostWindow() {
+  if (!machine.holdClose || machine.closeRequested) throw RunEnded{0, {}};
+  machine.closeRequested = true;
+}
+
 const MachineOptions& Options() {
   return machine.options;
 }

@@ -39,6 +39,8 @@ void ResetMachineHeadless(std::string_view eventScript = {});
 // Keyboard: empty when no key waits; else one character, or two (code 0 then
 // the scan code) for keys without a character. One tick of the input script.
 std::string ReadKey();
+// Whether a key waits, without reading it: no tick of the input script.
+bool KeyWaiting();
 void PlayTone(double frequency, double ticks);  // never blocks longer than the tone
 const std::vector<ToneRecord>& RecordedTones();
 
@@ -57,6 +59,18 @@ void PrintLine(std::string_view text);
 // Writes the surface through the colour registers as a 640x480 RGB PNG.
 // Returns false (and says why on standard error) when the file cannot be written.
 bool WriteScreenshot(std::string_view file);
+
+// The host window's title: set by the program (a headless run only keeps it).
+void SetHostWindowTitle(std::string_view title);
+const std::string& HostWindowTitle();
+// Closing the host window ends the run at once, unless the program holds the
+// close: then the first close is only noted, for the program to take with
+// HostWindowCloseRequested (true once per close) and ask what to do; a
+// second close before it was taken ends the run all the same.
+void HoldHostWindowClose();
+bool HostWindowCloseRequested();
+// The backend's report of a close: ends the run unless it is held.
+void CloseHostWindow();
 
 // The options of the current run.
 const MachineOptions& Options();

@@ -16,6 +16,13 @@ struct MachineState {
   const WindowBackend* window = nullptr;  // nullptr: headless
   // The answer a headless parent handed down through the environment.
   std::optional<std::string> inheritedSelect;
+  // Where the screen saves go: empty for the current directory. A program
+  // started by another gets a scratch folder of its own, so that its saves
+  // never replace its parent's.
+  std::string screenSaveFolder;
+  std::string title;
+  bool holdClose = false;
+  bool closeRequested = false;
 };
 
 MachineState& Machine();

@@ -8,6 +8,7 @@
 
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/machine_state.h"
 
 namespace platform {
 
@@ -17,8 +18,12 @@ constexpr int kHeaderBytes = 7;
 constexpr uint8_t kBlockMarker = 0xFD;
 constexpr uint16_t kDisplaySegment = 0xA000;
 
+// The plane files lie in the run's screen-save folder, the current directory
+// unless the run was started by another program of the machine.
 std::string PlaneFileName(std::string_view prefix, int plane) {
-  std::string name(prefix);
+  const std::string& folder = Machine().screenSaveFolder;
+  std::string name = folder.empty() ? std::string() : folder + "/";
+  name += prefix;
   name += static_cast<char>('0' + plane);
   name += ".BSV";
   return name;
@@ -44,7 +49,7 @@ void SaveScreen(std::string_view prefix) {
   for (int plane = 0; plane < 4; ++plane) {
     ReadDisplayPlane(plane, reinterpret_cast<uint8_t*>(bytes.data() + kHeaderBytes));
     const std::string name = PlaneFileName(prefix, plane);
-    const std::string error = WriteFileSafely(name, bytes);
+    const std::string error = WriteScratchFile(name, bytes);
     // The screen itself is untouched, so the run goes on; only a later restore
     // of this plane will show the older picture.
     if (!error.empty()) std::fprintf(stderr, "Cannot save %s: %s\n", name.c_str(), error.c_str());

@@ -104,6 +104,7 @@ void FloodFill(int x, int y, int fill, int border) {
       pixel[sy][px] = fillColour;
       mark(px, sy);
     }
+    MarkRowsChanged(sy, sy);
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= kScreenHeight) continue;
       for (int px = left; px <= right; ++px) {
@@ -111,7 +112,6 @@ void FloodFill(int x, int y, int fill, int border) {
       }
     }
   }
-  ++Display().version;
 }
 
 // The step of each relative move letter.

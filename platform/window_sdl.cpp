@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -67,7 +68,8 @@ struct WindowState {
   MouseChange queue[kMouseQueueSize];
   int first = 0, count = 0;
   bool hostLeft = false, hostRight = false;
-  bool dropInput = false;  // while a shell command runs
+  bool dropInput = false;    // while a shell command runs
+  bool quitFollows = false;  // a window close was reported; its quit event is the same close
   bool audioTried = false;
   SDL_AudioDeviceID audio = 0;
 };
@@ -112,7 +114,13 @@ void HandOutMouse(bool buttons) {
   }
 }
 
-void HandleKey(SDL_Keycode key) {
+// Keys as the PC keyboard gives them: a character, or code 0 and the scan
+// code for keys without one. Ctrl with a letter is the character 1..26 (the
+// host sends no text for it); with AltGr or Alt it is left to the text.
+void HandleKey(SDL_Keycode key, Uint16 modifiers) {
+  const bool ctrlOnly = (modifiers & KMOD_CTRL) != 0 && (modifiers & (KMOD_ALT | KMOD_MODE)) == 0;
+  if (ctrlOnly && key >= SDLK_a && key <= SDLK_z)
+    return PushCharacter(static_cast<uint8_t>(key - SDLK_a + 1));
   switch (key) {
     case SDLK_BACKSPACE:
       return PushCharacter(kBackspace);
@@ -180,9 +188,16 @@ void HandleButton(const SDL_MouseButtonEvent& e) {
 void Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      throw RunEnded{0, {}};
+      // Closing the last window comes as its own event and then this one:
+      // one close, not two.
+      if (!std::exchange(w.quitFollows, false)) CloseHostWindow();
+      break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw RunEnded{0, {}};
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        w.quitFollows = true;
+        CloseHostWindow();
+        break;
+      }
       w.mustPresent = true;
       break;
     case SDL_MOUSEMOTION:
@@ -193,7 +208,7 @@ void Handle(const SDL_Event& e) {
       HandleButton(e.button);
       break;
     case SDL_KEYDOWN:
-      if (!w.dropInput) HandleKey(e.key.keysym.sym);
+      if (!w.dropInput) HandleKey(e.key.keysym.sym, e.key.keysym.mod);
       break;
     case SDL_TEXTINPUT:
       if (!w.dropInput) HandleText(e.text.text);
@@ -376,6 +391,9 @@ void Close() {
 std::string Open(const MachineOptions& options, std::string_view title) {
   w = WindowState{};
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A signal that ends the program ends it: it is no request to close the
+  // window, which a program may answer with a question.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   // Without a desktop SDL falls back to a window nobody can see, and the run
   // would wait for input forever; that driver only when asked for by name.
@@ -412,8 +430,12 @@ std::string Open(const MachineOptions& options, std::string_view title) {
   return {};
 }
 
-constexpr WindowBackend kSdlWindow = {Open,     Close,     PollMouse,  PollKeyboard,
-                                      PlayTone, KeepAlive, RegainFocus};
+void SetTitle(std::string_view title) {
+  if (w.window != nullptr) SDL_SetWindowTitle(w.window, std::string(title).c_str());
+}
+
+constexpr WindowBackend kSdlWindow = {Open,     Close,     PollMouse,   PollKeyboard,
+                                      PlayTone, KeepAlive, RegainFocus, SetTitle};
 
 }  // namespace
 

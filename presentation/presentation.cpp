@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <cstring>
 
 namespace designer {
 namespace {
@@ -179,6 +180,22 @@ int16_t ObjectPage(const Presentation& p, Kind kind, int slot) {
     if constexpr (requires { record.page; }) page = record.page;
   });
   return page;
+}
+
+int ObjectFields(const Presentation& p, Kind kind, int slot, int16_t (&fields)[kMostFields]) {
+  int count = 0;
+  if (!IsSlot(slot)) return count;
+  WithRecord(p, kind, slot, [&](const auto& record) {
+    static_assert(sizeof record % sizeof(int16_t) == 0 && sizeof record <= sizeof fields);
+    std::memcpy(fields, &record, sizeof record);
+    count = static_cast<int>(sizeof record / sizeof(int16_t));
+  });
+  return count;
+}
+
+void SetObjectFields(Presentation& p, Kind kind, int slot, const int16_t (&fields)[kMostFields]) {
+  if (!IsSlot(slot)) return;
+  WithRecord(p, kind, slot, [&](auto& record) { std::memcpy(&record, fields, sizeof record); });
 }
 
 const std::string* ObjectString(const Presentation& p, Kind kind, int slot) {

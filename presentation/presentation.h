@@ -119,6 +119,13 @@ void SetObjectPlace(Presentation& p, Kind kind, int slot, int16_t order, int16_t
 const std::string* ObjectString(const Presentation& p, Kind kind, int slot);
 std::string* ObjectString(Presentation& p, Kind kind, int slot);
 
+// The fields of one object's record (slots 0..110) in declaration order, for
+// code that treats every kind alike (the undo history): ObjectFields copies
+// them out and returns how many there are (0 for other slots and kinds).
+constexpr int kMostFields = 7;
+int ObjectFields(const Presentation& p, Kind kind, int slot, int16_t (&fields)[kMostFields]);
+void SetObjectFields(Presentation& p, Kind kind, int slot, const int16_t (&fields)[kMostFields]);
+
 // The table of a shape kind: KindLine, KindBox or KindFilledBox.
 inline ShapeRecord* ShapeTable(Presentation& p, Kind kind) {
   return kind == KindLine  ? p.PresLineTable

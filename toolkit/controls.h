@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_stamp.h"
+#include "toolkit/paint.h"
+
 namespace toolkit {
 
 constexpr int kSmallTable =
@@ -104,6 +107,18 @@ struct ToolkitState {
   // file: the other texts of the same redraw use the glyphs it read.
   bool redrawRunning;
   bool fontReadThisRedraw;
+  bool themeReadThisRedraw;
+  // The theme and the font as last read from their files, and the files'
+  // stamps taken just before: a paint reads a file again only when its stamp
+  // no longer vouches for what is held (theme.cpp, font.cpp).
+  ThemeSettings theme;
+  platform::FileStamp themeStamp;
+  platform::FileStamp fontStamp;
+  // Row r of glyph g as a mask of its columns (bit c - 1 for column c), and
+  // the pixel a column-by-column drawing sets last (column 0: none).
+  uint16_t GlyphRowMasks[kGlyphCount][13];
+  int8_t GlyphLastColumn[kGlyphCount];
+  int8_t GlyphLastRow[kGlyphCount];
   // The window new controls are attached to instead of the active one; 0 when
   // none is named (AttachNewControlsTo).
   int16_t attachWindow;
@@ -112,6 +127,10 @@ struct ToolkitState {
   // Left for the program by the input pass; test-and-clear like a button's
   // click latch, and the button may still be down when it is taken.
   FreePressRecord freePress;
+  // Whether the main window's close box only asks (HoldMainWindowClose), and
+  // a close asked for and not yet taken.
+  bool holdMainClose;
+  bool mainCloseRequested;
 };
 
 ToolkitState& Toolkit();

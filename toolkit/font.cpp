@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/run.h"
@@ -50,13 +51,41 @@ int GlyphIndex(int code) {
   return g;
 }
 
-void DrawGlyphColumns(int x, int y, const int16_t* glyph, int colour, bool italic) {
-  for (int c = 1; c <= glyph[0]; ++c) {
-    // Only the set bits of the column, bit 12 the top row; bits 13..15 are ignored.
-    for (unsigned bits = static_cast<uint16_t>(glyph[c]) & 0x1FFFu; bits != 0; bits &= bits - 1) {
-      const int r = kGlyphRows - 1 - std::countr_zero(bits);
-      platform::SetPixel(x + c + (italic ? ItalicShift(r) : 0), y + r, colour);
+// One copy of a glyph, a row at a time; the pixel set last is the one a
+// column-by-column drawing would set last, so the turtle path starts there.
+void DrawGlyphRows(int x, int y, int g, int colour, bool italic) {
+  const ToolkitState& t = Toolkit();
+  const uint16_t* rows = t.GlyphRowMasks[g];
+  for (int r = 0; r < kGlyphRows; ++r) {
+    if (rows[r] != 0) {
+      platform::SetPixelRow(x + 1 + (italic ? ItalicShift(r) : 0), y + r, rows[r], colour);
     }
+  }
+  if (const int c = t.GlyphLastColumn[g]; c != 0) {
+    const int r = t.GlyphLastRow[g];
+    platform::SetPixel(x + c + (italic ? ItalicShift(r) : 0), y + r, colour);
+  }
+}
+
+// The row masks and the last pixel of glyph g from its columns.
+void MakeGlyphRows(int g) {
+  ToolkitState& t = Toolkit();
+  const int16_t* glyph = t.FontGlyphs[g];
+  uint16_t* rows = t.GlyphRowMasks[g];
+  std::fill(rows, rows + kGlyphRows, uint16_t{0});
+  t.GlyphLastColumn[g] = 0;
+  t.GlyphLastRow[g] = 0;
+  for (int c = 1; c <= glyph[0]; ++c) {
+    // Bit 12 is the top row; bits 13..15 are ignored.
+    const unsigned bits = static_cast<uint16_t>(glyph[c]) & 0x1FFFu;
+    if (bits == 0) continue;
+    for (int r = 0; r < kGlyphRows; ++r) {
+      if ((bits >> (kGlyphRows - 1 - r)) & 1u)
+        rows[r] = static_cast<uint16_t>(rows[r] | (1u << (c - 1)));
+    }
+    // Column by column the set bits go from the lowest up: the top pixel is last.
+    t.GlyphLastColumn[g] = static_cast<int8_t>(c);
+    t.GlyphLastRow[g] = static_cast<int8_t>(kGlyphRows - 1 - (std::bit_width(bits) - 1));
   }
 }
 
@@ -87,33 +116,42 @@ void LoadFontBytes(std::string_view bytes) {
     // an oversized one still start where the file has them.
     if (width > kept) reader.pos += 2 * static_cast<size_t>(width - kept);
   }
+  for (int g = 0; g < kGlyphCount; ++g) MakeGlyphRows(g);
+  t.fontStamp = {};  // the table no longer holds the file as last stamped
 }
 
 void LoadFont() {
+  const platform::FileStamp stamp = platform::StampOfFile(kFontFile);
   const std::optional<std::string> bytes = platform::ReadWholeFile(kFontFile);
   if (!bytes || bytes->empty()) {
     platform::PrintLine("Can't load ");
     throw platform::RunEnded{1, "Can't load "};
   }
   LoadFontBytes(*bytes);
+  Toolkit().fontStamp = stamp;
+}
+
+void LoadFontIfChanged() {
+  if (!platform::UnchangedSince(Toolkit().fontStamp, platform::StampOfFile(kFontFile))) LoadFont();
 }
 
 void DrawGlyph(int& x, int y, int code, int colour, int style) {
-  const int16_t* glyph = Toolkit().FontGlyphs[GlyphIndex(code)];
   const bool italic = (style & kStyleItalic) != 0;
   const bool bold = (style & kStyleBold) != 0;
-  DrawGlyphColumns(x, y, glyph, colour, italic);
-  if (bold) DrawGlyphColumns(x + 1, y, glyph, colour, italic);
-  x += glyph[0] + 1 + (bold ? 1 : 0);
+  const int g = GlyphIndex(code);
+  DrawGlyphRows(x, y, g, colour, italic);
+  if (bold) DrawGlyphRows(x + 1, y, g, colour, italic);
+  x += Toolkit().FontGlyphs[g][0] + 1 + (bold ? 1 : 0);
 }
 
 void DrawFontTextStyled(int& x, int y, std::string_view text, int colour, int style) {
-  // Every text reads the file afresh, except that one full redraw reads it once
-  // for all its texts, at its first text, so a changed, emptied or removed
-  // font shows (or ends the run) at the very paint where it would otherwise.
+  // Every text looks at the file, except that one full redraw looks once for
+  // all its texts, at its first text; the glyphs are read again only when the
+  // file may have changed, so a changed, emptied or removed font shows (or
+  // ends the run) at the very paint where a fresh read would show it.
   ToolkitState& t = Toolkit();
   if (!t.fontReadThisRedraw) {
-    LoadFont();
+    LoadFontIfChanged();
     if (t.redrawRunning) t.fontReadThisRedraw = true;
   }
   for (char ch : text) DrawGlyph(x, y, static_cast<unsigned char>(ch), colour, style);
@@ -121,6 +159,13 @@ void DrawFontTextStyled(int& x, int y, std::string_view text, int colour, int st
 
 void DrawFontText(std::string_view text, int x, int y, int colour) {
   DrawFontTextStyled(x, y, text, colour, kStylePlain);
+}
+
+void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, int y, int colour) {
+  LoadFontBytes(fontBytes);
+  // The desktop's font is no longer in the table, so the next text reads it.
+  Toolkit().fontReadThisRedraw = false;
+  for (char ch : text) DrawGlyph(x, y, static_cast<unsigned char>(ch), colour, kStylePlain);
 }
 
 void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour) {

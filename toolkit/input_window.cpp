@@ -59,7 +59,11 @@ AfterScan ScanCloseBox(Pass& pass) {
   DrawCloseBox(x1, y1, 0);
   platform::ShowMouse();
 
-  if (ActiveWindow() == 1) platform::EndProgram();
+  if (ActiveWindow() == 1) {
+    if (!Toolkit().holdMainClose) platform::EndProgram();
+    Toolkit().mainCloseRequested = true;
+    return AfterScan::EndPass;
+  }
   CloseActiveWindow(pass.window);
   // The closed window's record stays in the table; going on to its title
   // strip would drag a window that is gone, so the pass ends here.

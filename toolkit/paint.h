@@ -18,6 +18,10 @@ struct ThemeSettings {
 
 // Reads "SYSTEM\THEME.INI" afresh.
 ThemeSettings ReadTheme();
+// The theme the painters use: read again only when the file may have changed
+// since it was last read (a removed or changed file shows at once), and
+// looked at once in each full redraw.
+const ThemeSettings& PaintTheme();
 // The theme items of a file's text: a text item, then three colours 0..15.
 // Too few items, or a colour that is not a palette index, ends the run with a report.
 ThemeSettings ParseTheme(std::string_view text);

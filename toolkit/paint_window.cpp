@@ -21,7 +21,7 @@ void DrawCloseGlyph(int x1, int y1, int dark, int light) {
 }  // namespace
 
 void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title) {
-  const ThemeSettings theme = ReadTheme();
+  const ThemeSettings& theme = PaintTheme();
   const int a = theme.TitleColor;
   const int b = theme.ShadowColor;
   const int f = theme.WindowColor;
@@ -88,7 +88,7 @@ void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title) {
 }
 
 void DrawCloseBox(int x1, int y1, int pressed) {
-  const ThemeSettings theme = ReadTheme();
+  const ThemeSettings& theme = PaintTheme();
   if (pressed == 0) DrawCloseGlyph(x1, y1, theme.ShadowColor, 15);
   if (pressed == 1) DrawCloseGlyph(x1, y1, 15, theme.ShadowColor);
 }

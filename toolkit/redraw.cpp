@@ -136,10 +136,12 @@ struct RedrawScope {
   RedrawScope() {
     Toolkit().redrawRunning = true;
     Toolkit().fontReadThisRedraw = false;
+    Toolkit().themeReadThisRedraw = false;
   }
   ~RedrawScope() {
     Toolkit().redrawRunning = false;
     Toolkit().fontReadThisRedraw = false;
+    Toolkit().themeReadThisRedraw = false;
   }
   RedrawScope(const RedrawScope&) = delete;
   RedrawScope& operator=(const RedrawScope&) = delete;

@@ -1,8 +1,10 @@
 #include <string>
 
+#include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "platform/items.h"
 #include "platform/run.h"
+#include "toolkit/controls.h"
 #include "toolkit/paint.h"
 
 namespace toolkit {
@@ -50,6 +52,19 @@ ThemeSettings ReadTheme() {
   const std::optional<std::string> text = platform::ReadWholeFile(kThemeFile);
   if (!text) platform::FatalError("File not found", kThemeFile);
   return ParseTheme(*text);
+}
+
+const ThemeSettings& PaintTheme() {
+  ToolkitState& t = Toolkit();
+  if (t.redrawRunning && t.themeReadThisRedraw) return t.theme;
+  const platform::FileStamp stamp = platform::StampOfFile(kThemeFile);
+  if (!platform::UnchangedSince(t.themeStamp, stamp)) {
+    t.themeStamp = {};  // a file that ends the run, or half read, vouches for nothing
+    t.theme = ReadTheme();
+    t.themeStamp = stamp;
+  }
+  if (t.redrawRunning) t.themeReadThisRedraw = true;
+  return t.theme;
 }
 
 }  // namespace toolkit

@@ -4,12 +4,12 @@
 set -e
 # Building and the window; the tests; the sanitizer and fuzzer builds; the
 # window tests on a virtual display; pictures from another encoder for the
-# picture readers' tests.
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev
+# picture readers' tests; the show's PDF export, and reading its PDFs back.
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev libcairo2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool
-  imagemagick"
+  imagemagick poppler-utils"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -78,7 +78,7 @@ bool HasHandWrittenObjects() {
          p.PresTextStrings[1] == "Hello, world";
 }
 
-TEST(FileSelector, EmptyAnswersKeepTheFileAndSaveWritesBackToIt) {
+TEST(FileSelector, EmptyAnswersKeepTheFileAndACancelledSaveWritesNothing) {
   ProgramsOnPath programs;
   DesignerRun run(
       OpenWith("A.prs") + "shot before.png\n" + OpenWith("") + "shot after.png\n" + SaveWith(""),
@@ -89,12 +89,16 @@ TEST(FileSelector, EmptyAnswersKeepTheFileAndSaveWritesBackToIt) {
   // The empty Open only repainted: the screen is what it was.
   EXPECT_EQ(run.Space().Read("before.png"), run.Space().Read("after.png"));
   EXPECT_FALSE(run.Space().Read("before.png").empty());
-  EXPECT_EQ(run.Space().Read("A.prs"), kHandWrittenSaved);
+  // The Save was cancelled: A.prs is as it was written by hand, and the
+  // request offered A.prs on its second line.
+  EXPECT_EQ(run.Space().Read("A.prs"), kHandWritten);
+  EXPECT_EQ(run.Space().Read("FSELECT.INI"),
+            "\"Save\",\"C:\",\"\\\",\"*.prs\",135,115\r\n\"A.prs\"\r\n");
 }
 
 TEST(FileSelector, AQuotedAnswerWithACommaIsTakenWhole) {
   ProgramsOnPath programs;
-  DesignerRun run(OpenWith("\"my talk, part 2.prs\"") + SaveWith(""),
+  DesignerRun run(OpenWith("\"my talk, part 2.prs\"") + SaveWith("\"my talk, part 2.prs\""),
                   Files({{"my talk, part 2.prs", kHandWritten}}));
   EXPECT_EQ(Designer().FileName, "my talk, part 2.prs");
   EXPECT_TRUE(HasHandWrittenObjects());
@@ -219,9 +223,9 @@ TEST(FileSelector, ARefusedOpenKeepsThePresentationAndItsFileName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     ProgramsOnPath programs;
-    // After the message, a Save without a new name still goes to A.prs, never
-    // to the file that was refused.
-    DesignerRun run(OpenWith("A.prs") + OpenWith(c.answer) + Click(kMessageOk) + SaveWith(""),
+    // After the message, the Save request still offers A.prs, never the file
+    // that was refused.
+    DesignerRun run(OpenWith("A.prs") + OpenWith(c.answer) + Click(kMessageOk) + SaveWith("A.prs"),
                     Files({{"A.prs", kHandWritten}, {"bad.prs", kPageTooHigh}}), true);
     EXPECT_NE(run.Stderr().find(c.message), std::string::npos) << run.Stderr();
     EXPECT_TRUE(HasHandWrittenObjects());
@@ -229,6 +233,8 @@ TEST(FileSelector, ARefusedOpenKeepsThePresentationAndItsFileName) {
     EXPECT_EQ(toolkit::Toolkit().CircleTable[1].radius, 50);
     EXPECT_EQ(run.Space().Read("bad.prs"), kPageTooHigh);
     EXPECT_EQ(run.Space().Read("A.prs"), kHandWrittenSaved);
+    EXPECT_EQ(run.Space().Read("FSELECT.INI"),
+              "\"Save\",\"C:\",\"\\\",\"*.prs\",135,115\r\n\"A.prs\"\r\n");
     EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "nothere.prs"));
   }
 }

@@ -88,6 +88,29 @@ TEST(EventScript, KeysWaitInTheBufferInOrder) {
             "97 | 44 | 32 | 98 | ");
 }
 
+// The PC keyboard's codes: Ctrl with a letter is 1..26, keys without a
+// character are 0 and the scan code. Names are read in any letter case.
+TEST(EventScript, KeyNamesGiveThePcKeyboardCodes) {
+  struct Case {
+    std::string name;
+    std::string codes;
+  };
+  const Case cases[] = {
+      {"space", "32"},    {"ctrl+a", "1"},    {"CTRL+S", "19"},     {"ctrl+z", "26"},
+      {"f1", "0 59"},     {"F5", "0 63"},     {"f10", "0 68"},      {"home", "0 71"},
+      {"up", "0 72"},     {"pageup", "0 73"}, {"left", "0 75"},     {"right", "0 77"},
+      {"end", "0 79"},    {"down", "0 80"},   {"PageDown", "0 81"}, {"insert", "0 82"},
+      {"delete", "0 83"},
+  };
+  for (const Case& c : cases) {
+    ResetMachineHeadless("key " + c.name);
+    std::string key = ReadKey();
+    std::string codes;
+    for (unsigned char k : key) codes += (codes.empty() ? "" : " ") + std::to_string(k);
+    EXPECT_EQ(codes, c.codes) << c.name;
+  }
+}
+
 TEST(EventScript, ABadLineIsReportedWithItsNumberBeforeAnythingRuns) {
   struct Case {
     std::string script;
@@ -105,6 +128,11 @@ TEST(EventScript, ABadLineIsReportedWithItsNumberBeforeAnythingRuns) {
       {"press 1", "line 1: \"press\" takes no values"},
       {"key", "line 1: \"key\" needs one key"},
       {"key f13", "line 1: \"key\" needs one key"},
+      {"key f0", "line 1: \"key\" needs one key"},
+      {"key f01", "line 1: \"key\" needs one key"},
+      {"key f11", "line 1: \"key\" needs one key"},
+      {"key ctrl+1", "line 1: \"key\" needs one key"},
+      {"key ctrl+ab", "line 1: \"key\" needs one key"},
       {"type", "line 1: \"type\" needs the text after one blank"},
       {"shot", "line 1: \"shot\" needs a file name"},
       {"Move 1 2", "line 1: unknown step \"Move\""},

@@ -30,7 +30,7 @@ sleep 0.3
 xdotool mousemove --sync --window "$win" 300 400 click 1
 sleep 0.3
 xdotool type aB
-xdotool key Up F1 BackSpace Tab
+xdotool key Up F1 BackSpace Tab ctrl+s Home Next F10 End Insert space
 sleep 0.3
 xdotool key Escape
 wait "$demo"
@@ -54,7 +54,8 @@ TEST(DemoWindow, PaintsWhereTheHostMouseClicksAndReadsTheKeys) {
   testing_support::Workspace workspace(false);
   std::string output;
   ASSERT_EQ(DriveTheDemo(workspace, kDrive, output), 0) << output;
-  EXPECT_NE(output.find("key 97\nkey 66\nkey 0 72\nkey 0 59\nkey 8\nkey 9\nkey 27\n"),
+  EXPECT_NE(output.find("key 97\nkey 66\nkey 0 72\nkey 0 59\nkey 8\nkey 9\nkey 19\nkey 0 71\n"
+                        "key 0 81\nkey 0 68\nkey 0 79\nkey 0 82\nkey 32\nkey 27\n"),
             std::string::npos)
       << output;
   testing_support::RgbImage image;

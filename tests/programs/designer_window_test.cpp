@@ -43,7 +43,7 @@ std::string WindowScript() {
     << "pid=$!\n"
     << "wid=''\n"
     << "for i in $(seq 1 200); do\n"
-    << "  wid=$(xdotool search --name '^norvane-designer$' 2>/dev/null | head -n 1)\n"
+    << "  wid=$(xdotool search --name 'Norvane OS Presentations$' 2>/dev/null | head -n 1)\n"
     << "  [ -n \"$wid\" ] && break\n"
     << "  sleep 0.05\n"
     << "done\n"

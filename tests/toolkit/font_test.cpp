@@ -1,6 +1,7 @@
 #include "toolkit/font.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "tests/toolkit/toolkit_fixture.h"
@@ -132,6 +133,33 @@ TEST_F(FontTest, EveryTextReadsTheFileAfresh) {
   DrawFontText("!", 30, 20, 0);
   EXPECT_EQ(Pixel(31, 20), 7);
   EXPECT_EQ(Pixel(31, 32), 0);
+}
+
+// Glyphs held from an earlier text (the file's times long past) still give
+// way to a rewrite that keeps the size and the modification time, and a font
+// removed since still ends the run.
+TEST_F(FontTest, GlyphsHeldBetweenTextsGiveWayToChangesOfTheFile) {
+  const std::filesystem::path file = ws_.Dir() / "fonts" / "verdana.fon";
+  const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(file, past);
+  DrawFontText("!", 10, 20, 0);
+  DrawFontText("!", 20, 20, 0);  // from the glyphs held
+  EXPECT_EQ(Pixel(21, 20), 0);
+  UseFont(FontBytes({{'!', {0x0001}}, {'L', kL}, {' ', {0, 0}}}));
+  std::filesystem::last_write_time(file, past);
+  DrawFontText("!", 30, 20, 0);
+  EXPECT_EQ(Pixel(31, 20), 7);
+  EXPECT_EQ(Pixel(31, 32), 0);
+  std::filesystem::remove(file);
+  testing::internal::CaptureStdout();
+  int status = -1;
+  try {
+    DrawFontText("!", 40, 20, 0);
+  } catch (const platform::RunEnded& ended) {
+    status = ended.status;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load \n");
+  EXPECT_EQ(status, 1);
 }
 
 TEST_F(FontTest, MissingOrEmptyFontEndsTheRunEvenForAnEmptyText) {

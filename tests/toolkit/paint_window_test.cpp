@@ -1,3 +1,6 @@
+#include <chrono>
+#include <filesystem>
+
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/paint.h"
 
@@ -149,6 +152,31 @@ TEST_F(WindowPaintTest, EveryPaintReadsTheThemeAfresh) {
   EXPECT_EQ(Pixel(60, 10), A);
   DrawWindowFrame(0, 0, 119, 79, "");
   EXPECT_TRUE(SpotsAre({{60, 10, 2}, {2, 40, 2}, {119, 40, 5}, {60, 50, 6}}));
+}
+
+// A theme held from an earlier paint still gives way to any change of the
+// file: one of the same size with its old modification time, one put in its
+// place by a rename, and its removal.
+TEST_F(WindowPaintTest, AThemeHeldBetweenPaintsGivesWayToChangesOfTheFile) {
+  const std::filesystem::path file = ws_.Dir() / "SYSTEM" / "THEME.INI";
+  const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  auto settle = [&] { std::filesystem::last_write_time(file, past); };
+  settle();
+  DrawWindowFrame(0, 0, 119, 79, "");
+  DrawWindowFrame(0, 0, 119, 79, "");  // from the theme held
+  EXPECT_EQ(Pixel(60, 10), A);
+  ws_.Write("SYSTEM/THEME.INI", "\"test\"\n2\n4\n7\n");
+  settle();
+  DrawWindowFrame(0, 0, 119, 79, "");
+  EXPECT_EQ(Pixel(60, 10), 2);
+  ws_.Write("SYSTEM/NEW.INI", "\"test\"\n3\n4\n7\n");
+  std::filesystem::last_write_time(ws_.Dir() / "SYSTEM" / "NEW.INI", past);
+  std::filesystem::rename(ws_.Dir() / "SYSTEM" / "NEW.INI", file);
+  DrawWindowFrame(0, 0, 119, 79, "");
+  EXPECT_EQ(Pixel(60, 10), 3);
+  std::filesystem::remove(file);
+  EXPECT_EQ(RunEndReport([] { DrawWindowFrame(0, 0, 119, 79, ""); }),
+            "File not found: SYSTEM\\THEME.INI");
 }
 
 TEST_F(WindowPaintTest, ThemeProblemsStopThePaint) {

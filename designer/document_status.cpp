@@ -1,0 +1,27 @@
+#include "designer/document_status.h"
+
+#include "designer/designer_state.h"
+#include "designer/undo.h"
+#include "platform/machine.h"
+
+namespace designer {
+
+std::string DocumentName() {
+  const std::string& name = Designer().FileName;
+  if (name.empty()) return "the new presentation";
+  const size_t separator = name.find_last_of("\\/");
+  return separator == std::string::npos ? name : name.substr(separator + 1);
+}
+
+std::string DocumentTitle() {
+  const std::string& name = Designer().FileName;
+  std::string title = name.empty() ? "new presentation" : DocumentName();
+  if (HasUnsavedChanges()) title += " *";
+  return title + " - Norvane OS Presentations";
+}
+
+void DocumentChanged() {
+  platform::SetHostWindowTitle(DocumentTitle());
+}
+
+}  // namespace designer
