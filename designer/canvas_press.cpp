@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
@@ -11,8 +10,6 @@
 #include "designer/selection.h"
 #include "designer/undo.h"
 #include "platform/display.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
 #include "platform/mouse.h"
 #include "presentation/editing.h"
 #include "toolkit/controls.h"
@@ -134,12 +131,6 @@ void HandleCanvasPress() {
   } else if (wasSelected) {
     EditSelectedObject();
   }
-}
-
-void HandleSelectionKeys() {
-  if (Designer().selection.kind == 0 || toolkit::ActiveWindow() != kMainWindow) return;
-  const std::string key = platform::ReadKey();
-  if (key.size() == 1 && key[0] == static_cast<char>(platform::kEnter)) EditSelectedObject();
 }
 
 void MoveSelectedObject(int dx, int dy) {

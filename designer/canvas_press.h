@@ -7,9 +7,6 @@ namespace designer {
 
 // After each input pass: acts on a press on the canvas that no control took.
 void HandleCanvasPress();
-// While an object is selected and the main window is active: Enter opens the
-// selected object's property window. One key is read.
-void HandleSelectionKeys();
 
 // The selection's own operations, each one change of the presentation.
 void MoveSelectedObject(int dx, int dy);

@@ -8,6 +8,7 @@
 #include "designer/main_window.h"
 #include "designer/preview.h"
 #include "designer/selection.h"
+#include "designer/shortcuts.h"
 #include "designer/show_command.h"
 #include "designer/undo.h"
 #include "designer/unsaved_changes.h"
@@ -57,6 +58,10 @@ void NewPresentation() {
   toolkit::RedrawScreen();
 }
 
+void NewCommand() {
+  if (MayLeavePresentation()) NewPresentation();
+}
+
 namespace {
 
 // After a step was taken back or put back: the canvas shows the step's page
@@ -86,7 +91,7 @@ void RedoCommand() {
 void RunCommandCycle() {
   toolkit::ProcessInput();
   HandleCanvasPress();
-  HandleSelectionKeys();
+  TakeShortcutKeys();
   using toolkit::ButtonPressed;
   if (ButtonPressed(kPreviousPageButton)) PreviousPage();
   if (ButtonPressed(kNextPageButton)) NextPage();
@@ -94,7 +99,7 @@ void RunCommandCycle() {
   if (ButtonPressed(kRedoButton)) RedoCommand();
   if (ButtonPressed(kExitButton)) ExitCommand();
   if (toolkit::MainWindowCloseRequested() || platform::HostWindowCloseRequested()) ExitCommand();
-  if (ButtonPressed(kNewButton) && MayLeavePresentation()) NewPresentation();
+  if (ButtonPressed(kNewButton)) NewCommand();
   if (ButtonPressed(kDeleteButton)) OpenDeleteDialog();
   if (ButtonPressed(kRefreshButton)) RefreshCanvas();
   if (ButtonPressed(kOpenButton)) OpenCommand();

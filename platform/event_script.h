@@ -36,6 +36,8 @@ std::string ParseEventScript(std::string_view script, std::vector<ScriptStep>& s
 void StartEventScript(std::vector<ScriptStep> steps);
 // One tick: the steps due take effect; past the end, the run ends normally.
 void TickEventScript();
+// The reads of the mouse and the keyboard so far (the ticks of the clock).
+long long EventScriptTicks();
 // The pending select answer: the last select step that has taken effect and
 // not yet been taken; else the next step when it is a select.
 std::optional<std::string> TakeScriptSelect();

@@ -1,16 +1,13 @@
 // The platform options every program takes, and the run from start to exit status.
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/backend.h"
 #include "platform/event_script.h"
+#include "platform/files.h"
 #include "platform/machine_state.h"
 #include "platform/run.h"
 
@@ -114,15 +111,8 @@ int UsageError(std::string_view program, std::string_view error) {
   return 2;
 }
 
-std::string ReadEventsFile(const std::string& name, std::string& text) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return std::strerror(errno);
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return "read error";
-  text = s.str();
-  return {};
-}
+// The largest input script read.
+constexpr size_t kEventsFileLimit = 16 * kMiB;
 
 int RunBody(void (*body)()) {
   try {
@@ -155,7 +145,8 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
   std::vector<ScriptStep> steps;
   if (!line.options.eventsFile.empty()) {
     std::string text;
-    if (std::string error = ReadEventsFile(line.options.eventsFile, text); !error.empty()) {
+    if (std::string error = ReadFile(line.options.eventsFile, kEventsFileLimit, text);
+        !error.empty()) {
       return UsageError(program, "cannot read " + line.options.eventsFile + ": " + error);
     }
     if (std::string error = ParseEventScript(text, steps); !error.empty()) {

@@ -3,6 +3,7 @@
 // answer written to FSELECT.DAT.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace fselect {
 constexpr const char* kRequestFile = "FSELECT.INI";
 constexpr const char* kAnswerFile = "FSELECT.DAT";
 constexpr int kMaxFiles = 100;  // what one list box holds
+// The most the request and the answer are read to: one line of names.
+constexpr size_t kExchangeFileLimit = 64 * 1024;
 
 struct SelectorRequest {
   std::string caption;    // the window's title, "Open" or "Save"
