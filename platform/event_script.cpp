@@ -15,13 +15,6 @@ namespace platform {
 
 namespace {
 
-struct ScriptState {
-  std::vector<ScriptStep> steps;
-  size_t next = 0;        // the first step that has not taken effect
-  long long tick = 0;     // reads so far
-  long long dueTick = 1;  // when the next step takes effect (or the run ends)
-};
-
 ScriptState script;
 
 struct NamedKey {
@@ -307,6 +300,10 @@ void Apply(const ScriptStep& step) {
 }
 
 }  // namespace
+
+ScriptState& EventScript() {
+  return script;
+}
 
 std::string ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps) {
   std::vector<ScriptStep> parsed;

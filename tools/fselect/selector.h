@@ -68,4 +68,8 @@ std::string ScriptedAnswer(std::string_view text);
 // the script (headless) or the user (window) and writes the answer.
 void RunFileSelector();
 
+// The selector as a program of the machine: the platform options, then
+// RunFileSelector; the exit status.
+int SelectorProgram(int argc, char** argv);
+
 }  // namespace fselect
