@@ -80,6 +80,7 @@ void OpenCommand() {
     // Only a complete read replaces the presentation.
     ScriptResult result = ReadPresentation(state.pres, name);
     if (result.ok) {
+      state.selection = {};
       state.FileName = name;
       StartHistory();
       DocumentChanged();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "designer/canvas_press.h"
 #include "designer/commands.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
@@ -35,6 +36,9 @@ void RunShortcut(const std::string& key) {
         break;
       case Ctrl('y'):
         RedoCommand();
+        break;
+      case platform::kEnter:
+        EditSelectedObject();
         break;
       default:
         break;
