@@ -29,6 +29,15 @@ struct ScriptStep {
   bool taken = false;  // a select answer already handed out
 };
 
+// Where the script of the current run stands.
+struct ScriptState {
+  std::vector<ScriptStep> steps;
+  size_t next = 0;        // the first step that has not taken effect
+  long long tick = 0;     // reads so far
+  long long dueTick = 1;  // when the next step takes effect (or the run ends)
+};
+ScriptState& EventScript();
+
 // An empty string on success, else "line N: what is wrong". Nothing is kept
 // from a script with a bad line.
 std::string ParseEventScript(std::string_view script, std::vector<ScriptStep>& steps);

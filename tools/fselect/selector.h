@@ -3,6 +3,7 @@
 // answer written to FSELECT.DAT.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace fselect {
 constexpr const char* kRequestFile = "FSELECT.INI";
 constexpr const char* kAnswerFile = "FSELECT.DAT";
 constexpr int kMaxFiles = 100;  // what one list box holds
+// The most the request and the answer are read to: one line of names.
+constexpr size_t kExchangeFileLimit = 64 * 1024;
 
 struct SelectorRequest {
   std::string caption;    // the window's title, "Open" or "Save"
@@ -68,5 +71,9 @@ std::string ScriptedAnswer(std::string_view text);
 // (so that a closed window or a failed run leaves no stale answer), then asks
 // the script (headless) or the user (window) and writes the answer.
 void RunFileSelector();
+
+// The selector as a program of the machine: the platform options, then
+// RunFileSelector; the exit status.
+int SelectorProgram(int argc, char** argv);
 
 }  // namespace fselect

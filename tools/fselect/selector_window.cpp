@@ -46,13 +46,7 @@ constexpr long long kDoubleClickTicks = 25;
 // The text a row shows: the name, cut short with "..." when it would run past
 // the scroll bar (the answer always carries the whole name).
 std::string RowText(const std::string& name) {
-  constexpr int kRoom = kListX2 - kListX - 26;
-  if (toolkit::FontTextWidth(name, toolkit::kStylePlain) <= kRoom) return name;
-  std::string cut = name;
-  while (!cut.empty() && toolkit::FontTextWidth(cut + "...", toolkit::kStylePlain) > kRoom) {
-    cut.pop_back();
-  }
-  return cut + "...";
+  return toolkit::TextCutToWidth(name, kListX2 - kListX - 26);
 }
 
 std::string FilesCaption(const SelectorState& state) {
