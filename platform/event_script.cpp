@@ -112,6 +112,7 @@ class LineParser {
     if (name_ == "move") return Move(out);
     if (name_ == "press" || name_ == "release") return Button(out);
     if (name_ == "click") return Click(out);
+    if (name_ == "doubleclick") return DoubleClick(out);
     if (name_ == "drag") return Drag(out);
     if (name_ == "key") return Key(out);
     if (name_ == "type") return Type(out);
@@ -120,7 +121,8 @@ class LineParser {
     if (name_ == "shot") return Shot(out);
     if (name_ == "close") return Close(out);
     return "unknown step " + QuotedText(name_) +
-           " (steps: move, press, release, click, drag, key, type, idle, select, shot, close)";
+           " (steps: move, press, release, click, doubleclick, drag, key, type, idle, select, "
+           "shot, close)";
   }
 
  private:
@@ -185,6 +187,22 @@ class LineParser {
     if (!error.empty()) return error;
     out.push_back(MoveStep(v[0], v[1]));
     out.push_back(Step(StepKind::Press));
+    out.push_back(Step(StepKind::Release));
+    return {};
+  }
+
+  // Two clicks in quick succession: the presses and the first release stand
+  // kDoubleClickTicks each.
+  std::string DoubleClick(std::vector<ScriptStep>& out) const {
+    int v[2];
+    std::string error = Numbers(2, "X Y", v);
+    if (!error.empty()) return error;
+    out.push_back(MoveStep(v[0], v[1]));
+    for (StepKind kind : {StepKind::Press, StepKind::Release, StepKind::Press}) {
+      ScriptStep s = Step(kind);
+      s.ticks = kDoubleClickTicks;
+      out.push_back(s);
+    }
     out.push_back(Step(StepKind::Release));
     return {};
   }

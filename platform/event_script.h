@@ -1,5 +1,5 @@
 // The input script of a headless run: one step a line (move, press, release,
-// click, drag, key, type, idle, select, shot, close). Every read of the mouse or the
+// click, doubleclick, drag, key, type, idle, select, shot, close). Every read of the mouse or the
 // keyboard is one tick; each step stands 50 ticks (idle N: N ticks), and the
 // read after the last step has stood its time ends the run.
 #pragma once
@@ -15,6 +15,7 @@ namespace platform {
 
 constexpr int kStepTicks = 50;
 constexpr int kDragMoves = 8;
+constexpr int kDoubleClickTicks = 10;  // each press and the release between them
 
 enum class StepKind { Move, Press, Release, Keys, Idle, Select, Shot, Close };
 

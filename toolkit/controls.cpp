@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/run.h"
 #include "toolkit/redraw.h"
@@ -191,6 +192,16 @@ int ButtonPressed(int buttonId) {
 int ListSelection(int listId) {
   CheckSmall(listId, "ListTable");
   return Toolkit().ListTable[listId].selected;
+}
+
+int ListRowClicked(int listId) {
+  CheckSmall(listId, "ListTable");
+  return std::exchange(Toolkit().listRowClicked[listId], int16_t{0});
+}
+
+bool TextFieldEntered(int fieldId) {
+  CheckSmall(fieldId, "TextFieldTable");
+  return std::exchange(Toolkit().textFieldEntered[fieldId], false);
 }
 
 std::string ListSelectedText(int listId) {

@@ -131,6 +131,10 @@ struct ToolkitState {
   // a close asked for and not yet taken.
   bool holdMainClose;
   bool mainCloseRequested;
+  // Click latches: the entry of the row last clicked in each list, and text
+  // entries ended with Enter, until asked (ListRowClicked, TextFieldEntered).
+  int16_t listRowClicked[kSmallTable + 1];
+  bool textFieldEntered[kSmallTable + 1];
 };
 
 ToolkitState& Toolkit();
@@ -174,6 +178,11 @@ void AddIcon(int x, int y, std::string_view file, int spare, int iconId);
 // Queries (draw nothing). ButtonPressed is test-and-clear: 1 or 0.
 int ButtonPressed(int buttonId);
 int ListSelection(int listId);
+// The entry of the row clicked last in the list, also when it was already the
+// selected one; 0 when no row was clicked since the last call (test-and-clear).
+int ListRowClicked(int listId);
+// Whether an entry into the field ended with Enter since the last call.
+bool TextFieldEntered(int fieldId);
 std::string ListSelectedText(int listId);
 std::string ListItemText(int listId, int index);
 std::string TextFieldValue(int fieldId);

@@ -211,6 +211,7 @@ void ClickRow(Pass& pass, int l, int row) {
   platform::ShowMouse();
   WaitForRelease(pass);
   list.selected = static_cast<int16_t>(entry);
+  tk.listRowClicked[l] = static_cast<int16_t>(entry);
 }
 
 }  // namespace
