@@ -1,11 +1,14 @@
 #include "designer/commands.h"
 
+#include "designer/canvas_press.h"
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
 #include "designer/document_status.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
+#include "designer/selection.h"
+#include "designer/shortcuts.h"
 #include "designer/show_command.h"
 #include "designer/undo.h"
 #include "designer/unsaved_changes.h"
@@ -25,6 +28,7 @@ void ChangePage(int newPage) {
   Presentation& p = Designer().pres;
   toolkit::RedrawBatch batch;
   HidePagePreview(p.CurrentPage);
+  ClearSelection();
   p.CurrentPage = static_cast<int16_t>(newPage);
   SetPageLabel();
   ShowPageAndRedraw();
@@ -54,6 +58,10 @@ void NewPresentation() {
   toolkit::RedrawScreen();
 }
 
+void NewCommand() {
+  if (MayLeavePresentation()) NewPresentation();
+}
+
 namespace {
 
 // After a step was taken back or put back: the canvas shows the step's page
@@ -64,6 +72,7 @@ void ShowStepPage(int page) {
   if (page < 1) page = 1;
   toolkit::RedrawBatch batch;
   HideWholePreview();
+  Designer().selection = {};
   p.CurrentPage = static_cast<int16_t>(page);
   SetPageLabel();
   ShowPageAndRedraw();
@@ -81,6 +90,8 @@ void RedoCommand() {
 
 void RunCommandCycle() {
   toolkit::ProcessInput();
+  HandleCanvasPress();
+  TakeShortcutKeys();
   using toolkit::ButtonPressed;
   if (ButtonPressed(kPreviousPageButton)) PreviousPage();
   if (ButtonPressed(kNextPageButton)) NextPage();
@@ -88,13 +99,16 @@ void RunCommandCycle() {
   if (ButtonPressed(kRedoButton)) RedoCommand();
   if (ButtonPressed(kExitButton)) ExitCommand();
   if (toolkit::MainWindowCloseRequested() || platform::HostWindowCloseRequested()) ExitCommand();
-  if (ButtonPressed(kNewButton) && MayLeavePresentation()) NewPresentation();
+  if (ButtonPressed(kNewButton)) NewCommand();
   if (ButtonPressed(kDeleteButton)) OpenDeleteDialog();
   if (ButtonPressed(kRefreshButton)) RefreshCanvas();
   if (ButtonPressed(kOpenButton)) OpenCommand();
   if (ButtonPressed(kSaveButton)) SaveCommand();
   if (ButtonPressed(kAddButton)) OpenAddDialog();
   if (ButtonPressed(kDeleteEntryButton)) DeleteChosenEntry();
+  if (ButtonPressed(kEditEntryButton)) EditChosenEntry();
+  if (ButtonPressed(kEarlierButton)) MoveChosenEntry(-1);
+  if (ButtonPressed(kLaterButton)) MoveChosenEntry(1);
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
   if (ButtonPressed(kShowButton)) ShowFromCurrentPage();

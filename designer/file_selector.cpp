@@ -1,7 +1,6 @@
 #include "designer/file_selector.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "designer/designer_state.h"
@@ -23,6 +22,8 @@ namespace {
 constexpr const char* kRequestFile = "FSELECT.INI";
 constexpr const char* kAnswerFile = "FSELECT.DAT";
 constexpr const char* kSelectorCommand = "SHROOM -P -Q FSELECT.EXE";
+// One line holding a file name; more is not an answer.
+constexpr size_t kAnswerFileLimit = 64 * platform::kKiB;
 
 // The request in the value-line form of the script: strings in double quotes,
 // numbers bare, no blanks, CR LF. A Save request names the current file on a
@@ -37,10 +38,15 @@ std::string RequestText(std::string_view caption, std::string_view currentName) 
 }
 
 // The first field of the answer; empty for an empty or missing answer file.
+// An answer that cannot be read is shown and counts as empty.
 std::string ReadAnswer() {
-  std::optional<std::string> answer = platform::ReadWholeFile(kAnswerFile);
-  if (!answer || answer->empty()) return {};
-  platform::ItemCursor cursor{*answer};
+  std::string answer;
+  const std::string problem = platform::ReadFile(kAnswerFile, kAnswerFileLimit, answer);
+  if (!problem.empty() && problem != platform::kMissing) {
+    ShowMessage(std::string(kAnswerFile) + " cannot be read: " + problem);
+  }
+  if (answer.empty()) return {};
+  platform::ItemCursor cursor{answer};
   std::string name;
   if (platform::ReadTextItem(cursor, name) != platform::ItemStatus::Ok) return {};
   return name;
@@ -74,6 +80,7 @@ void OpenCommand() {
     // Only a complete read replaces the presentation.
     ScriptResult result = ReadPresentation(state.pres, name);
     if (result.ok) {
+      state.selection = {};
       state.FileName = name;
       StartHistory();
       DocumentChanged();

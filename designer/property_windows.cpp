@@ -1,4 +1,6 @@
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
@@ -160,30 +162,133 @@ void FillRecord(Presentation& p, Kind kind, int slot) {
   }
 }
 
-}  // namespace
+// The field values of the object a "Change" window edits, in the order of the
+// window's fields: the text field's, then each number field's by id.
+struct FieldValues {
+  std::string text;
+  int numbers[7] = {};  // by number field id
+};
 
-void OpenPropertyWindow(Kind kind) {
-  if (kind < KindFont || kind > KindCircle) return;
+FieldValues ValuesOf(const Presentation& p, Kind kind, int slot) {
+  FieldValues v;
+  auto shape = [&](const ShapeRecord& s) {
+    v.numbers[1] = s.x1;
+    v.numbers[2] = s.y1;
+    v.numbers[3] = s.x2;
+    v.numbers[4] = s.y2;
+    v.numbers[5] = s.colour;
+  };
+  if (const std::string* text = ObjectString(p, kind, slot)) v.text = *text;
+  switch (kind) {
+    case KindFont:
+      v.numbers[1] = p.PresFontTable[slot].port;
+      break;
+    case KindText: {
+      const TextRecord& t = p.PresTextTable[slot];
+      v.numbers[1] = t.x;
+      v.numbers[2] = t.y;
+      v.numbers[3] = t.font;
+      v.numbers[4] = t.colour;
+      break;
+    }
+    case KindLine:
+    case KindBox:
+    case KindFilledBox:
+      shape(ShapeTable(p, kind)[slot]);
+      break;
+    case KindBackdrop:
+      v.numbers[1] = p.PresBackdropTable[slot].colour;
+      break;
+    case KindBitmap:
+      v.numbers[1] = p.PresBitmapTable[slot].x;
+      v.numbers[2] = p.PresBitmapTable[slot].y;
+      break;
+    case KindIcon:
+      v.numbers[1] = p.PresIconTable[slot].x;
+      v.numbers[2] = p.PresIconTable[slot].y;
+      break;
+    case KindCircle: {
+      const CircleRecord& c = p.PresCircleTable[slot];
+      v.numbers[1] = c.x;
+      v.numbers[2] = c.y;
+      v.numbers[3] = c.radius;
+      v.numbers[6] = c.colour;
+      break;
+    }
+    default:
+      break;
+  }
+  return v;
+}
+
+// The window of a kind as window windowId, its fields holding the values
+// given (or starting empty and at their lowest), its button captioned as given.
+void BuildPropertyWindow(Kind kind, int windowId, const FieldValues* values,
+                         std::string_view caption) {
   const PropertyWindow& w = kPropertyWindows[kind];
-  toolkit::OpenWindow(55, 30, w.x2, 215, w.title, kPropertyWindow);
+  toolkit::OpenWindow(55, 30, w.x2, 215, w.title, windowId);
   for (const FieldControl& f : w.fields) {
     switch (f.type) {
       case FieldControl::Label:
         toolkit::AddLabel(f.x, f.y, f.text, 0, f.id);
         break;
       case FieldControl::TextField:
-        toolkit::AddTextField("", f.x, f.y, f.width, f.id);
+        toolkit::AddTextField(values ? values->text : "", f.x, f.y, f.width, f.id);
         break;
       case FieldControl::NumberField:
         toolkit::AddNumberField(f.x, f.y, f.min, f.max, f.id);
+        if (values) toolkit::SetNumberFieldValue(f.id, values->numbers[f.id]);
         break;
     }
   }
-  toolkit::AddButton("Add", 15, 123, kAddObjectButton);
+  toolkit::AddButton(caption, 15, 123, kAddObjectButton);
+}
+
+void CloseEditedWindows(int windowId) {
+  toolkit::RemoveWindowControls(windowId);
+  toolkit::CloseWindow(windowId);
+  // Opened over the Delete window: that closes too, as after an Add.
+  if (windowId > kListWindow) toolkit::CloseWindow(kListWindow);
+}
+
+}  // namespace
+
+void OpenPropertyWindow(Kind kind) {
+  if (kind < KindFont || kind > KindCircle) return;
+  Designer().editing = {};
+  BuildPropertyWindow(kind, kPropertyWindow, nullptr, "Add");
   if (kind == KindText) toolkit::RedrawScreen();
 }
 
+void OpenChangeWindow(ObjectId id, int windowId) {
+  if (id.kind < KindFont || id.kind > KindCircle || id.slot < 1 || id.slot > kUsableSlots) return;
+  DesignerState& d = Designer();
+  const Kind kind = static_cast<Kind>(id.kind);
+  d.editing = id;
+  d.editingWindow = windowId;
+  const FieldValues values = ValuesOf(d.pres, kind, id.slot);
+  toolkit::RemoveWindowControls(windowId);
+  BuildPropertyWindow(kind, windowId, &values, "Change");
+  toolkit::RedrawScreen();
+}
+
+void ChangeObjectFromProperties() {
+  DesignerState& d = Designer();
+  const ObjectId id = d.editing;
+  d.editing = {};
+  if (id.kind < KindFont || id.kind > KindCircle) return;
+  toolkit::RedrawBatch batch;
+  FillRecord(d.pres, static_cast<Kind>(id.kind), id.slot);
+  RecordChange();
+  CloseEditedWindows(d.editingWindow);
+  ShowPageAndRedraw();
+}
+
 void AddObjectFromProperties() {
+  if (Designer().editing.kind != 0) {
+    ChangeObjectFromProperties();
+    return;
+  }
   Presentation& p = Designer().pres;
   const int chosen = toolkit::ListSelection(kKindList);
   if (chosen < KindFont || chosen > KindCircle) return;

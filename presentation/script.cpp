@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/items.h"
+#include "platform/message_text.h"
 
 namespace designer {
 namespace {
@@ -70,22 +73,6 @@ const Keyword* FindKeyword(std::string_view line, const char* textEnd) {
   return nullptr;
 }
 
-// An item as it may appear in a one-line message.
-std::string Shown(std::string_view item) {
-  constexpr size_t kShown = 32;
-  std::string shown;
-  for (size_t i = 0; i < item.size() && i < kShown; ++i) {
-    const auto c = static_cast<unsigned char>(item[i]);
-    shown += c < 0x20 || c == 0x7f ? '?' : item[i];
-  }
-  if (item.size() > kShown) shown += "...";
-  return shown;
-}
-
-std::string Quoted(std::string_view item) {
-  return "\"" + Shown(item) + "\"";
-}
-
 std::string LowerName(std::string_view name) {
   std::string s(name);
   for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -125,9 +112,11 @@ bool NumberRefused(ScriptReader& r, platform::ItemStatus status) {
       return EndsInsideRecord(r);
     case platform::ItemStatus::NotANumber:
       if (r.cursor.item.empty()) return Refuse(r, r.cursor.line, "a number is missing");
-      return Refuse(r, r.cursor.line, Quoted(r.cursor.item) + " is not a whole number");
+      return Refuse(r, r.cursor.line,
+                    platform::QuotedText(r.cursor.item) + " is not a whole number");
     case platform::ItemStatus::OutOfRange:
-      return Refuse(r, r.cursor.line, Shown(r.cursor.item) + " is outside the range -32768..32767");
+      return Refuse(r, r.cursor.line,
+                    platform::ShownText(r.cursor.item) + " is outside the range -32768..32767");
   }
   return false;
 }
@@ -283,19 +272,32 @@ ScriptResult ReadPresentationText(Presentation& p, std::string_view text) {
 }
 
 ScriptResult ReadPresentation(Presentation& p, std::string_view fileName) {
-  const std::optional<std::string> bytes = platform::ReadWholeFile(fileName);
-  if (!bytes) return {false, 0, "the file cannot be opened"};
-  return ReadPresentationText(p, *bytes);
+  // Running out of memory refuses the file like any other reason: the
+  // presentation being edited stays.
+  try {
+    std::string bytes;
+    if (std::string problem = platform::ReadFile(fileName, kScriptFileLimit, bytes);
+        !problem.empty()) {
+      return {false, 0, problem};
+    }
+    return ReadPresentationText(p, bytes);
+  } catch (const std::bad_alloc&) {
+    return {false, 0, "there is not enough memory to hold it"};
+  }
 }
 
 ScriptResult SavePresentation(Presentation& p, std::string_view fileName) {
-  std::string bytes;
-  ScriptResult result = WritePresentation(p, bytes);
-  if (!result.ok) return result;
-  const std::string failure = platform::WriteFileSafely(fileName, bytes);
-  if (failure == platform::kReadOnlyFile) return {false, 0, failure};
-  if (!failure.empty()) return {false, 0, "the file cannot be written: " + failure};
-  return result;
+  try {
+    std::string bytes;
+    ScriptResult result = WritePresentation(p, bytes);
+    if (!result.ok) return result;
+    if (std::string failure = platform::WriteFileSafely(fileName, bytes); !failure.empty()) {
+      return {false, 0, failure};
+    }
+    return result;
+  } catch (const std::bad_alloc&) {
+    return {false, 0, "there is not enough memory to write it"};
+  }
 }
 
 }  // namespace designer

@@ -4,6 +4,7 @@
 // stays as it was.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,12 @@ struct ScriptResult {
 // CurrentPage is 1.
 ScriptResult ReadPresentationText(Presentation& p, std::string_view text);
 
-// Reads the script file of that name (system or host form).
+// The largest script file read; a larger one is refused before it is read.
+inline constexpr size_t kScriptFileLimit = 64 * 1024 * 1024;
+
+// Reads the script file of that name (system or host form). A file that is
+// missing, not a regular file, too large or unreadable is refused with the
+// reason, and so is one too large for the memory left.
 ScriptResult ReadPresentation(Presentation& p, std::string_view fileName);
 
 // The script of p, CR LF line ends. Empties PageWriteOrder. Refuses (leaving

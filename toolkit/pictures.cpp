@@ -244,7 +244,7 @@ bool DrawBitmapBytes(std::string_view file, int x, int y) {
 }
 
 void DrawBitmapFile(std::string_view file, int x, int y) {
-  const auto bytes = platform::ReadWholeFile(file);
+  const auto bytes = platform::ReadWholeFile(file, kPictureFileLimit);
   if (bytes) DrawBitmapBytes(*bytes, x, y);
 }
 
@@ -256,7 +256,7 @@ bool DrawIconBytes(int x, int y, std::string_view file) {
 }
 
 void DrawIconFile(int x, int y, std::string_view file, int) {
-  const auto bytes = platform::ReadWholeFile(file);
+  const auto bytes = platform::ReadWholeFile(file, kPictureFileLimit);
   if (bytes) DrawIconBytes(x, y, *bytes);
 }
 

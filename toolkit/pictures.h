@@ -3,9 +3,14 @@
 // byte functions are the same readers for bytes already at hand.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace toolkit {
+
+// The largest picture file read; a larger one, like one that is missing or
+// not a regular file, draws nothing.
+inline constexpr size_t kPictureFileLimit = 64 * 1024 * 1024;
 
 // Uncompressed 1, 4 or 8 bits a pixel, top-left corner at (x, y); loads the
 // file's palette into the colour registers. Anything else draws nothing.

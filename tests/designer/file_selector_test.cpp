@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "designer/designer_state.h"
+#include "platform/files.h"
 #include "tests/designer/designer_run.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
@@ -159,19 +161,14 @@ TEST(FileSelector, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     std::string reason;
   };
   const Case cases[] = {
-      {"a directory that does not exist", "missing\\x.prs", nullptr,
-       "the file cannot be written: No such file or directory"},
+      {"a directory that does not exist", "missing\\x.prs", nullptr, "the folder does not exist"},
       {"a directory that is a file", "old.prs\\x.prs", nullptr,
-       "the file cannot be written: Not a directory"},
+       "a part of its path is not a folder"},
       {"a read-only file", "old.prs", "old.prs", "the file is read-only"},
-      {"a read-only directory", "ro\\old.prs", "ro",
-       "the file cannot be written: Permission denied"},
+      {"a read-only directory", "ro\\old.prs", "ro", "the folder is read-only"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    // Permissions of a directory do not stop the super-user; a read-only file
-    // is kept all the same.
-    if (c.readOnly && std::filesystem::path(c.readOnly) == "ro" && geteuid() == 0) continue;
     ProgramsOnPath programs;
     auto prepare = Files({{"old.prs", kHandWritten}, {"ro/old.prs", kHandWritten}});
     const char* readOnly = c.readOnly;
@@ -189,6 +186,29 @@ TEST(FileSelector, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Message");
     EXPECT_EQ(toolkit::ActiveWindow(), 2);
     chmod((run.Space().Dir() / "ro").c_str(), 0755);
+  }
+}
+
+TEST(FileSelector, AFailingStepOfASaveIsNamedAndTheOldFileStaysWhole) {
+  for (int s = 0; s < platform::kSaveSteps; ++s) {
+    const auto step = static_cast<platform::SaveStep>(s);
+    SCOPED_TRACE(std::string(platform::SaveStepName(step)));
+    ProgramsOnPath programs;
+    DesignerRun run(
+        SaveWith("old.prs"),
+        [step] {
+          Files({{"old.prs", kHandWritten}})();
+          platform::InjectedFileFaults() = {"old.prs", step, 1, EIO};
+        },
+        true);
+    platform::InjectedFileFaults() = {};
+    EXPECT_NE(run.Stderr().find("old.prs was not saved: an input/output error (while " +
+                                std::string(platform::SaveStepName(step)) + ")"),
+              std::string::npos)
+        << run.Stderr();
+    EXPECT_EQ(run.Space().Read("old.prs"), kHandWritten);
+    EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / ".old.prs.new"));
+    EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Message");
   }
 }
 
@@ -216,9 +236,22 @@ TEST(FileSelector, ARefusedOpenKeepsThePresentationAndItsFileName) {
     const char* answer;
     const char* message;
   };
+  // Whatever the file is, the designer does not wait on it or read it without
+  // end: it says why and goes on.
   const Case cases[] = {
       {"bad.prs", "bad.prs was not opened: line 7: page number 51 is outside 1..50"},
-      {"nothere.prs", "nothere.prs was not opened: the file cannot be opened"},
+      {"nothere.prs", "nothere.prs was not opened: the file does not exist"},
+      {"folder.prs", "folder.prs was not opened: it is a folder"},
+      {"fifo.prs", "fifo.prs was not opened: it is a FIFO, not a regular file"},
+      {"/dev/null", "/dev/null was not opened: it is a device, not a regular file"},
+      {"huge.prs",
+       "huge.prs was not opened: it is too large (107374182400 bytes; the limit is 64 MiB)"},
+  };
+  const auto prepare = [] {
+    Files({{"A.prs", kHandWritten}, {"bad.prs", kPageTooHigh}, {"huge.prs", ""}})();
+    std::filesystem::create_directory("folder.prs");
+    ASSERT_EQ(mkfifo("fifo.prs", 0644), 0);
+    std::filesystem::resize_file("huge.prs", 100ull << 30);  // sparse: nothing is written
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -226,7 +259,7 @@ TEST(FileSelector, ARefusedOpenKeepsThePresentationAndItsFileName) {
     // After the message, the Save request still offers A.prs, never the file
     // that was refused.
     DesignerRun run(OpenWith("A.prs") + OpenWith(c.answer) + Click(kMessageOk) + SaveWith("A.prs"),
-                    Files({{"A.prs", kHandWritten}, {"bad.prs", kPageTooHigh}}), true);
+                    prepare, true);
     EXPECT_NE(run.Stderr().find(c.message), std::string::npos) << run.Stderr();
     EXPECT_TRUE(HasHandWrittenObjects());
     EXPECT_EQ(Designer().FileName, "A.prs");

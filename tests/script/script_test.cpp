@@ -281,7 +281,7 @@ TEST(ScriptFiles, OpenAndSaveThroughFiles) {
   const ScriptResult missing = ReadPresentation(*p, "NOSUCH.PRS");
   EXPECT_FALSE(missing.ok);
   EXPECT_EQ(missing.line, 0);
-  EXPECT_EQ(missing.Message(), "the file cannot be opened");
+  EXPECT_EQ(missing.Message(), "the file does not exist");
 
   CreateObject(*p, KindWait);
   ASSERT_TRUE(SavePresentation(*p, "SHOW.PRS").ok);
