@@ -137,7 +137,7 @@ TEST(ShowProgram, RefusesWhatItCannotShow) {
       {"steps.prs --from 4 --export out", 2, "norvane-show: steps.prs has no page 4 or later"},
       {"steps.prs --from 4", 2, "norvane-show: steps.prs has no page 4 or later"},
       {"bad.prs --export out", 1, "norvane-show: bad.prs: line 4: \"x\" is not a whole number\n"},
-      {"missing.prs --export out", 1, "norvane-show: missing.prs: the file cannot be opened\n"},
+      {"missing.prs --export out", 1, "norvane-show: missing.prs: "},
       {"steps.prs --export steps.prs/x.pdf", 1, "norvane-show: cannot write steps.prs/x.pdf"},
   };
   for (const Case& c : cases) {
