@@ -4,9 +4,9 @@
 // runs on the page's own thread (Asyncify): the polling calls give the page
 // its turn now and then, so that it shows the canvas and its events come in,
 // and wait for it while nothing happens. The page (norvane.js) queues the
-// input as records of four numbers:
+// mouse as records of four numbers:
 //   1 x y -: the pointer moved        2 x y down: the left button changed
-//   3 code scan -: a key (scan when code is 0)
+// and, apart from them, the keys (code and scan: scan when code is 0).
 #include <emscripten.h>
 
 #include <algorithm>
@@ -23,6 +23,9 @@ EM_JS(void, norvane_open_page, (int scale), { Module.norvanePage.open(scale); })
 EM_JS(int, norvane_peek_input, (int* record),
       { return Module.norvanePage.peekInput(HEAP32.subarray(record >> 2, (record >> 2) + 4)); });
 EM_JS(void, norvane_take_input, (), { Module.norvanePage.takeInput(); });
+EM_JS(int, norvane_keys_waiting, (), { return Module.norvanePage.keysWaiting(); });
+EM_JS(int, norvane_take_key, (int* key),
+      { return Module.norvanePage.takeKey(HEAP32.subarray(key >> 2, (key >> 2) + 2)); });
 EM_JS(void, norvane_present, (const uint8_t* rgba),
       { Module.norvanePage.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4)); });
 EM_JS(void, norvane_show_pointer, (int visible), { Module.norvanePage.showPointer(visible); });
@@ -44,7 +47,7 @@ constexpr int kIdleWaitMs = 20;
 constexpr double kLongestTurnMs = 12;
 constexpr double kRefreshMs = 16;
 
-enum InputKind { kMoved = 1, kButton = 2, kKey = 3 };
+enum InputKind { kMoved = 1, kButton = 2 };
 
 struct PageState {
   double lastTurn = 0;    // when the page last had its turn
@@ -81,18 +84,20 @@ void PresentIfDue(double now) {
   if (now - page.lastPresent >= kRefreshMs) Present(now);
 }
 
-// Takes the waiting input: moves and keys, and at most one button change
-// (none when `buttons` is false, so that a key read leaves it for the mouse).
+// Takes the waiting input: every key, the moves, and at most one button
+// change (none when `buttons` is false, so that a key read leaves it for the
+// mouse).
 void TakeInput(bool buttons) {
+  int key[2] = {};
+  while (norvane_take_key(key) != 0) {
+    PushKey({static_cast<uint8_t>(key[0]), static_cast<uint8_t>(key[1])});
+    page.lastChange = emscripten_get_now();
+  }
   int record[4] = {};
   while (norvane_peek_input(record) != 0) {
     if (record[0] == kButton && !buttons) return;
     norvane_take_input();
     page.lastChange = emscripten_get_now();
-    if (record[0] == kKey) {
-      PushKey({static_cast<uint8_t>(record[1]), static_cast<uint8_t>(record[2])});
-      continue;
-    }
     MoveMouseTo(std::clamp(record[1], 0, kScreenWidth - 1),
                 std::clamp(record[2], 0, kScreenHeight - 1));
     if (record[0] == kButton) {
@@ -106,7 +111,7 @@ void Pump(bool buttons) {
   double now = emscripten_get_now();
   PresentIfDue(now);
   int record[4] = {};
-  const bool waiting = norvane_peek_input(record) != 0;
+  const bool waiting = norvane_peek_input(record) != 0 || norvane_keys_waiting() != 0;
   if (!waiting && now - page.lastChange >= kIdleAfterMs) {
     GiveTurn(kIdleWaitMs);
   } else if (now - page.lastTurn >= kLongestTurnMs) {

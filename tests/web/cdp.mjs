@@ -84,6 +84,8 @@ export class Browser {
     const page = new Page(this, sessionId, targetId, browserContextId);
     await page.send('Page.enable');
     await page.send('Runtime.enable');
+    // Keys go to the focused element, as in a window that has the focus.
+    await page.send('Emulation.setFocusEmulationEnabled', {enabled: true});
     return page;
   }
 

@@ -81,6 +81,14 @@ async function canvasRgb(page) {
   return Buffer.from(await page.evaluate(CANVAS_RGB), 'base64');
 }
 
+// The canvas as a PNG beside the page's test scripts, to look at after a failure.
+async function keepCanvas(page, name) {
+  const url = await page.evaluate(`document.getElementById('screen').toDataURL('image/png')`);
+  const file = join(site, 'tests', name + '.browser.png');
+  writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
+  console.log(`     the browser's screen: ${file}`);
+}
+
 async function workspaceFile(page, name) {
   const text = await page.evaluate(`(() => {
     if (!FS.analyzePath('/work/${name}').exists) return null;
@@ -124,6 +132,75 @@ async function loadRun(page, port, script) {
   return Number(await page.evaluate('document.documentElement.dataset.exitStatus'));
 }
 
+// A person at the page: real mouse and key events through the protocol, at
+// the canvas's scale, doing what scripts/text.txt does (the name typed into
+// the file selector, which draws in the same page). The screen and the saved
+// file must come out as the native run of that script left them.
+async function personAtThePage(page, port, native) {
+  await page.navigate(`http://127.0.0.1:${port}/`);
+  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+  const [left, top, scale] = await page.evaluate(`(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return [r.left, r.top, r.width / ${WIDTH}];
+  })()`);
+  const settle = () => new Promise((r) => setTimeout(r, 150));
+  const mouse = (type, x, y) => page.send('Input.dispatchMouseEvent', {
+    type, x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale, button: 'left', clickCount: 1,
+  });
+  const click = async (x, y) => {
+    await mouse('mouseMoved', x, y);
+    await mouse('mousePressed', x, y);
+    await settle();
+    await mouse('mouseReleased', x, y);
+    await settle();
+  };
+  const key = async (keyName, code, text) => {
+    const event = {key: keyName, code, windowsVirtualKeyCode: keyName.length === 1 ?
+      keyName.toUpperCase().charCodeAt(0) : {Enter: 13, Backspace: 8}[keyName]};
+    await page.send('Input.dispatchKeyEvent', {type: text ? 'keyDown' : 'rawKeyDown', ...event,
+      text});
+    await page.send('Input.dispatchKeyEvent', {type: 'keyUp', ...event});
+  };
+  const type = async (text) => {
+    for (const c of text) await key(c, '', c);
+    await settle();
+  };
+  await click(301, 56);   // Add
+  await click(100, 127);  // Text
+  await click(78, 236);   // the Add window's Add
+  await click(100, 88);   // the text field
+  await type('Hello, web');
+  await key('Backspace', 'Backspace');
+  await type('b!');
+  await key('Enter', 'Enter');
+  await settle();
+  await click(108, 194);  // the Text window's Add
+  await click(213, 56);   // Save: the file selector
+  await click(250, 334);  // its name field
+  await type('talk');
+  await key('Enter', 'Enter');
+  await settle();
+  await click(456, 178);  // OK
+  const problems = [];
+  let screen = 'not compared';
+  for (const until = Date.now() + 10000; Date.now() < until;) {
+    screen = difference(await canvasRgb(page), native.rgb);
+    if (!screen) break;
+    await settle();
+  }
+  if (screen) {
+    problems.push('the screen: ' + screen);
+    await keepCanvas(page, 'person');
+  }
+  // The page stores the workspace within a second or so of a save.
+  await new Promise((r) => setTimeout(r, 1500));
+  const saved = await workspaceFile(page, 'talk.prs');
+  if (!saved || !saved.equals(readFileSync(join(native.workspace, 'talk.prs')))) {
+    problems.push('talk.prs is missing or differs from the native one');
+  }
+  return problems.join('; ');
+}
+
 const scripts = readdirSync(join(here, 'scripts')).filter((f) => f.endsWith('.txt')).sort();
 mkdirSync(join(site, 'tests'), {recursive: true});
 for (const script of scripts) copyFileSync(join(here, 'scripts', script), join(site, 'tests', script));
@@ -131,12 +208,12 @@ for (const script of scripts) copyFileSync(join(here, 'scripts', script), join(s
 const server = await serve(site);
 const port = server.address().port;
 const browser = await Browser.launch();
-const natives = [];
+const natives = {};
 try {
   for (const script of scripts) {
     const name = script.replace(/\.txt$/, '');
     const native = runNative(join(here, 'scripts', script));
-    natives.push(native.workspace);
+    natives[name] = native;
     const page = await browser.newPage();
     const status = await loadRun(page, port, script);
     const problems = [];
@@ -161,13 +238,17 @@ try {
             'copy.prs is gone or changed after the reload');
     }
     check(`${name} in the browser equals the native run`, problems.join('; '));
-    if (problems.length > 0) writeFileSync(join(site, 'tests', name + '.browser.rgb'), await canvasRgb(page));
+    if (problems.length > 0) await keepCanvas(page, name);
     await page.close();
   }
+  const page = await browser.newPage();
+  check('real mouse and key events make and save a presentation',
+      await personAtThePage(page, port, natives['text']));
+  await page.close();
 } finally {
   await browser.close();
   server.close();
-  for (const w of natives) rmSync(w, {recursive: true, force: true});
+  for (const n of Object.values(natives)) rmSync(n.workspace, {recursive: true, force: true});
 }
 if (failures.length > 0) {
   console.log(`${failures.length} browser test(s) failed`);

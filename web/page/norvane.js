@@ -33,7 +33,8 @@
   let audio = null;
   let toneEnd = 0;
   let hostTitle = '';
-  const queue = [];  // input records: kind, a, b, c (see platform/web/window_web.cpp)
+  const queue = [];  // mouse records: kind, x, y, down (see platform/web/window_web.cpp)
+  const keys = [];   // keys: code, scan
 
   function log(text) {
     logBox.textContent += text + '\n';
@@ -158,7 +159,7 @@
     }
     if (code < 0) return;
     e.preventDefault();
-    push(3, code, scan, 0);
+    if (running && !headless) keys.push([code, scan]);
   });
 
   // ---- the workspace
@@ -287,6 +288,14 @@
     takeInput() {
       queue.shift();
     },
+    keysWaiting() {
+      return keys.length > 0 ? 1 : 0;
+    },
+    takeKey(record) {
+      if (keys.length === 0) return 0;
+      record.set(keys.shift());
+      return 1;
+    },
     present(pixels) {
       image.data.set(pixels);
       context.putImageData(image, 0, 0);
@@ -330,8 +339,10 @@
     },
     runEnded(status) {
       running = false;
+      document.documentElement.dataset.running = 'no';
       document.documentElement.dataset.exitStatus = String(status);
       queue.length = 0;
+      keys.length = 0;
       statusLine.textContent = 'The designer has ended' + (status !== 0 ? ' (exit status ' + status + ')' : '') +
           '. Reload the page to start it again.';
       persist().then(() => {
@@ -366,6 +377,7 @@
     listDownloads();
     fit();
     running = true;
+    document.documentElement.dataset.running = 'yes';
     statusLine.textContent = headless ? 'Running ' + eventsName : '';
     canvas.focus();
     // Saved presentations reach the browser's storage within a second or so.
