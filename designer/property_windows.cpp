@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -236,8 +237,16 @@ void BuildPropertyWindow(Kind kind, int windowId, const FieldValues* values,
         toolkit::AddTextField(values ? values->text : "", f.x, f.y, f.width, f.id);
         break;
       case FieldControl::NumberField:
-        toolkit::AddNumberField(f.x, f.y, f.min, f.max, f.id);
-        if (values) toolkit::SetNumberFieldValue(f.id, values->numbers[f.id]);
+        if (values) {
+          // A value from a file may lie outside what Add offers (a text in
+          // font 1, say): the field's range takes it in, so that a Change
+          // keeps what the user did not touch.
+          const int value = values->numbers[f.id];
+          toolkit::AddNumberField(f.x, f.y, std::min(f.min, value), std::max(f.max, value), f.id);
+          toolkit::SetNumberFieldValue(f.id, value);
+        } else {
+          toolkit::AddNumberField(f.x, f.y, f.min, f.max, f.id);
+        }
         break;
     }
   }
