@@ -257,6 +257,17 @@ TEST(Changing, ChangeWritesTheSameSlotAndTheCloseBoxChangesNothing) {
   EXPECT_EQ(toolkit::ActiveWindow(), 1);
 }
 
+TEST(Changing, ValuesBeyondWhatAddOffersAreKept) {
+  // Texts read from a file may name font 1, below the window's 10..100.
+  DesignerRun run(Click(At(42, 45)) + Click(At(42, 45)) + StepUp(50, 75, 640) + Click(kAddObject),
+                  [] {
+                    Pres().PresTextTable[Text(40, 40, "Hi")].font = 1;
+                    designer::ShowPagePreview();
+                  });
+  const designer::TextRecord& t = Pres().PresTextTable[1];
+  EXPECT_EQ(std::vector<int>({t.x, t.y, t.font}), std::vector<int>({41, 40, 1}));
+}
+
 // The Delete window's "Edit" (see the README for the window's layout).
 const Point kEdit{227, 108};
 const Point kEarlier{239, 148};
