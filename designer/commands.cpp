@@ -1,17 +1,23 @@
 #include "designer/commands.h"
 
+#include "designer/canvas_press.h"
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
 #include "designer/document_status.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
+#include "designer/selection.h"
+#include "designer/shortcuts.h"
+#include "designer/show_command.h"
 #include "designer/undo.h"
+#include "designer/unsaved_changes.h"
 #include "platform/machine.h"
 #include "platform/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
 #include "toolkit/redraw.h"
+#include "toolkit/windows.h"
 
 namespace designer {
 
@@ -22,6 +28,7 @@ void ChangePage(int newPage) {
   Presentation& p = Designer().pres;
   toolkit::RedrawBatch batch;
   HidePagePreview(p.CurrentPage);
+  ClearSelection();
   p.CurrentPage = static_cast<int16_t>(newPage);
   SetPageLabel();
   ShowPageAndRedraw();
@@ -51,6 +58,10 @@ void NewPresentation() {
   toolkit::RedrawScreen();
 }
 
+void NewCommand() {
+  if (MayLeavePresentation()) NewPresentation();
+}
+
 namespace {
 
 // After a step was taken back or put back: the canvas shows the step's page
@@ -61,6 +72,7 @@ void ShowStepPage(int page) {
   if (page < 1) page = 1;
   toolkit::RedrawBatch batch;
   HideWholePreview();
+  Designer().selection = {};
   p.CurrentPage = static_cast<int16_t>(page);
   SetPageLabel();
   ShowPageAndRedraw();
@@ -78,22 +90,28 @@ void RedoCommand() {
 
 void RunCommandCycle() {
   toolkit::ProcessInput();
+  HandleCanvasPress();
+  TakeShortcutKeys();
   using toolkit::ButtonPressed;
   if (ButtonPressed(kPreviousPageButton)) PreviousPage();
   if (ButtonPressed(kNextPageButton)) NextPage();
   if (ButtonPressed(kUndoButton)) UndoCommand();
   if (ButtonPressed(kRedoButton)) RedoCommand();
-  if (ButtonPressed(kExitButton)) platform::EndProgram();
-  if (platform::HostWindowCloseRequested()) platform::EndProgram();
-  if (ButtonPressed(kNewButton)) NewPresentation();
+  if (ButtonPressed(kExitButton)) ExitCommand();
+  if (toolkit::MainWindowCloseRequested() || platform::HostWindowCloseRequested()) ExitCommand();
+  if (ButtonPressed(kNewButton)) NewCommand();
   if (ButtonPressed(kDeleteButton)) OpenDeleteDialog();
   if (ButtonPressed(kRefreshButton)) RefreshCanvas();
   if (ButtonPressed(kOpenButton)) OpenCommand();
   if (ButtonPressed(kSaveButton)) SaveCommand();
   if (ButtonPressed(kAddButton)) OpenAddDialog();
   if (ButtonPressed(kDeleteEntryButton)) DeleteChosenEntry();
+  if (ButtonPressed(kEditEntryButton)) EditChosenEntry();
+  if (ButtonPressed(kEarlierButton)) MoveChosenEntry(-1);
+  if (ButtonPressed(kLaterButton)) MoveChosenEntry(1);
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
+  if (ButtonPressed(kShowButton)) ShowFromCurrentPage();
 }
 
 void RunCommandLoop() {

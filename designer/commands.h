@@ -16,6 +16,8 @@ void NextPage();      // ">>": only below PageCount
 void RefreshCanvas();
 // Starts a new, empty presentation and forgets the file name.
 void NewPresentation();
+// "New" and Ctrl+N: NewPresentation once unsaved changes may be left.
+void NewCommand();
 // "Undo" and "Redo": the step taken back or put back, and its page shown.
 void UndoCommand();
 void RedoCommand();

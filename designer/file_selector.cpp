@@ -1,7 +1,6 @@
 #include "designer/file_selector.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "designer/designer_state.h"
@@ -9,6 +8,7 @@
 #include "designer/messages.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
+#include "designer/unsaved_changes.h"
 #include "platform/files.h"
 #include "platform/items.h"
 #include "platform/machine.h"
@@ -22,18 +22,31 @@ namespace {
 constexpr const char* kRequestFile = "FSELECT.INI";
 constexpr const char* kAnswerFile = "FSELECT.DAT";
 constexpr const char* kSelectorCommand = "SHROOM -P -Q FSELECT.EXE";
+// One line holding a file name; more is not an answer.
+constexpr size_t kAnswerFileLimit = 64 * platform::kKiB;
 
 // The request in the value-line form of the script: strings in double quotes,
-// numbers bare, no blanks, CR LF.
-std::string RequestLine(std::string_view caption) {
-  return "\"" + std::string(caption) + "\",\"C:\",\"\\\",\"*.prs\",135,115\r\n";
+// numbers bare, no blanks, CR LF. A Save request names the current file on a
+// second line, so the selector can offer it.
+std::string RequestText(std::string_view caption, std::string_view currentName) {
+  std::string text = "\"" + std::string(caption) + "\",\"C:\",\"\\\",\"*.prs\",135,115\r\n";
+  if (caption == "Save" && !currentName.empty() &&
+      currentName.find('"') == std::string_view::npos) {
+    text += "\"" + std::string(currentName) + "\"\r\n";
+  }
+  return text;
 }
 
 // The first field of the answer; empty for an empty or missing answer file.
+// An answer that cannot be read is shown and counts as empty.
 std::string ReadAnswer() {
-  std::optional<std::string> answer = platform::ReadWholeFile(kAnswerFile);
-  if (!answer || answer->empty()) return {};
-  platform::ItemCursor cursor{*answer};
+  std::string answer;
+  const std::string problem = platform::ReadFile(kAnswerFile, kAnswerFileLimit, answer);
+  if (!problem.empty() && problem != platform::kMissing) {
+    ShowMessage(std::string(kAnswerFile) + " cannot be read: " + problem);
+  }
+  if (answer.empty()) return {};
+  platform::ItemCursor cursor{answer};
   std::string name;
   if (platform::ReadTextItem(cursor, name) != platform::ItemStatus::Ok) return {};
   return name;
@@ -41,8 +54,9 @@ std::string ReadAnswer() {
 
 }  // namespace
 
-FileAnswer AskFileName(std::string_view caption) {
-  std::string problem = platform::WriteFileSafely(kRequestFile, RequestLine(caption));
+FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
+  const std::string request = RequestText(caption, Designer().FileName);
+  std::string problem = platform::WriteFileSafely(kRequestFile, request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
     return FileAnswer::Failed;
@@ -54,47 +68,55 @@ FileAnswer AskFileName(std::string_view caption) {
 
   platform::RunShellCommand(kSelectorCommand);
 
-  std::string name = ReadAnswer();
-  if (name.empty()) return FileAnswer::Empty;
-  Designer().FileName = name;
-  return FileAnswer::Chosen;
+  chosen = ReadAnswer();
+  return chosen.empty() ? FileAnswer::Empty : FileAnswer::Chosen;
 }
 
 void OpenCommand() {
+  if (!MayLeavePresentation()) return;
   DesignerState& state = Designer();
-  const std::string previousName = state.FileName;
-  if (AskFileName("Open") == FileAnswer::Chosen) {
+  std::string name;
+  if (AskFileName("Open", name) == FileAnswer::Chosen) {
     // Only a complete read replaces the presentation.
-    ScriptResult result = ReadPresentation(state.pres, state.FileName);
+    ScriptResult result = ReadPresentation(state.pres, name);
     if (result.ok) {
+      state.selection = {};
+      state.FileName = name;
       StartHistory();
+      // What was skipped is gone from the presentation, so it differs from the file.
+      if (result.skippedLines > 0) MarkUnsaved();
       DocumentChanged();
       HideWholePreview();
       SetPageLabel();
       ShowPageAndRedraw();
+      if (result.skippedLines > 0) ShowMessage(SkippedLinesMessage(result, name));
       return;
     }
-    // The refused name is not remembered: a later Save without a new name
-    // would otherwise overwrite the file that could not be opened.
-    const std::string refused = state.FileName;
-    state.FileName = previousName;
-    ShowMessage(refused + " was not opened: " + result.Message());
+    ShowMessage(name + " was not opened: " + result.Message());
   }
   toolkit::RedrawScreen();
 }
 
-void SaveCommand() {
+bool SavePresentationTo(const std::string& name) {
   DesignerState& state = Designer();
-  // No exchange, or nothing chosen now or before: a cancelled Save. A Save
-  // whose selector never ran must not go to the last file unasked.
-  if (AskFileName("Save") != FileAnswer::Failed && !state.FileName.empty()) {
-    if (ScriptResult result = SavePresentation(state.pres, state.FileName); !result.ok) {
-      ShowMessage(state.FileName + " was not saved: " + result.Message());
-    } else {
-      MarkSaved();
-    }
-    DocumentChanged();
+  if (ScriptResult result = SavePresentation(state.pres, name); !result.ok) {
+    ShowMessage(name + " was not saved: " + result.Message());
+    return false;
   }
+  state.FileName = name;
+  MarkSaved();
+  DocumentChanged();
+  return true;
+}
+
+bool SaveWithSelector() {
+  // Cancelled (an empty answer) or no exchange at all: nothing is written.
+  std::string name;
+  return AskFileName("Save", name) == FileAnswer::Chosen && SavePresentationTo(name);
+}
+
+void SaveCommand() {
+  SaveWithSelector();
   toolkit::RedrawScreen();
 }
 

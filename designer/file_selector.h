@@ -7,16 +7,24 @@
 
 namespace designer {
 
-// What one exchange with the selector gave: a name (now in FileName), no
-// name, or no exchange at all because the request could not be written (a
-// message has said so).
+// What one exchange with the selector gave: a name, no name (cancelled), or
+// no exchange at all because the request could not be written (a message has
+// said so).
 enum class FileAnswer { Chosen, Empty, Failed };
 
-// Writes the request, runs the selector and reads its answer into FileName
-// when the answer is not empty.
-FileAnswer AskFileName(std::string_view caption);
+// Writes the request (for "Save" with the current file name on a second
+// line), runs the selector and reads its answer into chosen.
+FileAnswer AskFileName(std::string_view caption, std::string& chosen);
 
+// Open: asks about unsaved changes first; only a complete read replaces the
+// presentation and takes the file's name.
 void OpenCommand();  // toolbar button 2
-void SaveCommand();  // toolbar button 3
+void SaveCommand();  // toolbar button 3: SaveWithSelector, then a repaint
+
+// Writes the presentation to the file; on success the name is the file name
+// and the state is the saved one. A failure is shown and changes nothing.
+bool SavePresentationTo(const std::string& name);
+// Asks the selector for a name and saves there; false when cancelled or failed.
+bool SaveWithSelector();
 
 }  // namespace designer

@@ -4,6 +4,7 @@
 #include "designer/designer_state.h"
 #include "designer/document_status.h"
 #include "designer/preview.h"
+#include "designer/recovery.h"
 #include "designer/undo.h"
 #include "platform/display.h"
 #include "platform/machine.h"
@@ -46,18 +47,22 @@ void StartDesigner() {
   toolkit::AddButton("<<", 465, 381, kPreviousPageButton);
   SetPageLabel();
   toolkit::AddButton(">>", 539, 381, kNextPageButton);
+  toolkit::AddButton("Show", 5, 381, kShowButton);
   toolkit::AddButton("Undo", 95, 381, kUndoButton);
   toolkit::AddButton("Redo", 185, 381, kRedoButton);
   Designer().pres.PageCount = 1;
   StartHistory();
   // Closing the host window asks first, as Exit does.
   platform::HoldHostWindowClose();
-  DocumentChanged();
+  toolkit::HoldMainWindowClose();
+  // The title only: a recovery copy left by an earlier run waits for OfferRecovery.
+  ShowDocumentTitle();
   toolkit::RedrawScreen();
 }
 
 void RunDesigner() {
   StartDesigner();
+  OfferRecovery();
   RunCommandLoop();
 }
 

@@ -50,6 +50,12 @@ void ResetDisplay();
 // registers, the path's start in the middle of the surface.
 void SetGraphicsMode();
 
+// Lines, boxes, pixels and circles draw only inside the clip rectangle
+// (corners included, held to the surface) until it is cleared; an empty one
+// (x2 < x1 or y2 < y1) lets nothing through. Set graphics mode clears it.
+void SetClipRectangle(int x1, int y1, int x2, int y2);
+void ClearClipRectangle();
+
 // Drawing outside the surface is clipped. Colours keep their low four bits.
 // Each drawing operation leaves the turtle path's start at the last point it
 // drew: a line's or box's second point, the pixel, a circle's centre.
@@ -75,6 +81,19 @@ void WriteDisplayPlane(int plane, const uint8_t* in);
 
 // An index outside 0..255 changes nothing; values are held to 0..63.
 void SetColourRegister(int index, int red, int green, int blue);
+// Every colour register as the machine starts: the standard 16 colours,
+// registers 16..255 black.
+void SetStandardColourRegisters();
+
+// What the display shows, kept aside and put back whole: every pixel, every
+// colour register and the turtle path's start.
+struct SurfaceCopy {
+  uint8_t pixel[kScreenHeight][kScreenWidth];
+  uint8_t palette[kColourRegisters][3];
+  int lastX = 0, lastY = 0;
+};
+void CopySurface(SurfaceCopy& out);
+void RestoreSurface(const SurfaceCopy& in);
 // The 8-bit host shade of a 6-bit register value: (v*255+31)/63.
 inline int HostShade(int v) {
   return (v * 255 + 31) / 63;

@@ -7,19 +7,13 @@
 #include <utility>
 
 #include "platform/machine.h"
+#include "platform/message_text.h"
 #include "platform/mouse_driver.h"
 #include "platform/run.h"
 
 namespace platform {
 
 namespace {
-
-struct ScriptState {
-  std::vector<ScriptStep> steps;
-  size_t next = 0;        // the first step that has not taken effect
-  long long tick = 0;     // reads so far
-  long long dueTick = 1;  // when the next step takes effect (or the run ends)
-};
 
 ScriptState script;
 
@@ -93,10 +87,6 @@ std::vector<std::string_view> SplitWords(std::string_view s) {
   return words;
 }
 
-std::string Quoted(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
-
 std::string Lowercase(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -122,14 +112,17 @@ class LineParser {
     if (name_ == "move") return Move(out);
     if (name_ == "press" || name_ == "release") return Button(out);
     if (name_ == "click") return Click(out);
+    if (name_ == "doubleclick") return DoubleClick(out);
     if (name_ == "drag") return Drag(out);
     if (name_ == "key") return Key(out);
     if (name_ == "type") return Type(out);
     if (name_ == "idle") return Idle(out);
     if (name_ == "select") return Select(out);
     if (name_ == "shot") return Shot(out);
-    return "unknown step " + Quoted(name_) +
-           " (steps: move, press, release, click, drag, key, type, idle, select, shot)";
+    if (name_ == "close") return Close(out);
+    return "unknown step " + QuotedText(name_) +
+           " (steps: move, press, release, click, doubleclick, drag, key, type, idle, select, "
+           "shot, close)";
   }
 
  private:
@@ -150,25 +143,29 @@ class LineParser {
   // Exactly `count` integers after the step's name.
   std::string Numbers(size_t count, std::string_view shape, int* values) const {
     if (words_.size() != count) {
-      return Quoted(name_) + (words_.size() < count ? " needs " : " takes only ") +
+      return QuotedText(name_) + (words_.size() < count ? " needs " : " takes only ") +
              std::string(shape);
     }
     for (size_t i = 0; i < count; i++) {
       long long v = 0;
       std::string_view w = words_[i];
       auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), v);
+      // Digits all through, too many of them for any count: too large.
+      if (error == std::errc::result_out_of_range && end == w.data() + w.size()) {
+        return QuotedText(name_) + ": " + QuotedText(w) + " is too large";
+      }
       if (error != std::errc() || end != w.data() + w.size()) {
-        return Quoted(name_) + ": " + Quoted(w) + " is not a whole number";
+        return QuotedText(name_) + ": " + QuotedText(w) + " is not a whole number";
       }
       if (v < INT_MIN / 2 || v > INT_MAX / 2)
-        return Quoted(name_) + ": " + Quoted(w) + " is too large";
+        return QuotedText(name_) + ": " + QuotedText(w) + " is too large";
       values[i] = static_cast<int>(v);
     }
     return {};
   }
 
   std::string NoValues() const {
-    return words_.empty() ? std::string() : Quoted(name_) + " takes no values";
+    return words_.empty() ? std::string() : QuotedText(name_) + " takes no values";
   }
 
   std::string Move(std::vector<ScriptStep>& out) const {
@@ -190,6 +187,22 @@ class LineParser {
     if (!error.empty()) return error;
     out.push_back(MoveStep(v[0], v[1]));
     out.push_back(Step(StepKind::Press));
+    out.push_back(Step(StepKind::Release));
+    return {};
+  }
+
+  // Two clicks in quick succession: the presses and the first release stand
+  // kDoubleClickTicks each.
+  std::string DoubleClick(std::vector<ScriptStep>& out) const {
+    int v[2];
+    std::string error = Numbers(2, "X Y", v);
+    if (!error.empty()) return error;
+    out.push_back(MoveStep(v[0], v[1]));
+    for (StepKind kind : {StepKind::Press, StepKind::Release, StepKind::Press}) {
+      ScriptStep s = Step(kind);
+      s.ticks = kDoubleClickTicks;
+      out.push_back(s);
+    }
     out.push_back(Step(StepKind::Release));
     return {};
   }
@@ -222,7 +235,7 @@ class LineParser {
     if (s.keys.empty()) {
       return "\"key\" needs one key: " + std::string(kKeyNameList) +
              ", or one printable character" +
-             (words_.empty() ? std::string() : ", not " + Quoted(TrimBlanks(rest_)));
+             (words_.empty() ? std::string() : ", not " + QuotedText(TrimBlanks(rest_)));
     }
     out.push_back(std::move(s));
     return {};
@@ -264,6 +277,12 @@ class LineParser {
     return {};
   }
 
+  std::string Close(std::vector<ScriptStep>& out) const {
+    if (!TrimBlanks(rest_).empty()) return "\"close\" takes nothing after it";
+    out.push_back(Step(StepKind::Close));
+    return {};
+  }
+
   int number_;
   std::string_view name_;
   std::string_view rest_;
@@ -289,6 +308,9 @@ void Apply(const ScriptStep& step) {
     case StepKind::Shot:
       if (!WriteScreenshot(step.text)) FatalError("Screenshot not written", step.text);
       break;
+    case StepKind::Close:
+      CloseHostWindow();
+      break;
     case StepKind::Idle:
     case StepKind::Select:
       break;
@@ -296,6 +318,10 @@ void Apply(const ScriptStep& step) {
 }
 
 }  // namespace
+
+ScriptState& EventScript() {
+  return script;
+}
 
 std::string ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps) {
   std::vector<ScriptStep> parsed;
@@ -328,6 +354,10 @@ void TickEventScript() {
     Apply(step);
   }
   if (script.next == script.steps.size() && script.tick >= script.dueTick) throw RunEnded{0, {}};
+}
+
+long long EventScriptTicks() {
+  return script.tick;
 }
 
 std::optional<std::string> TakeScriptSelect() {

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
-#include <vector>
+
+#include "platform/file_reasons.h"
 
 namespace platform {
 
@@ -42,52 +45,6 @@ std::string MatchInDirectory(const std::string& dir, std::string_view component)
   }
   ::closedir(d);
   return best;
-}
-
-std::string ErrorText(int error) {
-  return std::strerror(error);
-}
-
-// Writes all of `bytes`, going on after partial writes.
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// A file that nobody may write, or that this process may not write, is one its
-// owner does not want changed. The rename of a new file over it would replace
-// it all the same (and permissions do not hold back the superuser), so the
-// mode bits themselves decide too.
-bool ReadOnlyFile(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
-}
-
-// The file a write to `path` means: a link's target, so that the new file
-// replaces the target and the link stays.
-std::string WrittenPath(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* target = ::realpath(path.c_str(), nullptr);
-  if (target == nullptr) return path;
-  std::string resolved = target;
-  std::free(target);
-  return resolved;
-}
-
-// The mode a newly made file gets from the process's mask.
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -127,69 +84,119 @@ std::string HostPath(std::string_view name) {
   return result;
 }
 
-std::optional<std::string> ReadWholeFile(std::string_view name) {
-  const std::string path = HostPath(name);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st;
-  std::string bytes;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
+std::string ErrorReason(int error) {
+  switch (error) {
+    case ENOENT:
+      return std::string(kMissing);
+    case EISDIR:
+      return std::string(kFolder);
+    case EACCES:
+    case EPERM:
+      return std::string(kDenied);
+    case ENOSPC:
+    case EDQUOT:
+      return std::string(kDiskFull);
+    case ENOTDIR:
+      return "a part of its path is not a folder";
+    case EROFS:
+      return "the file system is read-only";
+    case EIO:
+      return "an input/output error";
+    case ENOMEM:
+      return "there is not enough memory";
+    default:
+      break;
+  }
+  std::string text = std::strerror(error);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
+  return text;
+}
+
+std::string_view NotRegularReason(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISDIR(mode)) return kFolder;
+  if (S_ISFIFO(mode)) return "it is a FIFO, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
+  return "it is not a regular file";
+}
+
+namespace {
+
+std::string SizeText(uintmax_t bytes) {
+  if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  if (bytes >= kKiB && bytes % kKiB == 0) return std::to_string(bytes / kKiB) + " KiB";
+  return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+std::string TooLarge(uintmax_t size, size_t limit) {
+  return "it is too large (" + std::to_string(size) + " bytes; the limit is " + SizeText(limit) +
+         ")";
+}
+
+// Reads what the open regular file holds, growing `bytes` only by what has
+// been read; one byte beyond the limit is enough to refuse it.
+std::string ReadOpenFile(int fd, size_t limit, std::string& bytes) {
+  constexpr size_t kPiece = 64 * kKiB;
+  size_t held = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const size_t want = std::min(kPiece, limit + 1 - held);
+    if (bytes.size() < held + want) bytes.resize(held + want);
+    const ssize_t n = ::read(fd, bytes.data() + held, want);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
+      return "a read error (" + ErrorReason(errno) + ")";
     }
-    bytes.append(buffer, static_cast<size_t>(n));
+    held += static_cast<size_t>(n);
+    if (held > limit) return TooLarge(held, limit);
   }
-  ::close(fd);
-  return bytes;
+  bytes.resize(held);
+  return {};
 }
 
-std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
-  const std::string path = WrittenPath(HostPath(name));
-  const size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (ReadOnlyFile(path)) return std::string(kReadOnlyFile);
-  std::string temp = dir + "." + base + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return ErrorText(errno);
+}  // namespace
 
+std::string ReadFile(std::string_view name, size_t limit, std::string& bytes) {
+  bytes.clear();
+  const std::string path = HostPath(name);
+  // The type is known before the file is opened: opening a FIFO would wait for
+  // a writer, and a device may do something on open.
   struct stat st;
-  const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : NewFileMode();
-  int error = 0;
-  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    return ErrorText(error);
+  if (::stat(path.c_str(), &st) != 0) return ErrorReason(errno);
+  if (const std::string_view kind = NotRegularReason(st.st_mode); !kind.empty()) {
+    return std::string(kind);
   }
-  // Makes the rename itself last; a failure here loses nothing already written.
-  const int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
+  if (static_cast<uintmax_t>(st.st_size) > limit) return TooLarge(st.st_size, limit);
+  // Not blocking, in case something else took the name since.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return ErrorReason(errno);
+  std::string problem;
+  if (::fstat(fd, &st) != 0) {
+    problem = ErrorReason(errno);
+  } else if (const std::string_view kind = NotRegularReason(st.st_mode); !kind.empty()) {
+    problem = kind;
+  } else {
+    try {
+      problem = ReadOpenFile(fd, limit, bytes);
+    } catch (const std::bad_alloc&) {
+      problem = "there is not enough memory to read it";
+    }
   }
-  return {};
+  ::close(fd);
+  if (!problem.empty()) std::string().swap(bytes);
+  return problem;
+}
+
+std::optional<std::string> ReadWholeFile(std::string_view name, size_t limit) {
+  std::string bytes;
+  if (!ReadFile(name, limit, bytes).empty()) return std::nullopt;
+  return bytes;
 }
 
 bool FileExists(std::string_view name) {
   struct stat st;
   return ::stat(HostPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::string WriteScratchFile(std::string_view name, std::string_view bytes) {
-  const std::string path = HostPath(name);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return ErrorText(errno);
-  int error = WriteAll(fd, bytes) ? 0 : errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return error == 0 ? std::string() : ErrorText(error);
 }
 
 }  // namespace platform

@@ -29,6 +29,10 @@ void PushKey(KeyCode key) {
   keyboard.count++;
 }
 
+bool KeyWaiting() {
+  return keyboard.count > 0;
+}
+
 int KeysWaiting() {
   return keyboard.count;
 }

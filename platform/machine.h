@@ -39,6 +39,8 @@ void ResetMachineHeadless(std::string_view eventScript = {});
 // Keyboard: empty when no key waits; else one character, or two (code 0 then
 // the scan code) for keys without a character. One tick of the input script.
 std::string ReadKey();
+// Whether a key waits, without reading it: no tick of the input script.
+bool KeyWaiting();
 void PlayTone(double frequency, double ticks);  // never blocks longer than the tone
 const std::vector<ToneRecord>& RecordedTones();
 

@@ -1,16 +1,14 @@
 // The platform options every program takes, and the run from start to exit status.
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "platform/backend.h"
 #include "platform/event_script.h"
+#include "platform/files.h"
 #include "platform/linked_window.h"
 #include "platform/machine_state.h"
 #include "platform/run.h"
@@ -21,6 +19,15 @@ namespace platform {
 namespace {
 
 constexpr int kLargestScale = 16;
+
+// How many runs are under way in this process: more than one only where the
+// programs a run starts run inside it.
+int runDepth = 0;
+
+struct ParentRun {
+  MachineState machine;
+  ScriptState script;
+};
 
 struct CommandLine {
   MachineOptions options;
@@ -116,15 +123,8 @@ int UsageError(std::string_view program, std::string_view error) {
   return 2;
 }
 
-std::string ReadEventsFile(const std::string& name, std::string& text) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return std::strerror(errno);
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return "read error";
-  text = s.str();
-  return {};
-}
+// The largest input script read.
+constexpr size_t kEventsFileLimit = 16 * kMiB;
 
 int RunBody(void (*body)()) {
   try {
@@ -154,7 +154,8 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
   std::vector<ScriptStep> steps;
   if (!line.options.eventsFile.empty()) {
     std::string text;
-    if (std::string error = ReadEventsFile(line.options.eventsFile, text); !error.empty()) {
+    if (std::string error = ReadFile(line.options.eventsFile, kEventsFileLimit, text);
+        !error.empty()) {
       return UsageError(program, "cannot read " + line.options.eventsFile + ": " + error);
     }
     if (std::string error = ParseEventScript(text, steps); !error.empty()) {
@@ -170,43 +171,65 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
     if (step.kind == StepKind::Shot) step.text = std::filesystem::absolute(step.text).string();
   }
 
-  ResetMachineState();
+  // A program started inside the running one (where there are no processes)
+  // shares the machine's devices and its window; the parent's run state
+  // comes back when it ends.
+  std::optional<ParentRun> parent;
+  if (runDepth > 0) {
+    parent = ParentRun{Machine(), EventScript()};
+    Machine() = MachineState{};
+  } else {
+    ResetMachineState();
+  }
   MachineState& machine = Machine();
   machine.options = line.options;
   machine.arguments = line.arguments;
   if (const char* answer = std::getenv("NORVANE_SELECT"); answer && machine.options.headless) {
     machine.inheritedSelect = answer;
   }
-  StartEventScript(std::move(steps));
-  // Started by another program of the machine: its screen, and its window
-  // when it has one.
-  JoinParentScreen();
-  if (!machine.options.headless && StartedOnParentScreen()) window = LinkedWindowBackend();
-
-  if (!machine.options.headless && window == nullptr) {
-    LeaveScreenLink();
-    return UsageError(program, "this build has no window support; run it with --headless");
+  if (machine.options.headless && window != nullptr && window->watchHeadless != nullptr) {
+    machine.watcher = window;
   }
-  if (!machine.options.headless) {
+  StartEventScript(std::move(steps));
+  // Started by another program of the machine in a process of its own: its
+  // screen, and its window when it has one.
+  if (!parent) {
+    JoinParentScreen();
+    if (!machine.options.headless && StartedOnParentScreen()) window = LinkedWindowBackend();
+  }
+
+  if (parent) {
+    machine.insideParent = true;
+    if (!machine.options.headless) machine.window = parent->machine.window;
+  } else if (!machine.options.headless) {
+    if (window == nullptr) {
+      LeaveScreenLink();
+      return UsageError(program, "this build has no window support; run it with --headless");
+    }
     if (std::string error = window->open(machine.options, program); !error.empty()) {
       std::fprintf(stderr, "%s: cannot open a window: %s; --headless runs without one\n",
                    program.c_str(), error.c_str());
+      LeaveScreenLink();
       return 1;
     }
     machine.window = window;
   }
 
+  runDepth++;
   int status = RunBody(body);
-  if (machine.window != nullptr) {
-    machine.window->close();
-    machine.window = nullptr;
-  }
+  runDepth--;
+  if (machine.window != nullptr && !parent) machine.window->close();
+  machine.window = nullptr;
   if (!machine.options.screenshot.empty() && !WriteScreenshot(machine.options.screenshot) &&
       status == 0) {
     status = 1;
   }
-  LeaveScreenLink();
+  if (!parent) LeaveScreenLink();
   std::fflush(stdout);
+  if (parent) {
+    Machine() = std::move(parent->machine);
+    EventScript() = std::move(parent->script);
+  }
   return status;
 }
 

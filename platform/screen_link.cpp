@@ -60,7 +60,7 @@ ScreenLink* CurrentScreenLink() {
 }
 
 bool StartedOnParentScreen() {
-  return state.child;
+  return state.child || Machine().insideParent;
 }
 
 ScreenLink* ProvideScreenLink() {

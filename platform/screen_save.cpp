@@ -17,6 +17,8 @@ namespace {
 constexpr int kHeaderBytes = 7;
 constexpr uint8_t kBlockMarker = 0xFD;
 constexpr uint16_t kDisplaySegment = 0xA000;
+// A plane file is 38407 bytes; one of many times that is not a plane file.
+constexpr size_t kPlaneFileLimit = 64 * kKiB;
 
 // The plane files lie in the run's screen-save folder, the current directory
 // unless the run was started by another program of the machine.
@@ -60,7 +62,7 @@ void RestoreScreen(std::string_view prefix) {
   uint8_t plane[kPlaneBytes];
   for (int p = 0; p < 4; ++p) {
     const std::string name = PlaneFileName(prefix, p);
-    const auto bytes = ReadWholeFile(name);
+    const auto bytes = ReadWholeFile(name, kPlaneFileLimit);
     if (!bytes || bytes->size() < kHeaderBytes ||
         static_cast<uint8_t>((*bytes)[0]) != kBlockMarker) {
       std::fprintf(stderr, "Cannot restore %s: %s\n", name.c_str(),

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <optional>
+#include <cstdio>
 #include <string>
 
 #include "platform/display.h"
@@ -19,6 +19,8 @@ namespace toolkit {
 namespace {
 
 constexpr std::string_view kFontFile = "fonts\\verdana.fon";
+// The most a font's 224 glyphs can take, at the widest width a word holds.
+constexpr size_t kFontFileLimit = 16 * platform::kMiB;
 constexpr int kGlyphRows = 13;
 constexpr int kMaxGlyphWidth = kGlyphWords - 1;
 
@@ -122,12 +124,18 @@ void LoadFontBytes(std::string_view bytes) {
 
 void LoadFont() {
   const platform::FileStamp stamp = platform::StampOfFile(kFontFile);
-  const std::optional<std::string> bytes = platform::ReadWholeFile(kFontFile);
-  if (!bytes || bytes->empty()) {
-    platform::PrintLine("Can't load ");
-    throw platform::RunEnded{1, "Can't load "};
+  std::string bytes;
+  std::string problem = platform::ReadFile(kFontFile, kFontFileLimit, bytes);
+  if (problem.empty() && bytes.empty()) problem = "the file is empty";
+  if (!problem.empty()) {
+    // The system's own words and the file on the screen; the reason on
+    // standard error.
+    const std::string message = "Can't load " + std::string(kFontFile);
+    platform::PrintLine(message);
+    std::fprintf(stderr, "%s: %s\n", message.c_str(), problem.c_str());
+    throw platform::RunEnded{1, message};
   }
-  LoadFontBytes(*bytes);
+  LoadFontBytes(bytes);
   Toolkit().fontStamp = stamp;
 }
 
@@ -161,6 +169,13 @@ void DrawFontText(std::string_view text, int x, int y, int colour) {
   DrawFontTextStyled(x, y, text, colour, kStylePlain);
 }
 
+void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, int y, int colour) {
+  LoadFontBytes(fontBytes);
+  // The desktop's font is no longer in the table, so the next text reads it.
+  Toolkit().fontReadThisRedraw = false;
+  for (char ch : text) DrawGlyph(x, y, static_cast<unsigned char>(ch), colour, kStylePlain);
+}
+
 void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour) {
   // The span is rounded to a 32-bit integer (ties to even) and halved with
   // truncation; 3.5 pixels a character is the centring estimate.
@@ -179,6 +194,13 @@ int FontTextWidth(std::string_view text, int style) {
   }
   if ((style & kStyleItalic) != 0) width += 3;
   return width;
+}
+
+std::string TextCutToWidth(std::string_view text, int room) {
+  if (FontTextWidth(text, kStylePlain) <= room) return std::string(text);
+  std::string cut(text);
+  while (!cut.empty() && FontTextWidth(cut + "...", kStylePlain) > room) cut.pop_back();
+  return cut + "...";
 }
 
 }  // namespace toolkit

@@ -2,6 +2,7 @@
 // before every string is drawn: 224 glyphs for codes 32..255, 13 pixels tall.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace toolkit {
@@ -22,7 +23,14 @@ void LoadFontBytes(std::string_view bytes);
 void DrawGlyph(int& x, int y, int code, int colour, int style);
 void DrawFontTextStyled(int& x, int y, std::string_view text, int colour, int style);
 void DrawFontText(std::string_view text, int x, int y, int colour);
+// DrawFontText in another font: the bytes of a font file, loaded into
+// FontGlyphs in place of the desktop's font (the next DrawFontText reads the
+// desktop's font again).
+void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, int y, int colour);
 void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour);
 int FontTextWidth(std::string_view text, int style);
+// The text as it fits in room pixels (plain style): whole, or cut short with
+// "..." where it would run past.
+std::string TextCutToWidth(std::string_view text, int room);
 
 }  // namespace toolkit

@@ -151,20 +151,20 @@ void SweepColumns(const Box& box, int background) {
   }
 }
 
-void DrawIconPicture(int x, int y, std::string_view file) {
+bool DrawIconPicture(int x, int y, std::string_view file) {
   // A file without the whole directory entry and picture header is no icon.
   const int64_t size = static_cast<int64_t>(file.size());
-  if (size < kIconDirectorySize) return;
+  if (size < kIconDirectorySize) return false;
   const int64_t picture = Long(file, kIconPictureOffset);
-  if (picture < 0 || picture > size - kIconHeaderSize) return;
+  if (picture < 0 || picture > size - kIconHeaderSize) return false;
   const int64_t width = Long(file, picture + 4);
   const int64_t storedHeight = Long(file, picture + 8);
   const int bits = Word(file, picture + 14);
   // The stored height counts the colour picture and the mask below it.
   const int64_t height = Word(file, 0) == 0 ? storedHeight / 2 : storedHeight;
-  if (bits != 4) return;
+  if (bits != 4) return false;
   const int background = platform::ReadPixel(x, y);
-  if (width <= 0 || height <= 0) return;
+  if (width <= 0 || height <= 0) return true;
 
   const int64_t rowsStart = picture + kIconHeaderSize + 4 * kIconPaletteEntries;
   const int64_t rowBytes = (width + 1) / 2;
@@ -173,7 +173,7 @@ void DrawIconPicture(int x, int y, std::string_view file) {
   // picture's bottom rows, and only they are drawn and swept.
   const int64_t dataBytes = BytesPresent(file, rowsStart, size);
   const int64_t rowsPresent = std::min(height, (dataBytes + stride - 1) / stride);
-  if (rowsPresent == 0) return;
+  if (rowsPresent == 0) return true;
   const int64_t firstRow = height - rowsPresent;
 
   const UnitRange rows = VisibleUnits(y + firstRow, 1, rowsPresent, kScreenHeight);
@@ -190,21 +190,22 @@ void DrawIconPicture(int x, int y, std::string_view file) {
   }
 
   // With a black background the sweeps would leave every pixel as it is.
-  if (background == 0) return;
+  if (background == 0) return true;
   const Box box{x, y + firstRow, x + width - 1, y + height - 1};
   SweepRows(box, background);
   SweepColumns(box, background);
+  return true;
 }
 
 }  // namespace
 
-void DrawBitmapBytes(std::string_view file, int x, int y) {
+bool DrawBitmapBytes(std::string_view file, int x, int y) {
   // A file without the whole of both headers is no bitmap.
-  if (file.size() < kBitmapPalette) return;
-  if (Word(file, 0) != kBitmapSignature) return;
-  if (Word(file, 30) != 0) return;
+  if (file.size() < kBitmapPalette) return false;
+  if (Word(file, 0) != kBitmapSignature) return false;
+  if (Word(file, 30) != 0) return false;
   const int bits = Word(file, 28);
-  if (bits != 1 && bits != 4 && bits != 8) return;
+  if (bits != 1 && bits != 4 && bits != 8) return false;
   const int64_t step = 8 / bits;
   const int64_t dataOffset = Word(file, 10);
   const int64_t width = Word(file, 18);
@@ -213,7 +214,7 @@ void DrawBitmapBytes(std::string_view file, int x, int y) {
   LoadBitmapPalette(file, 1 << bits);
   // A picture without area covers nothing: no box, no rows (a negative height
   // marks rows stored top first, which are not drawn).
-  if (width <= 0 || height <= 0) return;
+  if (width <= 0 || height <= 0) return true;
   const int64_t x2 = std::min<int64_t>(x + width - 1, kScreenWidth - 1);
   const int64_t y2 = std::min<int64_t>(y + height - 1, kScreenHeight - 1);
   const int64_t x1 = std::max(x, 0), y1 = std::max(y, 0);
@@ -221,7 +222,7 @@ void DrawBitmapBytes(std::string_view file, int x, int y) {
     platform::DrawLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
                        static_cast<int>(y2), 0, platform::LineKind::FilledBox);
   }
-  if (dataOffset < 0) return;
+  if (dataOffset < 0) return true;
 
   const int64_t rowBytes = (width + step - 1) / step;
   const int64_t stride = (rowBytes + 3) / 4 * 4;
@@ -239,21 +240,23 @@ void DrawBitmapBytes(std::string_view file, int x, int y) {
       DrawBitmapByte(bits, Byte(file, row + n), x + n * step, r);
     }
   }
+  return true;
 }
 
 void DrawBitmapFile(std::string_view file, int x, int y) {
-  const auto bytes = platform::ReadWholeFile(file);
+  const auto bytes = platform::ReadWholeFile(file, kPictureFileLimit);
   if (bytes) DrawBitmapBytes(*bytes, x, y);
 }
 
-void DrawIconBytes(int x, int y, std::string_view file) {
+bool DrawIconBytes(int x, int y, std::string_view file) {
   platform::HideMouse();
-  DrawIconPicture(x, y, file);
+  const bool drawn = DrawIconPicture(x, y, file);
   platform::ShowMouse();
+  return drawn;
 }
 
 void DrawIconFile(int x, int y, std::string_view file, int) {
-  const auto bytes = platform::ReadWholeFile(file);
+  const auto bytes = platform::ReadWholeFile(file, kPictureFileLimit);
   if (bytes) DrawIconBytes(x, y, *bytes);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "platform/items.h"
+#include "platform/message_text.h"
 #include "platform/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/paint.h"
@@ -12,14 +13,16 @@ namespace toolkit {
 namespace {
 
 constexpr std::string_view kThemeFile = "SYSTEM\\THEME.INI";
+// A name and three colours; anything longer is not a theme.
+constexpr size_t kThemeFileLimit = 64 * platform::kKiB;
 
 // A colour item must be a palette index: anything else is reported rather than
 // painted, naming the item so the file can be mended.
 int ReadColourItem(platform::ItemCursor& cursor, int item) {
   int16_t value = 0;
   const platform::ItemStatus status = platform::ReadNumberItem(cursor, value);
-  const std::string where = std::string(kThemeFile) + ", item " + std::to_string(item) + " \"" +
-                            std::string(cursor.item) + "\"";
+  const std::string where = std::string(kThemeFile) + ", item " + std::to_string(item) + " " +
+                            platform::QuotedText(cursor.item);
   switch (status) {
     case platform::ItemStatus::Ok:
       break;
@@ -49,9 +52,11 @@ ThemeSettings ParseTheme(std::string_view text) {
 }
 
 ThemeSettings ReadTheme() {
-  const std::optional<std::string> text = platform::ReadWholeFile(kThemeFile);
-  if (!text) platform::FatalError("File not found", kThemeFile);
-  return ParseTheme(*text);
+  std::string text;
+  const std::string problem = platform::ReadFile(kThemeFile, kThemeFileLimit, text);
+  if (problem == platform::kMissing) platform::FatalError("File not found", kThemeFile);
+  if (!problem.empty()) platform::FatalError(kThemeFile, problem);
+  return ParseTheme(text);
 }
 
 const ThemeSettings& PaintTheme() {

@@ -1,6 +1,7 @@
 #include "toolkit/windows.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/mouse.h"
 #include "platform/run.h"
@@ -70,6 +71,14 @@ void OpenWindow(int x1, int y1, int x2, int y2, std::string_view title, int wind
   t.FocusedButton = 0;
   ClearButtonFocus();
   RedrawScreen();
+}
+
+void HoldMainWindowClose() {
+  Toolkit().holdMainClose = true;
+}
+
+bool MainWindowCloseRequested() {
+  return std::exchange(Toolkit().mainCloseRequested, false);
 }
 
 void CloseWindow(int windowId) {

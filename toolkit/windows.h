@@ -8,6 +8,10 @@ namespace toolkit {
 
 void OpenWindow(int x1, int y1, int x2, int y2, std::string_view title, int windowId);
 void CloseWindow(int windowId);  // window 1 ends the run
+// The close box of window 1 ends the run, unless the program holds it: then a
+// click on it is only noted, for MainWindowCloseRequested (true once a click).
+void HoldMainWindowClose();
+bool MainWindowCloseRequested();
 void RemoveWindowControls(int windowId);
 
 void RemoveButton(int id);

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "designer/designer_state.h"
+#include "platform/files.h"
+#include "platform/machine.h"
 #include "tests/designer/designer_run.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
@@ -78,7 +81,7 @@ bool HasHandWrittenObjects() {
          p.PresTextStrings[1] == "Hello, world";
 }
 
-TEST(FileSelector, EmptyAnswersKeepTheFileAndSaveWritesBackToIt) {
+TEST(FileSelector, EmptyAnswersKeepTheFileAndACancelledSaveWritesNothing) {
   ProgramsOnPath programs;
   DesignerRun run(
       OpenWith("A.prs") + "shot before.png\n" + OpenWith("") + "shot after.png\n" + SaveWith(""),
@@ -89,12 +92,16 @@ TEST(FileSelector, EmptyAnswersKeepTheFileAndSaveWritesBackToIt) {
   // The empty Open only repainted: the screen is what it was.
   EXPECT_EQ(run.Space().Read("before.png"), run.Space().Read("after.png"));
   EXPECT_FALSE(run.Space().Read("before.png").empty());
-  EXPECT_EQ(run.Space().Read("A.prs"), kHandWrittenSaved);
+  // The Save was cancelled: A.prs is as it was written by hand, and the
+  // request offered A.prs on its second line.
+  EXPECT_EQ(run.Space().Read("A.prs"), kHandWritten);
+  EXPECT_EQ(run.Space().Read("FSELECT.INI"),
+            "\"Save\",\"C:\",\"\\\",\"*.prs\",135,115\r\n\"A.prs\"\r\n");
 }
 
 TEST(FileSelector, AQuotedAnswerWithACommaIsTakenWhole) {
   ProgramsOnPath programs;
-  DesignerRun run(OpenWith("\"my talk, part 2.prs\"") + SaveWith(""),
+  DesignerRun run(OpenWith("\"my talk, part 2.prs\"") + SaveWith("\"my talk, part 2.prs\""),
                   Files({{"my talk, part 2.prs", kHandWritten}}));
   EXPECT_EQ(Designer().FileName, "my talk, part 2.prs");
   EXPECT_TRUE(HasHandWrittenObjects());
@@ -155,19 +162,14 @@ TEST(FileSelector, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     std::string reason;
   };
   const Case cases[] = {
-      {"a directory that does not exist", "missing\\x.prs", nullptr,
-       "the file cannot be written: No such file or directory"},
+      {"a directory that does not exist", "missing\\x.prs", nullptr, "the folder does not exist"},
       {"a directory that is a file", "old.prs\\x.prs", nullptr,
-       "the file cannot be written: Not a directory"},
+       "a part of its path is not a folder"},
       {"a read-only file", "old.prs", "old.prs", "the file is read-only"},
-      {"a read-only directory", "ro\\old.prs", "ro",
-       "the file cannot be written: Permission denied"},
+      {"a read-only directory", "ro\\old.prs", "ro", "the folder is read-only"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    // Permissions of a directory do not stop the super-user; a read-only file
-    // is kept all the same.
-    if (c.readOnly && std::filesystem::path(c.readOnly) == "ro" && geteuid() == 0) continue;
     ProgramsOnPath programs;
     auto prepare = Files({{"old.prs", kHandWritten}, {"ro/old.prs", kHandWritten}});
     const char* readOnly = c.readOnly;
@@ -185,6 +187,29 @@ TEST(FileSelector, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Message");
     EXPECT_EQ(toolkit::ActiveWindow(), 2);
     chmod((run.Space().Dir() / "ro").c_str(), 0755);
+  }
+}
+
+TEST(FileSelector, AFailingStepOfASaveIsNamedAndTheOldFileStaysWhole) {
+  for (int s = 0; s < platform::kSaveSteps; ++s) {
+    const auto step = static_cast<platform::SaveStep>(s);
+    SCOPED_TRACE(std::string(platform::SaveStepName(step)));
+    ProgramsOnPath programs;
+    DesignerRun run(
+        SaveWith("old.prs"),
+        [step] {
+          Files({{"old.prs", kHandWritten}})();
+          platform::InjectedFileFaults() = {"old.prs", step, 1, EIO};
+        },
+        true);
+    platform::InjectedFileFaults() = {};
+    EXPECT_NE(run.Stderr().find("old.prs was not saved: an input/output error (while " +
+                                std::string(platform::SaveStepName(step)) + ")"),
+              std::string::npos)
+        << run.Stderr();
+    EXPECT_EQ(run.Space().Read("old.prs"), kHandWritten);
+    EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / ".old.prs.new"));
+    EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Message");
   }
 }
 
@@ -212,25 +237,70 @@ TEST(FileSelector, ARefusedOpenKeepsThePresentationAndItsFileName) {
     const char* answer;
     const char* message;
   };
+  // Whatever the file is, the designer does not wait on it or read it without
+  // end: it says why and goes on.
   const Case cases[] = {
       {"bad.prs", "bad.prs was not opened: line 7: page number 51 is outside 1..50"},
-      {"nothere.prs", "nothere.prs was not opened: the file cannot be opened"},
+      {"nothere.prs", "nothere.prs was not opened: the file does not exist"},
+      {"folder.prs", "folder.prs was not opened: it is a folder"},
+      {"fifo.prs", "fifo.prs was not opened: it is a FIFO, not a regular file"},
+      {"/dev/null", "/dev/null was not opened: it is a device, not a regular file"},
+      {"huge.prs",
+       "huge.prs was not opened: it is too large (107374182400 bytes; the limit is 64 MiB)"},
+  };
+  const auto prepare = [] {
+    Files({{"A.prs", kHandWritten}, {"bad.prs", kPageTooHigh}, {"huge.prs", ""}})();
+    std::filesystem::create_directory("folder.prs");
+    ASSERT_EQ(mkfifo("fifo.prs", 0644), 0);
+    std::filesystem::resize_file("huge.prs", 100ull << 30);  // sparse: nothing is written
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     ProgramsOnPath programs;
-    // After the message, a Save without a new name still goes to A.prs, never
-    // to the file that was refused.
-    DesignerRun run(OpenWith("A.prs") + OpenWith(c.answer) + Click(kMessageOk) + SaveWith(""),
-                    Files({{"A.prs", kHandWritten}, {"bad.prs", kPageTooHigh}}), true);
+    // After the message, the Save request still offers A.prs, never the file
+    // that was refused.
+    DesignerRun run(OpenWith("A.prs") + OpenWith(c.answer) + Click(kMessageOk) + SaveWith("A.prs"),
+                    prepare, true);
     EXPECT_NE(run.Stderr().find(c.message), std::string::npos) << run.Stderr();
     EXPECT_TRUE(HasHandWrittenObjects());
     EXPECT_EQ(Designer().FileName, "A.prs");
     EXPECT_EQ(toolkit::Toolkit().CircleTable[1].radius, 50);
     EXPECT_EQ(run.Space().Read("bad.prs"), kPageTooHigh);
     EXPECT_EQ(run.Space().Read("A.prs"), kHandWrittenSaved);
+    EXPECT_EQ(run.Space().Read("FSELECT.INI"),
+              "\"Save\",\"C:\",\"\\\",\"*.prs\",135,115\r\n\"A.prs\"\r\n");
     EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "nothere.prs"));
   }
+}
+
+TEST(FileSelector, AHalfUnderstoodFileSaysWhatIsLostAndCountsAsChanged) {
+  ProgramsOnPath programs;
+  const std::string half = "page\r\n1\r\nanimate\r\ncircle\r\n1,2,3,4,9\r\nwait\r\n";
+  DesignerRun run(OpenWith("half.prs") + "shot message.png\n" + Click(kMessageOk),
+                  Files({{"half.prs", half}}), true);
+  EXPECT_NE(run.Stderr().find("2 lines of half.prs were not understood (the first is line 3) and "
+                              "will not be saved"),
+            std::string::npos)
+      << run.Stderr();
+  EXPECT_EQ(Designer().FileName, "half.prs");
+  EXPECT_EQ(Designer().pres.PresCircleTable[1].radius, 3);
+  EXPECT_EQ(toolkit::ActiveWindow(), 1);
+  EXPECT_EQ(platform::HostWindowTitle(), "half.prs * - Norvane OS Presentations");
+  EXPECT_EQ(run.Space().Read("half.prs"), half);
+}
+
+TEST(FileSelector, AForeignFileIsRefusedAndNothingChanges) {
+  ProgramsOnPath programs;
+  const std::string letter = "Dear Anna,\nthe talk is on Friday.\n";
+  DesignerRun run(OpenWith("A.prs") + OpenWith("letter.prs") + Click(kMessageOk) + Click(kSave),
+                  Files({{"A.prs", kHandWritten}, {"letter.prs", letter}}), true);
+  EXPECT_NE(run.Stderr().find("letter.prs was not opened: not a presentation script"),
+            std::string::npos)
+      << run.Stderr();
+  EXPECT_EQ(Designer().FileName, "A.prs");
+  EXPECT_TRUE(HasHandWrittenObjects());
+  EXPECT_EQ(platform::HostWindowTitle(), "A.prs - Norvane OS Presentations");
+  EXPECT_EQ(run.Space().Read("letter.prs"), letter);
 }
 
 TEST(FileSelector, AMissingSelectorIsAnEmptyAnswerNotAStaleOne) {

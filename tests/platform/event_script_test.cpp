@@ -136,15 +136,21 @@ TEST(EventScript, ABadLineIsReportedWithItsNumberBeforeAnythingRuns) {
       {"type", "line 1: \"type\" needs the text after one blank"},
       {"shot", "line 1: \"shot\" needs a file name"},
       {"Move 1 2", "line 1: unknown step \"Move\""},
+      {"idle 99999999999999999999", "line 1: \"idle\": \"99999999999999999999\" is too large"},
+      {"idle 4294967296", "line 1: \"idle\": \"4294967296\" is too large"},
+      // Control characters are escaped, and a long line is cut.
+      {"ju\x1b[2Jmp\x7f 1", "line 1: unknown step \"ju\\x1B[2Jmp\\x7F\""},
+      {std::string(10'000'000, 'x'), "line 1: unknown step \"" + std::string(40, 'x') + "...\""},
   };
   for (const Case& c : cases) {
     try {
       ResetMachineHeadless(c.script);
       ADD_FAILURE() << "accepted: " << c.script;
     } catch (const RunEnded& end) {
-      EXPECT_EQ(end.status, 2) << c.script;
+      EXPECT_EQ(end.status, 2) << c.script.substr(0, 40);
+      EXPECT_LT(end.message.size(), 300u) << "one readable line";
       EXPECT_EQ(end.message.find("event script: " + c.message), 0u)
-          << c.script << "\ngave: " << end.message;
+          << c.script.substr(0, 40) << "\ngave: " << end.message;
     }
   }
 }

@@ -64,6 +64,44 @@ TEST(FilesTest, ReadWholeFile) {
   EXPECT_FALSE(FileExists("dir\\nothing"));
 }
 
+TEST(FilesTest, OnlyARegularFileWithinTheLimitIsReadAndEveryOtherSaysWhy) {
+  Workspace ws(false);
+  ws.Write("limit.bin", std::string(1000, 'x'));
+  ws.Write("over.bin", std::string(1001, 'x'));
+  ws.Write("sparse.bin", "");
+  fs::resize_file(ws.Dir() / "sparse.bin", 100ull << 30);  // 100 GB of nothing on disk
+  fs::create_directory(ws.Dir() / "folder");
+  ASSERT_EQ(::mkfifo("fifo", 0644), 0);  // with no writer: opening it would wait
+  ws.Write("locked.bin", "x");
+  fs::permissions(ws.Dir() / "locked.bin", fs::perms::none);
+  const struct {
+    std::string name, problem;
+  } cases[] = {
+      {"limit.bin", ""},
+      {"over.bin", "it is too large (1001 bytes; the limit is 1000 bytes)"},
+      {"sparse.bin", "it is too large (107374182400 bytes; the limit is 1000 bytes)"},
+      {"missing.bin", std::string(kMissing)},
+      {"folder", std::string(kFolder)},
+      {"fifo", "it is a FIFO, not a regular file"},
+      {"/dev/null", "it is a device, not a regular file"},
+      {"limit.bin/x", "a part of its path is not a folder"},
+      // Permissions do not hold back the superuser.
+      {"locked.bin", ::geteuid() == 0 ? "" : std::string(kDenied)},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = "stale";
+    EXPECT_EQ(ReadFile(c.name, 1000, bytes), c.problem) << c.name;
+    if (!c.problem.empty()) {
+      EXPECT_EQ(bytes, "") << c.name;
+    }
+  }
+  std::string bytes;
+  EXPECT_EQ(ReadFile("limit.bin", 1000, bytes), "");
+  EXPECT_EQ(bytes, std::string(1000, 'x'));
+  EXPECT_EQ(ReadFile("sparse.bin", 4 * kMiB, bytes),
+            "it is too large (107374182400 bytes; the limit is 4 MiB)");
+}
+
 TEST(FilesTest, WriteFileSafelyReplacesTheFileItMaps) {
   Workspace ws(false);
   ws.Write("System/Theme.ini", "old");
@@ -89,10 +127,10 @@ TEST(FilesTest, WriteFileSafelyReplacesTheFileItMaps) {
 
 TEST(FilesTest, AFailedWriteSaysWhyAndLeavesTheTargetAlone) {
   Workspace ws(false);
-  EXPECT_EQ(WriteFileSafely("NoDir\\x.txt", "x"), "No such file or directory");
+  EXPECT_EQ(WriteFileSafely("NoDir\\x.txt", "x"), "the folder does not exist");
   // A directory where the file should go cannot be replaced.
   fs::create_directories(ws.Dir() / "Taken" / "inside");
-  EXPECT_NE(WriteFileSafely("taken", "x"), "");
+  EXPECT_EQ(WriteFileSafely("taken", "x"), kFolder);
   EXPECT_TRUE(fs::is_directory(ws.Dir() / "Taken" / "inside"));
   EXPECT_EQ(EntriesIn(ws.Dir()), 1u) << "no temporary file left";
 
@@ -110,7 +148,7 @@ TEST(FilesTest, AFailedWriteSaysWhyAndLeavesTheTargetAlone) {
   if (::geteuid() != 0) {  // permissions do not hold back the superuser
     ws.Write("Locked/file.txt", "kept");
     fs::permissions(ws.Dir() / "Locked", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(WriteFileSafely("locked\\file.txt", "lost"), "Permission denied");
+    EXPECT_EQ(WriteFileSafely("locked\\file.txt", "lost"), kReadOnlyFolder);
     EXPECT_EQ(ws.Read("Locked/file.txt"), "kept");
     fs::permissions(ws.Dir() / "Locked", fs::perms::owner_all);
   }

@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,8 @@ void ReadForever() {
 TEST(RunProgram, BadOptionsAreUsageErrorsBeforeAnythingRuns) {
   testing_support::Workspace workspace(false);
   workspace.Write("bad.txt", "move 1 2\n\nclick 1\n");
+  std::filesystem::create_directory("steps");
+  ASSERT_EQ(mkfifo("fifo.txt", 0644), 0);  // with no writer: opening it would wait
   struct Case {
     std::initializer_list<std::string> args;
     std::string message;
@@ -59,8 +62,12 @@ TEST(RunProgram, BadOptionsAreUsageErrorsBeforeAnythingRuns) {
       {{"--headless", "--events"}, "prog: --events needs a file"},
       {{"--headless", "--screenshot", ""}, "prog: --screenshot needs a file name"},
       {{"--events", "bad.txt"}, "prog: --events needs --headless"},
-      {{"--headless", "--events", "missing.txt"}, "prog: cannot read missing.txt: No such file"},
+      {{"--headless", "--events", "missing.txt"},
+       "prog: cannot read missing.txt: the file does not exist"},
       {{"--headless", "--events", "bad.txt"}, "prog: bad.txt: line 3: \"click\" needs X Y"},
+      {{"--headless", "--events", "steps"}, "prog: cannot read steps: it is a folder"},
+      {{"--headless", "--events", "fifo.txt"},
+       "prog: cannot read fifo.txt: it is a FIFO, not a regular file"},
       {{}, "prog: this build has no window support; run it with --headless"},
   };
   for (const Case& c : cases) {

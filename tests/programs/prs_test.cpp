@@ -1,6 +1,9 @@
 // The prs tool run from build/bin as a person would run it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,9 +44,20 @@ TEST(Prs, ChecksAndRewrites) {
   PrsRun run = Prs(ws, "check bad.prs");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "prs: bad.prs: line 4: \"x\" is not a whole number\n");
+  // Half understood: a warning, and the designer would open it.
+  ws.Write("half.prs", "page\r\n1\r\nanimate\r\nwait\r\ncircle\r\n1,2,3,4,5\r\n");
+  run = Prs(ws, "check half.prs");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "prs: 2 lines of half.prs were not understood (the first is line 3) and will not be "
+            "saved\n");
+  ws.Write("letter.prs", "Dear Anna,\nthe talk is on Friday.\n");
+  run = Prs(ws, "check letter.prs");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "prs: letter.prs: not a presentation script\n");
   run = Prs(ws, "check missing.prs");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "prs: missing.prs: the file cannot be opened\n");
+  EXPECT_EQ(run.err, "prs: missing.prs: the file does not exist\n");
 
   run = Prs(ws, "rewrite good.prs out.prs");
   EXPECT_EQ(run.status, 0) << run.err;
@@ -74,7 +88,48 @@ TEST(Prs, ChecksAndRewrites) {
 
   run = Prs(ws, "rewrite good.prs nodir/out.prs");
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(run.err.starts_with("prs: nodir/out.prs: the file cannot be written")) << run.err;
+  EXPECT_EQ(run.err, "prs: nodir/out.prs: the folder does not exist\n");
+}
+
+// Neither reading nor writing waits on a FIFO or changes what is not a
+// regular file; each says what the file is.
+TEST(Prs, OnlyRegularFilesAreReadOrReplaced) {
+  namespace fs = std::filesystem;
+  testing_support::Workspace ws(false);
+  ws.Write("good.prs", "page\n1\n");
+  ws.Write("huge.prs", "");
+  fs::resize_file(ws.Dir() / "huge.prs", 100ull << 30);
+  fs::create_directory(ws.Dir() / "folder.prs");
+  ASSERT_EQ(mkfifo("fifo.prs", 0644), 0);
+  const bool root = geteuid() == 0;
+  // A device node of its own in the scratch folder: the system's /dev/full.
+  if (root) {
+    ASSERT_EQ(mknod("full", S_IFCHR | 0666, makedev(1, 7)), 0);
+  }
+  const struct {
+    std::string arguments, err;
+  } cases[] = {
+      {"check huge.prs",
+       "prs: huge.prs: it is too large (107374182400 bytes; the limit is 64 MiB)\n"},
+      {"check folder.prs", "prs: folder.prs: it is a folder\n"},
+      {"check fifo.prs", "prs: fifo.prs: it is a FIFO, not a regular file\n"},
+      {"check /dev/zero", "prs: /dev/zero: it is a device, not a regular file\n"},
+      {"rewrite good.prs folder.prs", "prs: folder.prs: it is a folder\n"},
+      {"rewrite good.prs fifo.prs", "prs: fifo.prs: it is a FIFO, not a regular file\n"},
+      {"rewrite good.prs full", "prs: full: it is a device, not a regular file\n"},
+  };
+  for (const auto& c : cases) {
+    if (c.arguments.ends_with(" full") && !root) continue;  // mknod needs the superuser
+    SCOPED_TRACE(c.arguments);
+    const PrsRun run = Prs(ws, c.arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+  }
+  EXPECT_TRUE(fs::is_directory(ws.Dir() / "folder.prs"));
+  EXPECT_TRUE(fs::is_fifo(ws.Dir() / "fifo.prs"));
+  if (root) {
+    EXPECT_TRUE(fs::is_character_file(ws.Dir() / "full"));
+  }
 }
 
 TEST(Prs, ListsPagesAndObjectsInOrder) {

@@ -1,5 +1,6 @@
 // The picture viewer run as a user would: headless, with the end screenshot.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -70,6 +71,10 @@ TEST(ViewProgram, EndsWhenTheCloseBoxIsClicked) {
 TEST(ViewProgram, RefusesWhatItCannotShow) {
   testing_support::Workspace workspace;
   workspace.Write("notes.txt", "text");
+  workspace.Write("huge.bmp", "");
+  std::filesystem::resize_file("huge.bmp", 100ull << 30);  // sparse
+  std::filesystem::create_directory("folder.bmp");
+  ASSERT_EQ(mkfifo("fifo.ico", 0644), 0);
   struct Case {
     std::string arguments;
     int status;
@@ -80,6 +85,9 @@ TEST(ViewProgram, RefusesWhatItCannotShow) {
       {"a.bmp b.bmp", 2, "norvane-view: expected one picture file"},
       {"notes.txt", 2, "norvane-view: the file's name must end in .bmp or .ico"},
       {"missing.bmp", 1, "File not found: missing.bmp"},
+      {"folder.bmp", 1, "folder.bmp: it is a folder"},
+      {"fifo.ico", 1, "fifo.ico: it is a FIFO, not a regular file"},
+      {"huge.bmp", 1, "huge.bmp: it is too large (107374182400 bytes; the limit is 64 MiB)"},
   };
   for (const auto& c : cases) {
     std::string output;

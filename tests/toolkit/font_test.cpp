@@ -1,8 +1,11 @@
 #include "toolkit/font.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "tests/toolkit/toolkit_fixture.h"
 
@@ -10,6 +13,7 @@ namespace toolkit_test {
 namespace {
 
 using namespace toolkit;
+namespace fs = std::filesystem;
 
 // 'L': a full-height left column and a bottom row, three columns wide.
 const std::vector<uint16_t> kL = {0x1FFF, 0x0001, 0x0001};
@@ -158,26 +162,40 @@ TEST_F(FontTest, GlyphsHeldBetweenTextsGiveWayToChangesOfTheFile) {
   } catch (const platform::RunEnded& ended) {
     status = ended.status;
   }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load \n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load fonts\\verdana.fon\n");
   EXPECT_EQ(status, 1);
 }
 
-TEST_F(FontTest, MissingOrEmptyFontEndsTheRunEvenForAnEmptyText) {
-  for (bool remove : {true, false}) {
-    SCOPED_TRACE(remove ? "missing" : "empty");
-    if (remove) {
-      std::filesystem::remove(ws_.Dir() / "fonts" / "verdana.fon");
-    } else {
-      UseFont("");
-    }
+TEST_F(FontTest, AFontThatCannotBeLoadedEndsTheRunNamingTheFileEvenForAnEmptyText) {
+  const fs::path font = ws_.Dir() / "fonts" / "verdana.fon";
+  const struct {
+    const char* what;
+    void (*make)(const fs::path&);
+    const char* reason;
+  } cases[] = {
+      {"missing", [](const fs::path&) {}, "the file does not exist"},
+      {"empty", [](const fs::path& f) { std::ofstream{f}; }, "the file is empty"},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "it is a folder"},
+      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); },
+       "it is a FIFO, not a regular file"},
+      {"too large", [](const fs::path& f) { fs::resize_file((std::ofstream{f}, f), 17 << 20); },
+       "it is too large (17825792 bytes; the limit is 16 MiB)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(font);
+    c.make(font);
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     int status = -1;
     try {
       DrawFontText("", 10, 20, 0);
     } catch (const platform::RunEnded& ended) {
       status = ended.status;
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load \n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load fonts\\verdana.fon\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("Can't load fonts\\verdana.fon: ") + c.reason + "\n");
     EXPECT_EQ(status, 1);
   }
 }

@@ -138,8 +138,8 @@ TEST_F(RedrawTest, EveryRedrawReadsTheFontAfresh) {
   EXPECT_EQ(Pixel(111, 152), 0);
   UseFont("");
   testing::internal::CaptureStdout();
-  EXPECT_EQ(RunEndReport([] { RedrawScreen(); }), "Can't load ");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load \n");
+  EXPECT_EQ(RunEndReport([] { RedrawScreen(); }), "Can't load fonts\\verdana.fon");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load fonts\\verdana.fon\n");
   EXPECT_FALSE(Toolkit().redrawRunning);
   UseFont(DotFont());  // texts outside a redraw read the file at every call again
   DrawFontText("A", 300, 400, 0);

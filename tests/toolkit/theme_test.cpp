@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "tests/toolkit/toolkit_fixture.h"
@@ -50,13 +52,31 @@ TEST_F(ThemeTest, BadFilesEndTheRunWithAReport) {
            Case{"Blue,9,8,16", "Illegal function call: SYSTEM\\THEME.INI, item 4 \"16\""},
            Case{"Blue,-1,8,7", "Illegal function call: SYSTEM\\THEME.INI, item 2 \"-1\""},
            Case{"Blue,99999,8,7", "Overflow: SYSTEM\\THEME.INI, item 2 \"99999\""},
+           // What reaches the terminal is one readable line.
+           Case{"Blue,9,\x1b]0;x\x07\x1b[2J,7",
+                "Type mismatch: SYSTEM\\THEME.INI, item 3 \"\\x1B]0;x\\x07\\x1B[2J\""},
+           Case{"Blue,9,8,77777777777777777777777777777777777777777777777777",
+                "Overflow: SYSTEM\\THEME.INI, item 4 "
+                "\"7777777777777777777777777777777777777777...\""},
        }) {
     SCOPED_TRACE(c.file);
     ws_.Write("SYSTEM/THEME.INI", c.file);
     EXPECT_EQ(RunEndReport([] { ReadTheme(); }), c.report);
   }
-  std::filesystem::remove(ws_.Dir() / "SYSTEM" / "THEME.INI");
+  const std::filesystem::path theme = ws_.Dir() / "SYSTEM" / "THEME.INI";
+  std::filesystem::remove(theme);
   EXPECT_EQ(RunEndReport([] { ReadTheme(); }), "File not found: SYSTEM\\THEME.INI");
+  ASSERT_EQ(mkfifo(theme.c_str(), 0644), 0);  // read, it would wait for a writer
+  EXPECT_EQ(RunEndReport([] { ReadTheme(); }),
+            "SYSTEM\\THEME.INI: it is a FIFO, not a regular file");
+  std::filesystem::remove(theme);
+  std::filesystem::create_directory(theme);
+  EXPECT_EQ(RunEndReport([] { ReadTheme(); }), "SYSTEM\\THEME.INI: it is a folder");
+  std::filesystem::remove(theme);
+  ws_.Write("SYSTEM/THEME.INI", "");
+  std::filesystem::resize_file(theme, 1 << 20);
+  EXPECT_EQ(RunEndReport([] { ReadTheme(); }),
+            "SYSTEM\\THEME.INI: it is too large (1048576 bytes; the limit is 64 KiB)");
 }
 
 }  // namespace

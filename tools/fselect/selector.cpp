@@ -95,6 +95,11 @@ std::string ParseSelectorRequest(std::string_view text, SelectorRequest& out) {
       return "line " + std::to_string(cursor.line) + ": " + ItemProblem(status);
     }
   }
+  // A second line is optional: without one (or with nothing readable on it)
+  // the name field starts empty.
+  if (std::string name; platform::ReadTextItem(cursor, name) == platform::ItemStatus::Ok) {
+    request.currentName = name;
+  }
   if (request.pattern.empty()) request.pattern = "*";
   out = request;
   return {};
@@ -187,9 +192,11 @@ void RunFileSelector() {
   ResetSelector();
   // A stale answer must never stand for this run's, whatever happens below.
   WriteAnswer({});
-  std::optional<std::string> request = platform::ReadWholeFile(kRequestFile);
-  if (!request) platform::FatalError("File not found", kRequestFile);
-  std::string problem = ParseSelectorRequest(*request, gState.request);
+  std::string request;
+  std::string problem = platform::ReadFile(kRequestFile, kExchangeFileLimit, request);
+  if (problem == platform::kMissing) platform::FatalError("File not found", kRequestFile);
+  if (!problem.empty()) platform::FatalError(kRequestFile, problem);
+  problem = ParseSelectorRequest(request, gState.request);
   if (!problem.empty()) platform::FatalError(std::string(kRequestFile) + " " + problem);
 
   if (platform::Options().headless) {

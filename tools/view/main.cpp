@@ -14,6 +14,7 @@
 #include "platform/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
+#include "toolkit/pictures.h"
 #include "toolkit/windows.h"
 
 namespace {
@@ -43,7 +44,10 @@ void View() {
   const std::string& file = args[0];
   const std::string ext = LowerExtension(file);
   if (ext != ".bmp" && ext != ".ico") UsageError("the file's name must end in .bmp or .ico");
-  if (!platform::FileExists(file)) platform::FatalError("File not found", file);
+  std::string bytes;
+  const std::string problem = platform::ReadFile(file, toolkit::kPictureFileLimit, bytes);
+  if (problem == platform::kMissing) platform::FatalError("File not found", file);
+  if (!problem.empty()) platform::FatalError(file, problem);
 
   platform::SetGraphicsMode();
   platform::ShowMouse();

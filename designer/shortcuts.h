@@ -1,0 +1,15 @@
+// The designer's keyboard outside text entry: Ctrl+N New, Ctrl+O Open,
+// Ctrl+S Save, Ctrl+Z Undo, Ctrl+Y Redo, PgUp and PgDn the previous and next
+// page, F5 the show from the current page, Delete the selected object, Escape
+// no selection, Enter the selected object's property window.
+#pragma once
+
+namespace designer {
+
+// Takes every key waiting and carries out the shortcuts among them while the
+// main window is active; every other key goes nowhere, so nothing typed
+// outside a field reaches a later text entry. Costs no read of the keyboard
+// (no tick of the input script) when no key waits.
+void TakeShortcutKeys();
+
+}  // namespace designer

@@ -1,0 +1,14 @@
+// Builds without the PDF library: an export to PDF is refused with the reason.
+#include "show/export_pdf.h"
+
+namespace show {
+
+void StartPdf() {}
+
+void AddScreenToPdf() {}
+
+std::string SavePdf(std::string_view) {
+  return "this build cannot write PDF files; export to a folder of PNG files instead";
+}
+
+}  // namespace show

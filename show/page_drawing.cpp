@@ -1,0 +1,161 @@
+// How the show draws a page: the display's own operations for backdrops and
+// shapes, the toolkit's text, bitmap and icon drawing for the rest.
+#include <cstdio>
+#include <optional>
+
+#include "platform/display.h"
+#include "platform/files.h"
+#include "show/show_state.h"
+#include "toolkit/font.h"
+#include "toolkit/pictures.h"
+
+namespace show {
+
+namespace {
+
+using designer::Kind;
+using platform::LineKind;
+
+void Warn(const std::string& what) {
+  std::fprintf(stderr, "show: %s\n", what.c_str());
+}
+
+PortFont* FindPort(ShowState& s, int port) {
+  for (int i = 0; i < s.fontCount; ++i) {
+    if (s.fonts[i].port == port) return &s.fonts[i];
+  }
+  return nullptr;
+}
+
+// The font of a port, entered (undeclared) on its first use when no font
+// declares it; nullptr only when the table is full.
+PortFont* PortOfText(ShowState& s, int port) {
+  if (PortFont* font = FindPort(s, port)) return font;
+  if (s.fontCount == kMaxPorts) return nullptr;
+  PortFont& font = s.fonts[s.fontCount++];
+  font = PortFont{};
+  font.port = static_cast<int16_t>(port);
+  return &font;
+}
+
+void WarnOnce(PortFont& font) {
+  if (font.usable || font.warned) return;
+  font.warned = true;
+  const std::string port = "font port " + std::to_string(font.port);
+  if (!font.declared) {
+    Warn(port + " is not declared by any fopen; its texts use the desktop's font");
+  } else {
+    Warn(port + ": " + font.file + " is missing or empty; its texts use the desktop's font");
+  }
+}
+
+void DrawText(ShowState& s, int slot) {
+  const designer::Presentation& p = *s.pres;
+  const designer::TextRecord& t = p.PresTextTable[slot];
+  const std::string& text = p.PresTextStrings[slot];
+  PortFont* font = PortOfText(s, t.font);
+  if (font != nullptr) WarnOnce(*font);
+  if (font != nullptr && font->usable) {
+    toolkit::DrawFontTextIn(font->bytes, text, t.x, t.y, t.colour);
+  } else if (!s.sources.desktopFont.empty()) {
+    toolkit::DrawFontTextIn(s.sources.desktopFont, text, t.x, t.y, t.colour);
+  } else {
+    toolkit::DrawFontText(text, t.x, t.y, t.colour);
+  }
+}
+
+// A picture that cannot be read, or is not a picture the desktop draws,
+// draws nothing and is named once.
+void WarnPicture(ShowState& s, const std::string& file) {
+  for (int i = 0; i < s.warnedPictureCount; ++i) {
+    if (s.warnedPictures[i] == file) return;
+  }
+  if (s.warnedPictureCount < kMaxObjects) s.warnedPictures[s.warnedPictureCount++] = file;
+  Warn("picture " + file + " is missing or cannot be drawn; nothing is drawn for it");
+}
+
+void DrawPicture(ShowState& s, Kind kind, int slot) {
+  const designer::Presentation& p = *s.pres;
+  const std::string& file =
+      kind == designer::KindBitmap ? p.PresBitmapFiles[slot] : p.PresIconFiles[slot];
+  const std::optional<std::string> bytes = platform::ReadWholeFile(PresentationFile(file));
+  bool drawn = false;
+  if (bytes && kind == designer::KindBitmap) {
+    const designer::BitmapRecord& b = p.PresBitmapTable[slot];
+    drawn = toolkit::DrawBitmapBytes(*bytes, b.x, b.y);
+  } else if (bytes) {
+    const designer::IconRecord& i = p.PresIconTable[slot];
+    drawn = toolkit::DrawIconBytes(i.x, i.y, *bytes);
+  }
+  if (!drawn) WarnPicture(s, file);
+}
+
+}  // namespace
+
+std::string PresentationFile(std::string_view name) {
+  const std::string& folder = Show().sources.folder;
+  if (folder.empty()) return std::string(name);
+  return folder + "/" + std::string(name);
+}
+
+void PrepareFonts() {
+  ShowState& s = Show();
+  const designer::Presentation& p = *s.pres;
+  s.fontCount = 0;
+  for (int slot = 1; slot <= designer::kUsableSlots; ++slot) {
+    const designer::FontRecord& f = p.PresFontTable[slot];
+    if (f.port == 0) continue;  // Save writes no such font
+    PortFont* font = PortOfText(s, f.port);
+    font->declared = true;
+    font->file = p.PresFontFiles[slot];
+    std::optional<std::string> bytes = platform::ReadWholeFile(PresentationFile(font->file));
+    font->usable = bytes && !bytes->empty();
+    font->bytes = font->usable ? std::move(*bytes) : std::string();
+  }
+}
+
+void StartPage() {
+  platform::SetStandardColourRegisters();
+  platform::DrawLine(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1, 0,
+                     LineKind::FilledBox);
+}
+
+void DrawObject(const designer::ObjectRef& object) {
+  ShowState& s = Show();
+  const designer::Presentation& p = *s.pres;
+  const int slot = object.slot;
+  switch (object.kind) {
+    case designer::KindBackdrop:
+      platform::DrawLine(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1,
+                         p.PresBackdropTable[slot].colour, LineKind::FilledBox);
+      break;
+    case designer::KindText:
+      DrawText(s, slot);
+      break;
+    case designer::KindLine:
+    case designer::KindBox:
+    case designer::KindFilledBox: {
+      const designer::ShapeRecord& r = designer::ShapeTable(p, object.kind)[slot];
+      const LineKind kind = object.kind == designer::KindLine  ? LineKind::Line
+                            : object.kind == designer::KindBox ? LineKind::Box
+                                                               : LineKind::FilledBox;
+      platform::DrawLine(r.x1, r.y1, r.x2, r.y2, r.colour, kind);
+      break;
+    }
+    case designer::KindCircle: {
+      const designer::CircleRecord& c = p.PresCircleTable[slot];
+      platform::DrawCircle(c.x, c.y, c.radius, c.colour);
+      break;
+    }
+    case designer::KindBitmap:
+    case designer::KindIcon:
+      DrawPicture(s, object.kind, slot);
+      break;
+    case designer::KindFont:
+    case designer::KindWait:
+    case designer::KindPage:
+      break;
+  }
+}
+
+}  // namespace show

@@ -1,0 +1,43 @@
+// The show: a presentation played on the whole screen, page by page, as its
+// audience sees it. Each page starts from the standard colour registers and a
+// screen of colour 0, and its objects are drawn in the order Save writes them.
+// The show stops at every wait and at the end of every page whose last object
+// is not a wait; the viewer goes on, back, to the first or the last page.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "presentation/presentation.h"
+
+namespace show {
+
+// Where the show finds what a presentation names: its folder (fonts and
+// pictures are found relative to it; empty for the current folder) and the
+// desktop's own font (the bytes of a font file; empty: the toolkit's font in
+// the current folder, read as every text of the desktop reads it).
+struct ShowSources {
+  std::string folder;
+  std::string desktopFont;
+};
+
+// Plays p from the first shown page at or after fromPage, with the pointer
+// hidden, until the viewer goes on past the last stop or presses Escape. The
+// screen is left as the show last drew it. Returns false, showing nothing,
+// when no page is shown from fromPage on.
+bool PlayShow(const designer::Presentation& p, const ShowSources& sources, int fromPage);
+
+// Draws the pages without a window from the first shown page at or after
+// fromPage on, and writes the screen at the end of each: into the PDF file
+// `out` (a name ending in ".pdf" in any case), one PDF page a page, else into
+// the folder `out` (made when missing) as page-NN.png, and with `steps` also
+// page-NN-K.png at every stop K = 1, 2, ... of page NN. Every file is written
+// safely. Returns what went wrong, empty on success.
+std::string ExportShow(const designer::Presentation& p, const ShowSources& sources, int fromPage,
+                       std::string_view out, bool steps);
+
+// The first page at or after fromPage that a show shows (page 1 and every
+// page that is declared or holds objects, as Save writes them); 0 when none.
+int FirstShownPage(const designer::Presentation& p, int fromPage);
+
+}  // namespace show

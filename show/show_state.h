@@ -1,0 +1,77 @@
+// The show's tables: the objects of the pages shown, in the order Save writes
+// them; the stops; the font of every port; the pictures already warned about.
+// One plain struct, filled when a show is prepared. Internal to the show.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "presentation/presentation.h"
+#include "show/show.h"
+
+namespace show {
+
+// Fonts have no page, so at most the other nine kinds' slots are shown.
+constexpr int kMaxObjects = (designer::KindWait - 1) * designer::kUsableSlots;
+constexpr int kMaxStops = kMaxObjects + designer::kPages;
+// Every declared port, and every port a text names without a declaration.
+constexpr int kMaxPorts = 2 * designer::kUsableSlots;
+
+// The screen of `page` once the objects [first, end) of the object table are
+// drawn on a fresh page; `first` is the page's first object.
+struct Stop {
+  int16_t page = 0;
+  int16_t first = 0;
+  int16_t end = 0;
+};
+
+// The font of a port: the declared file's bytes, or none (the desktop's font
+// is used, with one warning).
+struct PortFont {
+  int16_t port = 0;
+  bool declared = false;
+  bool usable = false;
+  bool warned = false;
+  std::string file;
+  std::string bytes;
+};
+
+struct ShowState {
+  const designer::Presentation* pres = nullptr;
+  ShowSources sources;
+  designer::ObjectRef objects[kMaxObjects] = {};
+  int objectCount = 0;
+  Stop stops[kMaxStops] = {};
+  int stopCount = 0;
+  PortFont fonts[kMaxPorts];
+  int fontCount = 0;
+  std::string warnedPictures[kMaxObjects];
+  int warnedPictureCount = 0;
+  int shownStop = -1;  // the stop the screen shows, -1 before the first
+};
+
+ShowState& Show();
+
+// Fills the tables for p: the pages shown, their stops, the fonts of its ports
+// (their files read now). Nothing is drawn.
+void PrepareShow(const designer::Presentation& p, const ShowSources& sources);
+// The first stop on a page at or after `page`; -1 when there is none.
+int FirstStopFrom(int page);
+
+// The screen at stop `index`: drawn on from the stop shown when that is an
+// earlier stop of the same page, else from the start of the page.
+void DrawStop(int index);
+
+// A fresh page: the standard colour registers and the whole screen in colour 0.
+void StartPage();
+// One object of the presentation, as the show draws it.
+void DrawObject(const designer::ObjectRef& object);
+// Reads the fonts of the presentation's ports (the last declaration of a port
+// in Save's order wins, as reading the script does).
+void PrepareFonts();
+
+// The file a presentation names, found relative to the presentation's folder.
+std::string PresentationFile(std::string_view name);
+
+}  // namespace show

@@ -1,0 +1,88 @@
+// The pages of a show and the stops on them.
+#include <vector>
+
+#include "show/show_state.h"
+
+namespace show {
+
+namespace {
+
+ShowState state;
+
+bool PageShown(const designer::Presentation& p, int page, bool holdsObjects) {
+  return page == 1 || holdsObjects || p.PageExists[page] != 0;
+}
+
+void AddStop(ShowState& s, int page, int first, int end) {
+  s.stops[s.stopCount++] = {static_cast<int16_t>(page), static_cast<int16_t>(first),
+                            static_cast<int16_t>(end)};
+}
+
+}  // namespace
+
+ShowState& Show() {
+  return state;
+}
+
+int FirstShownPage(const designer::Presentation& p, int fromPage) {
+  const std::vector<designer::ObjectRef> objects = designer::ObjectsInPageOrder(p);
+  size_t next = 0;
+  for (int page = 1; page <= designer::kPages; ++page) {
+    const bool holdsObjects = next < objects.size() && objects[next].page == page;
+    while (next < objects.size() && objects[next].page == page) ++next;
+    if (page >= fromPage && PageShown(p, page, holdsObjects)) return page;
+  }
+  return 0;
+}
+
+void PrepareShow(const designer::Presentation& p, const ShowSources& sources) {
+  ShowState& s = state;
+  s.pres = &p;
+  s.sources = sources;
+  s.objectCount = 0;
+  s.stopCount = 0;
+  s.shownStop = -1;
+  s.warnedPictureCount = 0;
+  const std::vector<designer::ObjectRef> objects = designer::ObjectsInPageOrder(p);
+  size_t next = 0;
+  for (int page = 1; page <= designer::kPages; ++page) {
+    const int first = s.objectCount;
+    const bool holdsObjects = next < objects.size() && objects[next].page == page;
+    const bool shown = PageShown(p, page, holdsObjects);
+    for (; next < objects.size() && objects[next].page == page; ++next) {
+      if (!shown) continue;
+      s.objects[s.objectCount++] = objects[next];
+      if (objects[next].kind == designer::KindWait) AddStop(s, page, first, s.objectCount);
+    }
+    if (!shown) continue;
+    // A page that does not end in a wait stops at its end, so it can be seen.
+    const bool endsInWait =
+        s.objectCount > first && s.objects[s.objectCount - 1].kind == designer::KindWait;
+    if (!endsInWait) AddStop(s, page, first, s.objectCount);
+  }
+  PrepareFonts();
+}
+
+int FirstStopFrom(int page) {
+  const ShowState& s = state;
+  for (int i = 0; i < s.stopCount; ++i) {
+    if (s.stops[i].page >= page) return i;
+  }
+  return -1;
+}
+
+void DrawStop(int index) {
+  ShowState& s = state;
+  if (index < 0 || index >= s.stopCount || index == s.shownStop) return;
+  const Stop& stop = s.stops[index];
+  int from = stop.first;
+  if (s.shownStop >= 0 && s.shownStop < index && s.stops[s.shownStop].page == stop.page) {
+    from = s.stops[s.shownStop].end;
+  } else {
+    StartPage();
+  }
+  for (int i = from; i < stop.end; ++i) DrawObject(s.objects[i]);
+  s.shownStop = index;
+}
+
+}  // namespace show
