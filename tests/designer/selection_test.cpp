@@ -257,6 +257,37 @@ TEST(Changing, ChangeWritesTheSameSlotAndTheCloseBoxChangesNothing) {
   EXPECT_EQ(toolkit::ActiveWindow(), 1);
 }
 
+TEST(Changing, EveryKindOnTheCanvasFromASecondClick) {
+  struct Case {
+    int kind;
+    Point on;
+    std::string step;  // field 1 (x, or x1) up by one
+    std::function<int()> read;
+    int before;
+  };
+  const Case cases[] = {
+      {2, At(103, 36), StepUp(50, 75, 640), [] { return int{Pres().PresTextTable[1].x}; }, 100},
+      {3, At(150, 200), StepUp(50, 25, 640), [] { return int{Pres().PresLineTable[1].x1}; }, 50},
+      {4, At(300, 100), StepUp(50, 25, 640), [] { return int{Pres().PresBoxTable[1].x1}; }, 300},
+      {5, At(500, 100), StepUp(50, 25, 640), [] { return int{Pres().PresFilledBoxTable[1].x1}; },
+       450},
+      {9, At(190, 320), StepUp(50, 25, 640), [] { return int{Pres().PresCircleTable[1].x}; }, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind));
+    const std::string open = Click(c.on) + Click(c.on) + c.step;
+    DesignerRun changed(open + Click(kAddObject), OneOfEach);
+    EXPECT_EQ(c.read(), c.before + 1);
+    EXPECT_EQ(designer::ObjectPage(Pres(), static_cast<designer::Kind>(c.kind), 1), 1);
+    EXPECT_EQ(toolkit::ActiveWindow(), 1);
+    EXPECT_EQ(Designer().selection, (ObjectId{c.kind, 1})) << "still selected";
+
+    DesignerRun closed(open + Click(kPropertyClose), OneOfEach);
+    EXPECT_EQ(c.read(), c.before);
+    EXPECT_EQ(toolkit::ActiveWindow(), 1);
+  }
+}
+
 TEST(Changing, ValuesBeyondWhatAddOffersAreKept) {
   // Texts read from a file may name font 1, below the window's 10..100.
   DesignerRun run(Click(At(42, 45)) + Click(At(42, 45)) + StepUp(50, 75, 640) + Click(kAddObject),
