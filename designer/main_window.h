@@ -40,7 +40,8 @@ constexpr int kKindList = 1;  // the list of the Add and of the Delete window
 // the pointer, the presentation's start-up state, the main window, one redraw.
 void StartDesigner();
 
-// The whole program: the start-up, then the command loop until the run ends.
+// The whole program: the start-up, the offer of a recovery copy left by an
+// earlier run, then the command loop until the run ends.
 void RunDesigner();
 
 }  // namespace designer

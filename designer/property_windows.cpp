@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,133 +100,60 @@ const PropertyWindow kPropertyWindows[] = {
     {"Circle", kNarrow, kCircleFields},
 };
 
-int16_t Field(int id) {
-  return static_cast<int16_t>(toolkit::NumberFieldValue(id));
-}
-
-void SetShape(ShapeRecord& s) {
-  s.x1 = Field(1);
-  s.y1 = Field(2);
-  s.x2 = Field(3);
-  s.y2 = Field(4);
-  s.colour = Field(5);
-}
-
-// The record fields from the window's fields; order number and page are the
-// creation's.
-void FillRecord(Presentation& p, Kind kind, int slot) {
+// The record field that number field `id` of the kind's window stands for;
+// nullptr where the window has no such field.
+int16_t* NumberTarget(Presentation& p, Kind kind, int slot, int id) {
+  auto pick = [id](std::initializer_list<int16_t*> fields) -> int16_t* {
+    return id >= 1 && id <= static_cast<int>(fields.size()) ? fields.begin()[id - 1] : nullptr;
+  };
   switch (kind) {
     case KindFont:
-      p.PresFontFiles[slot] = toolkit::TextFieldValue(1);
-      p.PresFontTable[slot].port = Field(1);
-      break;
+      return pick({&p.PresFontTable[slot].port});
     case KindText: {
       TextRecord& t = p.PresTextTable[slot];
-      p.PresTextStrings[slot] = toolkit::TextFieldValue(1);
-      t.x = Field(1);
-      t.y = Field(2);
-      t.font = Field(3);
-      t.colour = Field(4);
-      break;
+      return pick({&t.x, &t.y, &t.font, &t.colour});
     }
     case KindLine:
-      SetShape(p.PresLineTable[slot]);
-      break;
     case KindBox:
-      SetShape(p.PresBoxTable[slot]);
-      break;
-    case KindFilledBox:
-      SetShape(p.PresFilledBoxTable[slot]);
-      break;
+    case KindFilledBox: {
+      ShapeRecord& r = ShapeTable(p, kind)[slot];
+      return pick({&r.x1, &r.y1, &r.x2, &r.y2, &r.colour});
+    }
     case KindBackdrop:
-      p.PresBackdropTable[slot].colour = Field(1);
-      break;
+      return pick({&p.PresBackdropTable[slot].colour});
     case KindBitmap:
-      p.PresBitmapTable[slot].x = Field(1);
-      p.PresBitmapTable[slot].y = Field(2);
-      p.PresBitmapFiles[slot] = toolkit::TextFieldValue(1);
-      break;
+      return pick({&p.PresBitmapTable[slot].x, &p.PresBitmapTable[slot].y});
     case KindIcon:
-      p.PresIconTable[slot].x = Field(1);
-      p.PresIconTable[slot].y = Field(2);
-      p.PresIconFiles[slot] = toolkit::TextFieldValue(1);
-      break;
+      return pick({&p.PresIconTable[slot].x, &p.PresIconTable[slot].y});
     case KindCircle: {
+      // The colour field is number field 6.
       CircleRecord& c = p.PresCircleTable[slot];
-      c.x = Field(1);
-      c.y = Field(2);
-      c.radius = Field(3);
-      c.colour = Field(6);
-      break;
+      return pick({&c.x, &c.y, &c.radius, nullptr, nullptr, &c.colour});
     }
     default:
-      break;
+      return nullptr;
   }
 }
 
-// The field values of the object a "Change" window edits, in the order of the
-// window's fields: the text field's, then each number field's by id.
-struct FieldValues {
-  std::string text;
-  int numbers[7] = {};  // by number field id
-};
-
-FieldValues ValuesOf(const Presentation& p, Kind kind, int slot) {
-  FieldValues v;
-  auto shape = [&](const ShapeRecord& s) {
-    v.numbers[1] = s.x1;
-    v.numbers[2] = s.y1;
-    v.numbers[3] = s.x2;
-    v.numbers[4] = s.y2;
-    v.numbers[5] = s.colour;
-  };
-  if (const std::string* text = ObjectString(p, kind, slot)) v.text = *text;
-  switch (kind) {
-    case KindFont:
-      v.numbers[1] = p.PresFontTable[slot].port;
-      break;
-    case KindText: {
-      const TextRecord& t = p.PresTextTable[slot];
-      v.numbers[1] = t.x;
-      v.numbers[2] = t.y;
-      v.numbers[3] = t.font;
-      v.numbers[4] = t.colour;
-      break;
+// The record fields from the window's fields (the text field is the
+// object's string); order number and page stay as they are.
+void FillRecord(Presentation& p, Kind kind, int slot) {
+  for (const FieldControl& f : kPropertyWindows[kind].fields) {
+    if (f.type == FieldControl::NumberField) {
+      if (int16_t* target = NumberTarget(p, kind, slot, f.id)) {
+        *target = static_cast<int16_t>(toolkit::NumberFieldValue(f.id));
+      }
+    } else if (f.type == FieldControl::TextField) {
+      if (std::string* text = ObjectString(p, kind, slot)) *text = toolkit::TextFieldValue(f.id);
     }
-    case KindLine:
-    case KindBox:
-    case KindFilledBox:
-      shape(ShapeTable(p, kind)[slot]);
-      break;
-    case KindBackdrop:
-      v.numbers[1] = p.PresBackdropTable[slot].colour;
-      break;
-    case KindBitmap:
-      v.numbers[1] = p.PresBitmapTable[slot].x;
-      v.numbers[2] = p.PresBitmapTable[slot].y;
-      break;
-    case KindIcon:
-      v.numbers[1] = p.PresIconTable[slot].x;
-      v.numbers[2] = p.PresIconTable[slot].y;
-      break;
-    case KindCircle: {
-      const CircleRecord& c = p.PresCircleTable[slot];
-      v.numbers[1] = c.x;
-      v.numbers[2] = c.y;
-      v.numbers[3] = c.radius;
-      v.numbers[6] = c.colour;
-      break;
-    }
-    default:
-      break;
   }
-  return v;
 }
 
-// The window of a kind as window windowId, its fields holding the values
-// given (or starting empty and at their lowest), its button captioned as given.
-void BuildPropertyWindow(Kind kind, int windowId, const FieldValues* values,
-                         std::string_view caption) {
+// The window of a kind as window windowId, its fields holding the values of
+// the object in slot (or, for slot 0, starting empty and at their lowest),
+// its button captioned as given.
+void BuildPropertyWindow(Kind kind, int windowId, int slot, std::string_view caption) {
+  Presentation& p = Designer().pres;
   const PropertyWindow& w = kPropertyWindows[kind];
   toolkit::OpenWindow(55, 30, w.x2, 215, w.title, windowId);
   for (const FieldControl& f : w.fields) {
@@ -233,11 +162,20 @@ void BuildPropertyWindow(Kind kind, int windowId, const FieldValues* values,
         toolkit::AddLabel(f.x, f.y, f.text, 0, f.id);
         break;
       case FieldControl::TextField:
-        toolkit::AddTextField(values ? values->text : "", f.x, f.y, f.width, f.id);
+        toolkit::AddTextField(slot != 0 ? *ObjectString(p, kind, slot) : "", f.x, f.y, f.width,
+                              f.id);
         break;
       case FieldControl::NumberField:
-        toolkit::AddNumberField(f.x, f.y, f.min, f.max, f.id);
-        if (values) toolkit::SetNumberFieldValue(f.id, values->numbers[f.id]);
+        if (const int16_t* target = slot != 0 ? NumberTarget(p, kind, slot, f.id) : nullptr) {
+          // A value from a file may lie outside what Add offers (a text in
+          // font 1, say): the field's range takes it in, so that a Change
+          // keeps what the user did not touch.
+          const int value = *target;
+          toolkit::AddNumberField(f.x, f.y, std::min(f.min, value), std::max(f.max, value), f.id);
+          toolkit::SetNumberFieldValue(f.id, value);
+        } else {
+          toolkit::AddNumberField(f.x, f.y, f.min, f.max, f.id);
+        }
         break;
     }
   }
@@ -256,7 +194,7 @@ void CloseEditedWindows(int windowId) {
 void OpenPropertyWindow(Kind kind) {
   if (kind < KindFont || kind > KindCircle) return;
   Designer().editing = {};
-  BuildPropertyWindow(kind, kPropertyWindow, nullptr, "Add");
+  BuildPropertyWindow(kind, kPropertyWindow, 0, "Add");
   if (kind == KindText) toolkit::RedrawScreen();
 }
 
@@ -266,9 +204,8 @@ void OpenChangeWindow(ObjectId id, int windowId) {
   const Kind kind = static_cast<Kind>(id.kind);
   d.editing = id;
   d.editingWindow = windowId;
-  const FieldValues values = ValuesOf(d.pres, kind, id.slot);
   toolkit::RemoveWindowControls(windowId);
-  BuildPropertyWindow(kind, windowId, &values, "Change");
+  BuildPropertyWindow(kind, windowId, id.slot, "Change");
   toolkit::RedrawScreen();
 }
 

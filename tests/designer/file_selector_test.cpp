@@ -12,6 +12,7 @@
 
 #include "designer/designer_state.h"
 #include "platform/files.h"
+#include "platform/machine.h"
 #include "tests/designer/designer_run.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
@@ -270,6 +271,36 @@ TEST(FileSelector, ARefusedOpenKeepsThePresentationAndItsFileName) {
               "\"Save\",\"C:\",\"\\\",\"*.prs\",135,115\r\n\"A.prs\"\r\n");
     EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "nothere.prs"));
   }
+}
+
+TEST(FileSelector, AHalfUnderstoodFileSaysWhatIsLostAndCountsAsChanged) {
+  ProgramsOnPath programs;
+  const std::string half = "page\r\n1\r\nanimate\r\ncircle\r\n1,2,3,4,9\r\nwait\r\n";
+  DesignerRun run(OpenWith("half.prs") + "shot message.png\n" + Click(kMessageOk),
+                  Files({{"half.prs", half}}), true);
+  EXPECT_NE(run.Stderr().find("2 lines of half.prs were not understood (the first is line 3) and "
+                              "will not be saved"),
+            std::string::npos)
+      << run.Stderr();
+  EXPECT_EQ(Designer().FileName, "half.prs");
+  EXPECT_EQ(Designer().pres.PresCircleTable[1].radius, 3);
+  EXPECT_EQ(toolkit::ActiveWindow(), 1);
+  EXPECT_EQ(platform::HostWindowTitle(), "half.prs * - Norvane OS Presentations");
+  EXPECT_EQ(run.Space().Read("half.prs"), half);
+}
+
+TEST(FileSelector, AForeignFileIsRefusedAndNothingChanges) {
+  ProgramsOnPath programs;
+  const std::string letter = "Dear Anna,\nthe talk is on Friday.\n";
+  DesignerRun run(OpenWith("A.prs") + OpenWith("letter.prs") + Click(kMessageOk) + Click(kSave),
+                  Files({{"A.prs", kHandWritten}, {"letter.prs", letter}}), true);
+  EXPECT_NE(run.Stderr().find("letter.prs was not opened: not a presentation script"),
+            std::string::npos)
+      << run.Stderr();
+  EXPECT_EQ(Designer().FileName, "A.prs");
+  EXPECT_TRUE(HasHandWrittenObjects());
+  EXPECT_EQ(platform::HostWindowTitle(), "A.prs - Norvane OS Presentations");
+  EXPECT_EQ(run.Space().Read("letter.prs"), letter);
 }
 
 TEST(FileSelector, AMissingSelectorIsAnEmptyAnswerNotAStaleOne) {

@@ -59,8 +59,7 @@ function runNative(script) {
     status = error.status;
   }
   // ImageMagick reads the PNG back into bare RGB bytes.
-  const rgb = execFileSync('convert', [shot, '-depth', '8', 'rgb:-'], {maxBuffer: 1 << 24});
-  return {status, rgb, workspace};
+  return {status, rgb: pngRgb(shot), workspace};
 }
 
 const CANVAS_RGB = `(() => {
@@ -201,6 +200,61 @@ async function personAtThePage(page, port, native) {
   return problems.join('; ');
 }
 
+function pngRgb(file) {
+  return execFileSync('convert', [file, '-depth', '8', 'rgb:-'], {maxBuffer: 1 << 24});
+}
+
+// The show's export from the page ("Export pages" on the sample) against
+// norvane-show --export natively: the same pages, pixel for pixel, in the
+// workspace and downloaded to the disk.
+async function exportFromThePage(page, port, workspace) {
+  const downloads = mkdtempSync(join(tmpdir(), 'norvane-web-downloads-'));
+  try {
+    await page.browser.send('Browser.setDownloadBehavior',
+        {behavior: 'allow', downloadPath: downloads, browserContextId: page.contextId});
+    await page.navigate(`http://127.0.0.1:${port}/`);
+    await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+    await page.evaluate(`(() => {
+      const chooser = document.getElementById('download-file');
+      chooser.dispatchEvent(new Event('focus'));
+      chooser.value = 'sample.prs';
+      document.getElementById('export').click();
+    })()`);
+    const status = await page.waitFor(`(() => {
+      const text = document.getElementById('status').textContent;
+      return (text.startsWith('Exported') || text.includes('could not')) && text;
+    })()`);
+    const native = join(workspace, 'native-export');
+    execFileSync(join(nativeBin, 'norvane-show'), ['--export', native, 'sample.prs'],
+        {cwd: workspace, stdio: 'pipe'});
+    const expected = readdirSync(native).filter((f) => f.endsWith('.png')).sort();
+    if (expected.length === 0) return 'the native export made no pages';
+    const problems = [];
+    for (const name of expected) {
+      const exported = await workspaceFile(page, 'exports/sample/' + name);
+      if (exported === null) {
+        problems.push(`${name} is not in the workspace (${status})`);
+        continue;
+      }
+      const file = join(downloads, 'page.png');
+      writeFileSync(file, exported);
+      const screen = difference(pngRgb(file), pngRgb(join(native, name)));
+      if (screen) problems.push(`${name}: ${screen}`);
+      for (const until = Date.now() + 5000; !existsSync(join(downloads, name)) && Date.now() < until;) {
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      if (!existsSync(join(downloads, name)) || !readFileSync(join(downloads, name)).equals(exported)) {
+        problems.push(`${name} was not downloaded as it is in the workspace`);
+      }
+    }
+    const more = await page.evaluate(`FS.readdir('/work/exports/sample').length - 2`);
+    if (more !== expected.length) problems.push(`${more} pages exported, natively ${expected.length}`);
+    return problems.join('; ');
+  } finally {
+    rmSync(downloads, {recursive: true, force: true});
+  }
+}
+
 const scripts = readdirSync(join(here, 'scripts')).filter((f) => f.endsWith('.txt')).sort();
 mkdirSync(join(site, 'tests'), {recursive: true});
 for (const script of scripts) copyFileSync(join(here, 'scripts', script), join(site, 'tests', script));
@@ -245,6 +299,10 @@ try {
   check('real mouse and key events make and save a presentation',
       await personAtThePage(page, port, natives['text']));
   await page.close();
+  const exporting = await browser.newPage();
+  check('the show\'s pages exported from the page equal the native export',
+      await exportFromThePage(exporting, port, natives['startup'].workspace));
+  await exporting.close();
 } finally {
   await browser.close();
   server.close();

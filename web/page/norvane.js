@@ -228,10 +228,7 @@
   chooser.addEventListener('focus', listDownloads);
   chooser.addEventListener('mousedown', listDownloads);
 
-  document.getElementById('download').addEventListener('click', () => {
-    listDownloads();
-    const name = chooser.value;
-    if (!name) return;
+  function download(name) {
     const bytes = FS.readFile(WORKSPACE + '/' + name);
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
@@ -240,7 +237,54 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+  document.getElementById('download').addEventListener('click', () => {
+    listDownloads();
+    const name = chooser.value;
+    if (!name) return;
+    download(name);
     statusLine.textContent = 'Downloaded ' + name;
+  });
+
+  // The show's export of the chosen presentation: norvane-show --export runs
+  // in a hidden frame as a program of its own, on the workspace as stored;
+  // its pages come into the workspace (exports/NAME/page-NN.png) and to the
+  // user's disk.
+  let exportFrame = null;
+  document.getElementById('export').addEventListener('click', async () => {
+    listDownloads();
+    const name = chooser.value;
+    if (!/\.prs$/i.test(name)) {
+      statusLine.textContent = 'Choose a presentation (.prs) in the list to export its pages';
+      return;
+    }
+    if (exportFrame !== null) return;
+    statusLine.textContent = 'Exporting ' + name + '...';
+    await persist();
+    exportFrame = document.createElement('iframe');
+    exportFrame.hidden = true;
+    exportFrame.src = 'export.html?file=' + encodeURIComponent(name);
+    document.body.appendChild(exportFrame);
+  });
+  window.addEventListener('message', async (e) => {
+    if (e.origin !== location.origin || !e.data || typeof e.data.norvaneExport !== 'string') return;
+    exportFrame.remove();
+    exportFrame = null;
+    const {norvaneExport: name, status, pages} = e.data;
+    if (e.data.log) log(e.data.log);
+    if (status !== 0 || pages.length === 0) {
+      statusLine.textContent = name + ' could not be exported (see the messages below)';
+      return;
+    }
+    const folder = 'exports/' + name.replace(/\.prs$/i, '');
+    FS.mkdirTree(WORKSPACE + '/' + folder);
+    for (const page of pages) {
+      FS.writeFile(WORKSPACE + '/' + folder + '/' + page.name, page.bytes);
+      download(folder + '/' + page.name);
+    }
+    await persist();
+    listDownloads();
+    statusLine.textContent = 'Exported ' + pages.length + ' page(s) of ' + name + ' to ' + folder;
   });
 
   const picker = document.getElementById('upload-files');
@@ -319,19 +363,7 @@
       tone.start(start);
       tone.stop(toneEnd);
     },
-    encodePng(pixels) {
-      const scratch = document.createElement('canvas');
-      scratch.width = WIDTH;
-      scratch.height = HEIGHT;
-      const c = scratch.getContext('2d');
-      const picture = c.createImageData(WIDTH, HEIGHT);
-      picture.data.set(pixels);
-      c.putImageData(picture, 0, 0);
-      const text = atob(scratch.toDataURL('image/png').split(',')[1]);
-      const bytes = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-      return bytes;
-    },
+    encodePng: norvaneEncodePng,
     // The designer's name for its window: the file, and a mark for unsaved changes.
     setTitle(title) {
       hostTitle = title;
