@@ -116,6 +116,10 @@ struct ToolkitState {
   ThemeSettings theme;
   platform::FileStamp themeStamp;
   platform::FileStamp fontStamp;
+  // The font bytes DrawFontTextIn last loaded, while FontGlyphs still holds
+  // them (empty once anything else is loaded), so the texts of one font in a
+  // row parse it once.
+  std::string fontBytesHeld;
   // Row r of glyph g as a mask of its columns (bit c - 1 for column c), and
   // the pixel a column-by-column drawing sets last (column 0: none).
   uint16_t GlyphRowMasks[kGlyphCount][13];

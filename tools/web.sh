@@ -39,6 +39,10 @@ case "${1:-}" in
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
     ;;
   test)
+    if [ ! -x build/bin/norvane-designer ] || [ ! -x build/bin/norvane-show ]; then
+      echo "web.sh: the browser tests compare with the native programs in build/bin; build them first (./test.sh)" >&2
+      exit 1
+    fi
     build
     exec node tests/web/run.mjs
     ;;

@@ -22,17 +22,6 @@ namespace {
 
 using designer::Designer;
 
-class ProgramsOnPath {
- public:
-  ProgramsOnPath() : saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-    setenv("PATH", (std::string(NORVANE_BIN_DIR) + ":" + saved_).c_str(), 1);
-  }
-  ~ProgramsOnPath() { setenv("PATH", saved_.c_str(), 1); }
-
- private:
-  std::string saved_;
-};
-
 const std::string kTwoPages = AddDefault(9) + OpenKind(11);  // a circle on page 1, page 2 shown
 
 TEST(Shortcuts, EachKeyDoesWhatItsButtonDoes) {
