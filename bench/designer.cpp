@@ -1,5 +1,8 @@
 // A page change on a full page of shapes and texts beside one full redraw of
 // that page: showing a page should cost about one redraw, not one per shape.
+// And one change of a presentation of 1000 objects (its undo step and its
+// recovery copy written safely) beside the floor of writing its script into
+// memory, which the copy cannot do without.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,7 +14,9 @@
 #include "designer/designer_state.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
+#include "designer/undo.h"
 #include "platform/machine.h"
+#include "presentation/script.h"
 #include "toolkit/redraw.h"
 
 namespace {
@@ -83,6 +88,50 @@ void BM_DesignerPageChange(benchmark::State& state) {
   state.counters["page_change_over_redraw"] = change / redraw;
 }
 BENCHMARK(BM_DesignerPageChange)->Unit(benchmark::kMillisecond);
+
+// FullPage and, on page 2, 100 of each other kind: 1000 objects.
+void ThousandObjects() {
+  using namespace designer;
+  FullPage();
+  Presentation& p = Designer().pres;
+  for (int i = 0; i < kUsableSlots; ++i) {
+    const int f = CreateObject(p, KindFont);
+    p.PresFontFiles[f] = "FONTS\\F" + std::to_string(i) + ".FON";
+    p.PresFontTable[f].port = V(10 + i);
+    p.PresBackdropTable[CreateObject(p, KindBackdrop)].colour = V(i % 16);
+    p.PresBitmapFiles[CreateObject(p, KindBitmap)] = "PICS\\B" + std::to_string(i) + ".BMP";
+    p.PresIconFiles[CreateObject(p, KindIcon)] = "PICS\\I" + std::to_string(i) + ".ICO";
+    CreateObject(p, KindWait);
+  }
+}
+
+void BM_ChangeOfAThousandObjects(benchmark::State& state) {
+  EnterWorkspace();
+  platform::ResetMachineHeadless();
+  designer::StartDesigner();
+  ThousandObjects();
+  designer::RecordChange();
+  designer::Presentation& p = designer::Designer().pres;
+  using Clock = std::chrono::steady_clock;
+  double change = 0, write = 0;
+  int16_t x = 0;
+  std::string script;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    p.PresCircleTable[50].x = ++x;  // a circle moved: one step
+    designer::RecordChange();
+    const auto t1 = Clock::now();
+    designer::WritePresentation(p, script);
+    benchmark::DoNotOptimize(script.data());
+    const auto t2 = Clock::now();
+    change += std::chrono::duration<double>(t1 - t0).count();
+    write += std::chrono::duration<double>(t2 - t1).count();
+  }
+  state.counters["change_ms"] = 1000 * change / static_cast<double>(state.iterations());
+  state.counters["write_ms"] = 1000 * write / static_cast<double>(state.iterations());
+  state.counters["change_over_write"] = change / write;
+}
+BENCHMARK(BM_ChangeOfAThousandObjects)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

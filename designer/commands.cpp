@@ -1,11 +1,13 @@
 #include "designer/commands.h"
 
+#include "designer/canvas_press.h"
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
 #include "designer/document_status.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
+#include "designer/selection.h"
 #include "designer/shortcuts.h"
 #include "designer/show_command.h"
 #include "designer/undo.h"
@@ -26,6 +28,7 @@ void ChangePage(int newPage) {
   Presentation& p = Designer().pres;
   toolkit::RedrawBatch batch;
   HidePagePreview(p.CurrentPage);
+  ClearSelection();
   p.CurrentPage = static_cast<int16_t>(newPage);
   SetPageLabel();
   ShowPageAndRedraw();
@@ -69,6 +72,7 @@ void ShowStepPage(int page) {
   if (page < 1) page = 1;
   toolkit::RedrawBatch batch;
   HideWholePreview();
+  Designer().selection = {};
   p.CurrentPage = static_cast<int16_t>(page);
   SetPageLabel();
   ShowPageAndRedraw();
@@ -86,6 +90,7 @@ void RedoCommand() {
 
 void RunCommandCycle() {
   toolkit::ProcessInput();
+  HandleCanvasPress();
   TakeShortcutKeys();
   using toolkit::ButtonPressed;
   if (ButtonPressed(kPreviousPageButton)) PreviousPage();
@@ -101,6 +106,9 @@ void RunCommandCycle() {
   if (ButtonPressed(kSaveButton)) SaveCommand();
   if (ButtonPressed(kAddButton)) OpenAddDialog();
   if (ButtonPressed(kDeleteEntryButton)) DeleteChosenEntry();
+  if (ButtonPressed(kEditEntryButton)) EditChosenEntry();
+  if (ButtonPressed(kEarlierButton)) MoveChosenEntry(-1);
+  if (ButtonPressed(kLaterButton)) MoveChosenEntry(1);
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
   if (ButtonPressed(kShowButton)) ShowFromCurrentPage();

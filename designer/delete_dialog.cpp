@@ -3,9 +3,13 @@
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
 #include "designer/main_window.h"
+#include "designer/messages.h"
 #include "designer/preview.h"
+#include "designer/selection.h"
 #include "designer/undo.h"
+#include "presentation/editing.h"
 #include "toolkit/controls.h"
+#include "toolkit/font.h"
 #include "toolkit/paint.h"
 #include "toolkit/redraw.h"
 #include "toolkit/windows.h"
@@ -14,8 +18,50 @@ namespace designer {
 
 namespace {
 
+// The Delete window: its place, list and "Delete" as they always were; the
+// window is wider for "Edit", "Earlier" and "Later" beside the list.
+constexpr int kDeleteWindowRight = 300;
+constexpr int kListRight = 140;
+constexpr int kListRows = 6;
+constexpr int kListPositions = 11;
+
+std::string Point(int x, int y) {
+  return std::to_string(x) + "," + std::to_string(y);
+}
+
+// What tells the object apart from others of its kind.
+std::string Detail(const Presentation& p, Kind kind, int slot) {
+  switch (kind) {
+    case KindFont:
+      return p.PresFontFiles[slot] + " p" + std::to_string(p.PresFontTable[slot].port);
+    case KindText:
+      return p.PresTextStrings[slot];
+    case KindLine:
+    case KindBox:
+    case KindFilledBox: {
+      const ShapeRecord& s = ShapeTable(p, kind)[slot];
+      return Point(s.x1, s.y1) + " " + Point(s.x2, s.y2);
+    }
+    case KindBackdrop:
+      return "c" + std::to_string(p.PresBackdropTable[slot].colour);
+    case KindBitmap:
+      return p.PresBitmapFiles[slot];
+    case KindIcon:
+      return p.PresIconFiles[slot];
+    case KindCircle: {
+      const CircleRecord& c = p.PresCircleTable[slot];
+      return Point(c.x, c.y) + " r" + std::to_string(c.radius);
+    }
+    default:
+      return {};
+  }
+}
+
 std::string EntryText(const Presentation& p, Kind kind, int number) {
-  return p.TypeNames[kind] + toolkit::NumberText(number);
+  std::string text = p.TypeNames[kind] + toolkit::NumberText(number);
+  if (kind == KindPage) return text;
+  const std::string detail = Detail(p, kind, number);
+  return detail.empty() ? text : text + " " + detail;
 }
 
 // The decimal number at the start of text; 0 when there is none.
@@ -23,6 +69,44 @@ int LeadingNumber(std::string_view text) {
   int n = 0;
   std::from_chars(text.data(), text.data() + text.size(), n);
   return n;
+}
+
+// The kind (1..11) and number an entry names: the type name it starts with,
+// a blank, and the number; kind 0 when it names nothing.
+ObjectId EntryObject(const Presentation& p, std::string_view entry) {
+  for (int k = KindFont; k <= KindPage; ++k) {
+    const std::string& name = p.TypeNames[k];
+    if (entry.size() <= name.size() || entry.substr(0, name.size()) != name ||
+        entry[name.size()] != ' ') {
+      continue;
+    }
+    return {k, LeadingNumber(entry.substr(name.size() + 1))};
+  }
+  return {};
+}
+
+// The object of the chosen row; kind 0 for none, an empty row or the page.
+ObjectId ChosenObject() {
+  const Presentation& p = Designer().pres;
+  const int row = toolkit::ListSelection(kKindList);
+  if (row < 1 || row > kDeleteListSize) return {};
+  const ObjectId id = EntryObject(p, p.DeleteList[row]);
+  if (id.kind < KindFont || id.kind > KindWait || id.slot < 1 || id.slot > kUsableSlots) return {};
+  return id;
+}
+
+// The list's rows: the entries cut to what the list shows, with "...".
+void AddDeleteList(const Presentation& p) {
+  std::string rows[kListPositions + 1];
+  for (int s = 1; s <= kListPositions; ++s) {
+    rows[s] = toolkit::TextCutToWidth(p.DeleteList[s], kListRight - 5 - 26);
+  }
+  toolkit::AddList(5, 45, kListRight, kListRows, kListPositions, rows, kKindList);
+}
+
+void CloseDeleteWindow() {
+  toolkit::RemoveWindowControls(kListWindow);
+  toolkit::CloseWindow(kListWindow);
 }
 
 }  // namespace
@@ -53,38 +137,71 @@ void OpenDeleteDialog() {
   BuildDeleteList(p);
   // An earlier Add window leaves its "Add" button where "Delete" goes.
   toolkit::RemoveWindowControls(kListWindow);
-  toolkit::OpenWindow(35, 50, 200, 265, "Delete", kListWindow);
-  toolkit::AddList(5, 45, 140, 6, 11, p.DeleteList, kKindList);
+  toolkit::OpenWindow(35, 50, kDeleteWindowRight, 265, "Delete", kListWindow);
+  AddDeleteList(p);
   toolkit::AddButton("Delete", 5, 145, kDeleteEntryButton);
+  toolkit::AddButton("Edit", 150, 17, kEditEntryButton);
+  toolkit::AddButton("Earlier", 150, 57, kEarlierButton);
+  toolkit::AddButton("Later", 150, 97, kLaterButton);
   toolkit::RedrawScreen();
 }
 
 void DeleteEntry(std::string_view entry) {
-  Presentation& p = Designer().pres;
-  const size_t blank = entry.rfind(' ');
-  const std::string_view name = blank == std::string_view::npos ? entry : entry.substr(0, blank);
-  const int n = blank == std::string_view::npos ? 0 : LeadingNumber(entry.substr(blank + 1));
-  int kind = KindFont;
-  while (kind <= KindPage && p.TypeNames[kind] != name) ++kind;
-  if (kind == KindPage) {
-    HidePagePreview(n);
-    --p.PageCount;
-  } else if (kind < KindPage && n >= 1 && n <= kUsableSlots) {
-    if (ObjectPage(p, static_cast<Kind>(kind), n) == p.CurrentPage) {
-      HideObjectPreview(static_cast<Kind>(kind), n);
-    }
-    DeleteObject(p, static_cast<Kind>(kind), n);
+  DesignerState& d = Designer();
+  Presentation& p = d.pres;
+  const ObjectId id = EntryObject(p, entry);
+  if (id.kind == KindPage) {
+    // The page's controls go while its objects still name it.
+    HidePagePreview(id.slot);
+    DeletePage(p, id.slot);
+    d.selection = {};
+    SetPageLabel();
+    ShowPagePreview();
+  } else if (id.kind >= KindFont && id.kind < KindPage && id.slot >= 1 && id.slot <= kUsableSlots) {
+    const Kind kind = static_cast<Kind>(id.kind);
+    if (ObjectPage(p, kind, id.slot) == p.CurrentPage) HideObjectPreview(kind, id.slot);
+    DeleteObject(p, kind, id.slot);
+    if (d.selection == id) ClearSelection();
   }
   toolkit::RemoveListItem(kKindList, toolkit::ListSelection(kKindList));
 }
 
 void DeleteChosenEntry() {
   toolkit::RedrawBatch batch;
-  const std::string entry = toolkit::ListSelectedText(kKindList);
+  const int row = toolkit::ListSelection(kKindList);
+  const Presentation& p = Designer().pres;
+  // The whole entry: the list shows it cut to its width.
+  const std::string entry = row >= 1 && row <= kDeleteListSize ? p.DeleteList[row] : "";
   if (!entry.empty()) DeleteEntry(entry);
   RecordChange();
-  toolkit::RemoveWindowControls(kListWindow);
-  toolkit::CloseWindow(kListWindow);
+  CloseDeleteWindow();
+}
+
+void EditChosenEntry() {
+  const ObjectId id = ChosenObject();
+  if (id.kind == 0) return;
+  if (id.kind == KindWait) {
+    ShowMessage("An action wait has no values to change");
+    return;
+  }
+  OpenChangeWindow(id, kPropertyWindow);
+}
+
+void MoveChosenEntry(int direction) {
+  const ObjectId id = ChosenObject();
+  Presentation& p = Designer().pres;
+  if (id.kind == 0 || !SwapWithNeighbour(p, static_cast<Kind>(id.kind), id.slot, direction)) {
+    return;
+  }
+  toolkit::RedrawBatch batch;
+  ShowPagePreview();
+  // The list in the new order, the moved entry still chosen.
+  BuildDeleteList(p);
+  AddDeleteList(p);
+  const int order = ObjectOrder(p, static_cast<Kind>(id.kind), id.slot);
+  if (order >= 1 && order <= kListPositions) toolkit::SelectListEntry(kKindList, order);
+  toolkit::RequestShapeRedraw();
+  RecordChange();
 }
 
 }  // namespace designer

@@ -15,6 +15,9 @@ DesignerState& Designer() {
 void ResetDesigner() {
   SetStartUpState(state.pres);
   state.FileName.clear();
+  state.selection = {};
+  state.editing = {};
+  state.editingWindow = 0;
   StartHistory();
 }
 

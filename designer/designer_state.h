@@ -9,10 +9,23 @@
 
 namespace designer {
 
+// An object of the presentation by kind and slot; kind 0 names none.
+struct ObjectId {
+  int kind = 0;
+  int slot = 0;
+  bool operator==(const ObjectId&) const = default;
+};
+
 struct DesignerState {
   Presentation pres;
   std::string FileName;              // the last non-empty answer of the file selector
   platform::SurfaceCopy beforeShow;  // the screen a show covers, put back when it ends
+  // The object selected on the canvas (kind 0: none); a dotted frame shows it.
+  ObjectId selection;
+  // The object the open property window changes ("Change"), and that
+  // window's id; kind 0 while the property window adds.
+  ObjectId editing;
+  int editingWindow = 0;
 };
 
 DesignerState& Designer();

@@ -1,6 +1,7 @@
 #include "designer/document_status.h"
 
 #include "designer/designer_state.h"
+#include "designer/recovery.h"
 #include "designer/undo.h"
 #include "platform/machine.h"
 
@@ -20,8 +21,13 @@ std::string DocumentTitle() {
   return title + " - Norvane OS Presentations";
 }
 
-void DocumentChanged() {
+void ShowDocumentTitle() {
   platform::SetHostWindowTitle(DocumentTitle());
+}
+
+void DocumentChanged() {
+  ShowDocumentTitle();
+  KeepRecoveryCopy();
 }
 
 }  // namespace designer

@@ -1,5 +1,6 @@
 // What the designer shows of the document outside the machine's screen: the
-// host window's title with the file name and the unsaved mark.
+// host window's title with the file name and the unsaved mark, and the
+// recovery copy in the workspace.
 #pragma once
 
 #include <string>
@@ -12,7 +13,10 @@ std::string DocumentName();
 // "talk.prs * - Norvane OS Presentations" (the mark only with unsaved changes).
 std::string DocumentTitle();
 
-// After every change of the document or of its file name: the title follows.
+// The host window's title for the document as it stands.
+void ShowDocumentTitle();
+// After every change of the document, of its file name or of its saved
+// state: the title and the recovery copy follow.
 void DocumentChanged();
 
 }  // namespace designer

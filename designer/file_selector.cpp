@@ -80,12 +80,16 @@ void OpenCommand() {
     // Only a complete read replaces the presentation.
     ScriptResult result = ReadPresentation(state.pres, name);
     if (result.ok) {
+      state.selection = {};
       state.FileName = name;
       StartHistory();
+      // What was skipped is gone from the presentation, so it differs from the file.
+      if (result.skippedLines > 0) MarkUnsaved();
       DocumentChanged();
       HideWholePreview();
       SetPageLabel();
       ShowPageAndRedraw();
+      if (result.skippedLines > 0) ShowMessage(SkippedLinesMessage(result, name));
       return;
     }
     ShowMessage(name + " was not opened: " + result.Message());

@@ -4,6 +4,7 @@
 #include "designer/designer_state.h"
 #include "designer/document_status.h"
 #include "designer/preview.h"
+#include "designer/recovery.h"
 #include "designer/undo.h"
 #include "platform/display.h"
 #include "platform/machine.h"
@@ -54,12 +55,14 @@ void StartDesigner() {
   // Closing the host window asks first, as Exit does.
   platform::HoldHostWindowClose();
   toolkit::HoldMainWindowClose();
-  DocumentChanged();
+  // The title only: a recovery copy left by an earlier run waits for OfferRecovery.
+  ShowDocumentTitle();
   toolkit::RedrawScreen();
 }
 
 void RunDesigner() {
   StartDesigner();
+  OfferRecovery();
   RunCommandLoop();
 }
 

@@ -26,9 +26,13 @@ constexpr int kRedoButton = 24;
 constexpr int kAddKindButton = 8;       // Add window
 constexpr int kAddObjectButton = 9;     // property windows
 constexpr int kDeleteEntryButton = 11;  // Delete window
+constexpr int kEditEntryButton = 12;    // Delete window: "Edit"
+constexpr int kEarlierButton = 13;      // Delete window: "Earlier"
+constexpr int kLaterButton = 14;        // Delete window: "Later"
 
 constexpr int kCanvasRectangle = 101;
 constexpr int kBackdropRectangle = 102;
+constexpr int kSelectionFrame = 103;  // the dotted frame round the selected object
 constexpr int kPageLabel = 103;
 constexpr int kKindList = 1;  // the list of the Add and of the Delete window
 
@@ -36,7 +40,8 @@ constexpr int kKindList = 1;  // the list of the Add and of the Delete window
 // the pointer, the presentation's start-up state, the main window, one redraw.
 void StartDesigner();
 
-// The whole program: the start-up, then the command loop until the run ends.
+// The whole program: the start-up, the offer of a recovery copy left by an
+// earlier run, then the command loop until the run ends.
 void RunDesigner();
 
 }  // namespace designer

@@ -59,11 +59,8 @@ void ShowMessage(std::string_view text) {
 
   for (;;) {
     toolkit::ProcessInput();
-    if (toolkit::ActiveWindow() != id) {  // closed through its close box
-      PutBackScreenUnder(id);
-      toolkit::RedrawScreen();
-      return;
-    }
+    // Closed through its close box, which puts back the screen it covered.
+    if (toolkit::ActiveWindow() != id) return;
     if (toolkit::ButtonPressed(kOkButton)) {
       toolkit::RemoveWindowControls(id);
       PutBackScreenUnder(id);

@@ -2,6 +2,7 @@
 
 #include "designer/designer_state.h"
 #include "designer/main_window.h"
+#include "designer/selection.h"
 #include "toolkit/controls.h"
 #include "toolkit/paint.h"
 #include "toolkit/redraw.h"
@@ -10,18 +11,6 @@
 namespace designer {
 
 namespace {
-
-// The canvas controls belong to the main window even while a dialog lies over
-// it. No redraw may happen meanwhile (it would paint the dialog's window over
-// itself without the canvas), hence the redraw batch every user opens before
-// this scope and closes after it.
-class CanvasOwner {
- public:
-  CanvasOwner() { toolkit::AttachNewControlsTo(kMainWindow); }
-  ~CanvasOwner() { toolkit::AttachNewControlsTo(0); }
-  CanvasOwner(const CanvasOwner&) = delete;
-  CanvasOwner& operator=(const CanvasOwner&) = delete;
-};
 
 // The kinds the canvas shows, in the order the preview visits them.
 constexpr Kind kShownKinds[] = {KindText, KindLine, KindCircle, KindBox, KindFilledBox};
@@ -90,15 +79,28 @@ void BlankObject(Kind kind, int slot) {
 
 }  // namespace
 
+CanvasOwner::CanvasOwner() {
+  toolkit::AttachNewControlsTo(kMainWindow);
+  toolkit::ClipNewControlsTo(kCanvasRectangle);
+}
+
+CanvasOwner::~CanvasOwner() {
+  toolkit::ClipNewControlsTo(0);
+  toolkit::AttachNewControlsTo(0);
+}
+
 void ShowPagePreview() {
   const Presentation& p = Designer().pres;
   toolkit::RedrawBatch batch;
-  CanvasOwner owner;
-  for (Kind kind : kShownKinds) {
-    for (int slot = 1; slot <= kUsableSlots; ++slot) {
-      if (ObjectPage(p, kind, slot) == p.CurrentPage) ShowObject(p, kind, slot);
+  {
+    CanvasOwner owner;
+    for (Kind kind : kShownKinds) {
+      for (int slot = 1; slot <= kUsableSlots; ++slot) {
+        if (ObjectPage(p, kind, slot) == p.CurrentPage) ShowObject(p, kind, slot);
+      }
     }
   }
+  ShowSelectionFrame();
 }
 
 void ShowPageAndRedraw() {
@@ -139,6 +141,7 @@ void HideWholePreview() {
     toolkit::RemoveRectangle(kFilledBoxRectangleBase + id);
   }
   toolkit::RemoveRectangle(kBackdropRectangle);
+  toolkit::RemoveRectangle(kSelectionFrame);
 }
 
 void SetPageLabel() {

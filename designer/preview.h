@@ -10,6 +10,20 @@ constexpr int kCanvasX = 10;  // a presentation point (x, y) is control position
 constexpr int kCanvasY = 65;
 constexpr int kFilledBoxRectangleBase = 110;  // filled box s is rectangle 110 + s
 
+// While it lives, new controls belong to the main window and are clipped to
+// the canvas's inside, even while a dialog lies over it. No redraw may happen
+// meanwhile (it would paint the dialog's window over itself without the
+// canvas), hence the redraw batch every user opens before this scope and
+// closes after it.
+class CanvasOwner {
+ public:
+  CanvasOwner();
+  ~CanvasOwner();
+  CanvasOwner(const CanvasOwner&) = delete;
+  CanvasOwner& operator=(const CanvasOwner&) = delete;
+};
+
+// The controls of the current page's objects, and the selection's frame.
 void ShowPagePreview();
 // ShowPagePreview, then one full redraw however many shapes it added (done
 // when the outermost redraw batch ends).

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <initializer_list>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
@@ -96,94 +100,132 @@ const PropertyWindow kPropertyWindows[] = {
     {"Circle", kNarrow, kCircleFields},
 };
 
-int16_t Field(int id) {
-  return static_cast<int16_t>(toolkit::NumberFieldValue(id));
-}
-
-void SetShape(ShapeRecord& s) {
-  s.x1 = Field(1);
-  s.y1 = Field(2);
-  s.x2 = Field(3);
-  s.y2 = Field(4);
-  s.colour = Field(5);
-}
-
-// The record fields from the window's fields; order number and page are the
-// creation's.
-void FillRecord(Presentation& p, Kind kind, int slot) {
+// The record field that number field `id` of the kind's window stands for;
+// nullptr where the window has no such field.
+int16_t* NumberTarget(Presentation& p, Kind kind, int slot, int id) {
+  auto pick = [id](std::initializer_list<int16_t*> fields) -> int16_t* {
+    return id >= 1 && id <= static_cast<int>(fields.size()) ? fields.begin()[id - 1] : nullptr;
+  };
   switch (kind) {
     case KindFont:
-      p.PresFontFiles[slot] = toolkit::TextFieldValue(1);
-      p.PresFontTable[slot].port = Field(1);
-      break;
+      return pick({&p.PresFontTable[slot].port});
     case KindText: {
       TextRecord& t = p.PresTextTable[slot];
-      p.PresTextStrings[slot] = toolkit::TextFieldValue(1);
-      t.x = Field(1);
-      t.y = Field(2);
-      t.font = Field(3);
-      t.colour = Field(4);
-      break;
+      return pick({&t.x, &t.y, &t.font, &t.colour});
     }
     case KindLine:
-      SetShape(p.PresLineTable[slot]);
-      break;
     case KindBox:
-      SetShape(p.PresBoxTable[slot]);
-      break;
-    case KindFilledBox:
-      SetShape(p.PresFilledBoxTable[slot]);
-      break;
+    case KindFilledBox: {
+      ShapeRecord& r = ShapeTable(p, kind)[slot];
+      return pick({&r.x1, &r.y1, &r.x2, &r.y2, &r.colour});
+    }
     case KindBackdrop:
-      p.PresBackdropTable[slot].colour = Field(1);
-      break;
+      return pick({&p.PresBackdropTable[slot].colour});
     case KindBitmap:
-      p.PresBitmapTable[slot].x = Field(1);
-      p.PresBitmapTable[slot].y = Field(2);
-      p.PresBitmapFiles[slot] = toolkit::TextFieldValue(1);
-      break;
+      return pick({&p.PresBitmapTable[slot].x, &p.PresBitmapTable[slot].y});
     case KindIcon:
-      p.PresIconTable[slot].x = Field(1);
-      p.PresIconTable[slot].y = Field(2);
-      p.PresIconFiles[slot] = toolkit::TextFieldValue(1);
-      break;
+      return pick({&p.PresIconTable[slot].x, &p.PresIconTable[slot].y});
     case KindCircle: {
+      // The colour field is number field 6.
       CircleRecord& c = p.PresCircleTable[slot];
-      c.x = Field(1);
-      c.y = Field(2);
-      c.radius = Field(3);
-      c.colour = Field(6);
-      break;
+      return pick({&c.x, &c.y, &c.radius, nullptr, nullptr, &c.colour});
     }
     default:
-      break;
+      return nullptr;
   }
 }
 
-}  // namespace
+// The record fields from the window's fields (the text field is the
+// object's string); order number and page stay as they are.
+void FillRecord(Presentation& p, Kind kind, int slot) {
+  for (const FieldControl& f : kPropertyWindows[kind].fields) {
+    if (f.type == FieldControl::NumberField) {
+      if (int16_t* target = NumberTarget(p, kind, slot, f.id)) {
+        *target = static_cast<int16_t>(toolkit::NumberFieldValue(f.id));
+      }
+    } else if (f.type == FieldControl::TextField) {
+      if (std::string* text = ObjectString(p, kind, slot)) *text = toolkit::TextFieldValue(f.id);
+    }
+  }
+}
 
-void OpenPropertyWindow(Kind kind) {
-  if (kind < KindFont || kind > KindCircle) return;
+// The window of a kind as window windowId, its fields holding the values of
+// the object in slot (or, for slot 0, starting empty and at their lowest),
+// its button captioned as given.
+void BuildPropertyWindow(Kind kind, int windowId, int slot, std::string_view caption) {
+  Presentation& p = Designer().pres;
   const PropertyWindow& w = kPropertyWindows[kind];
-  toolkit::OpenWindow(55, 30, w.x2, 215, w.title, kPropertyWindow);
+  toolkit::OpenWindow(55, 30, w.x2, 215, w.title, windowId);
   for (const FieldControl& f : w.fields) {
     switch (f.type) {
       case FieldControl::Label:
         toolkit::AddLabel(f.x, f.y, f.text, 0, f.id);
         break;
       case FieldControl::TextField:
-        toolkit::AddTextField("", f.x, f.y, f.width, f.id);
+        toolkit::AddTextField(slot != 0 ? *ObjectString(p, kind, slot) : "", f.x, f.y, f.width,
+                              f.id);
         break;
       case FieldControl::NumberField:
-        toolkit::AddNumberField(f.x, f.y, f.min, f.max, f.id);
+        if (const int16_t* target = slot != 0 ? NumberTarget(p, kind, slot, f.id) : nullptr) {
+          // A value from a file may lie outside what Add offers (a text in
+          // font 1, say): the field's range takes it in, so that a Change
+          // keeps what the user did not touch.
+          const int value = *target;
+          toolkit::AddNumberField(f.x, f.y, std::min(f.min, value), std::max(f.max, value), f.id);
+          toolkit::SetNumberFieldValue(f.id, value);
+        } else {
+          toolkit::AddNumberField(f.x, f.y, f.min, f.max, f.id);
+        }
         break;
     }
   }
-  toolkit::AddButton("Add", 15, 123, kAddObjectButton);
+  toolkit::AddButton(caption, 15, 123, kAddObjectButton);
+}
+
+void CloseEditedWindows(int windowId) {
+  toolkit::RemoveWindowControls(windowId);
+  toolkit::CloseWindow(windowId);
+  // Opened over the Delete window: that closes too, as after an Add.
+  if (windowId > kListWindow) toolkit::CloseWindow(kListWindow);
+}
+
+}  // namespace
+
+void OpenPropertyWindow(Kind kind) {
+  if (kind < KindFont || kind > KindCircle) return;
+  Designer().editing = {};
+  BuildPropertyWindow(kind, kPropertyWindow, 0, "Add");
   if (kind == KindText) toolkit::RedrawScreen();
 }
 
+void OpenChangeWindow(ObjectId id, int windowId) {
+  if (id.kind < KindFont || id.kind > KindCircle || id.slot < 1 || id.slot > kUsableSlots) return;
+  DesignerState& d = Designer();
+  const Kind kind = static_cast<Kind>(id.kind);
+  d.editing = id;
+  d.editingWindow = windowId;
+  toolkit::RemoveWindowControls(windowId);
+  BuildPropertyWindow(kind, windowId, id.slot, "Change");
+  toolkit::RedrawScreen();
+}
+
+void ChangeObjectFromProperties() {
+  DesignerState& d = Designer();
+  const ObjectId id = d.editing;
+  d.editing = {};
+  if (id.kind < KindFont || id.kind > KindCircle) return;
+  toolkit::RedrawBatch batch;
+  FillRecord(d.pres, static_cast<Kind>(id.kind), id.slot);
+  RecordChange();
+  CloseEditedWindows(d.editingWindow);
+  ShowPageAndRedraw();
+}
+
 void AddObjectFromProperties() {
+  if (Designer().editing.kind != 0) {
+    ChangeObjectFromProperties();
+    return;
+  }
   Presentation& p = Designer().pres;
   const int chosen = toolkit::ListSelection(kKindList);
   if (chosen < KindFont || chosen > KindCircle) return;

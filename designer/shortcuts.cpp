@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "designer/canvas_press.h"
 #include "designer/commands.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
+#include "designer/selection.h"
 #include "designer/show_command.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -36,6 +38,12 @@ void RunShortcut(const std::string& key) {
       case Ctrl('y'):
         RedoCommand();
         break;
+      case platform::kEnter:
+        EditSelectedObject();
+        break;
+      case platform::kEscape:
+        ClearSelection();
+        break;
       default:
         break;
     }
@@ -51,6 +59,9 @@ void RunShortcut(const std::string& key) {
       break;
     case platform::scan::kF1 + 4:  // F5
       ShowFromCurrentPage();
+      break;
+    case platform::scan::kDelete:
+      DeleteSelectedObject();
       break;
     default:
       break;

@@ -5,6 +5,7 @@
 #include "designer/designer_state.h"
 #include "designer/document_status.h"
 #include "designer/file_selector.h"
+#include "designer/recovery.h"
 #include "designer/undo.h"
 #include "platform/run.h"
 #include "toolkit/question.h"
@@ -27,6 +28,8 @@ bool MayLeavePresentation() {
   const std::string text = "Save changes to " + DocumentName() + "?";
   const int answer =
       toolkit::AskQuestion({120, 180, 520, 300, "Unsaved changes", text, kSaveButtons});
+  // Discarded changes stay until something replaces them (an Open may
+  // still be cancelled), and so does their recovery copy.
   if (answer == kQuestionDiscardButton) return true;
   if (answer != kQuestionSaveButton) return false;
   const std::string& name = Designer().FileName;
@@ -37,7 +40,9 @@ bool MayLeavePresentation() {
 }
 
 void ExitCommand() {
-  if (MayLeavePresentation()) platform::EndProgram();
+  if (!MayLeavePresentation()) return;
+  RemoveRecoveryCopy();
+  platform::EndProgram();
 }
 
 }  // namespace designer

@@ -29,6 +29,9 @@ struct WindowBackend {
   void (*regainFocus)();
   // Names the host window (its title bar, the desktop's task list).
   void (*setTitle)(std::string_view title);
+  // Called at every tick of a headless run, where the host can show the
+  // screen without a window of its own (the page); nullptr elsewhere.
+  void (*watchHeadless)() = nullptr;
 };
 
 // The window backend of this build; nullptr when it was built without one.

@@ -14,6 +14,13 @@ namespace {
 DisplayState g_ownDisplay;
 DisplayState* g_current = &g_ownDisplay;
 
+// The drawing operations' bounds (both edges included): a setting of the
+// program that draws, not of the display memory it draws in.
+struct ClipRectangle {
+  int x1 = 0, y1 = 0, x2 = kScreenWidth - 1, y2 = kScreenHeight - 1;
+};
+ClipRectangle g_clip;
+
 constexpr uint8_t kDefaultPalette[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
                                             {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
                                             {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
@@ -34,8 +41,12 @@ void StampRows(int y1, int y2) {
 
 // Every drawing operation ends with Changed(), which is newer than the rows
 // it stamped; the stamps are taken against the version to come.
+bool InClip(long long x, long long y) {
+  return x >= g_clip.x1 && x <= g_clip.x2 && y >= g_clip.y1 && y <= g_clip.y2;
+}
+
 void Plot(long long x, long long y, uint8_t colour) {
-  if (OnSurface(x, y)) {
+  if (InClip(x, y)) {
     g_current->pixel[y][x] = colour;
     g_current->rowVersion[y] = g_current->version + 1;
   }
@@ -43,10 +54,11 @@ void Plot(long long x, long long y, uint8_t colour) {
 
 // Row y from x1 to x2 (any order), clipped.
 void FillRow(int y, int x1, int x2, uint8_t colour) {
-  if (y < 0 || y >= kScreenHeight) return;
+  const ClipRectangle& d = g_clip;
+  if (y < d.y1 || y > d.y2) return;
   if (x1 > x2) std::swap(x1, x2);
-  x1 = std::max(x1, 0);
-  x2 = std::min(x2, kScreenWidth - 1);
+  x1 = std::max(x1, d.x1);
+  x2 = std::min(x2, d.x2);
   if (x1 > x2) return;
   std::memset(&g_current->pixel[y][x1], colour, static_cast<size_t>(x2 - x1 + 1));
   g_current->rowVersion[y] = g_current->version + 1;
@@ -54,10 +66,11 @@ void FillRow(int y, int x1, int x2, uint8_t colour) {
 
 // Column x from y1 to y2 (any order), clipped.
 void FillColumn(int x, int y1, int y2, uint8_t colour) {
-  if (x < 0 || x >= kScreenWidth) return;
+  const ClipRectangle& d = g_clip;
+  if (x < d.x1 || x > d.x2) return;
   if (y1 > y2) std::swap(y1, y2);
-  y1 = std::max(y1, 0);
-  y2 = std::min(y2, kScreenHeight - 1);
+  y1 = std::max(y1, d.y1);
+  y2 = std::min(y2, d.y2);
   for (int y = y1; y <= y2; ++y) {
     g_current->pixel[y][x] = colour;
     g_current->rowVersion[y] = g_current->version + 1;
@@ -66,8 +79,8 @@ void FillColumn(int x, int y1, int y2, uint8_t colour) {
 
 void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   if (y1 > y2) std::swap(y1, y2);
-  y1 = std::max(y1, 0);
-  y2 = std::min(y2, kScreenHeight - 1);
+  y1 = std::max(y1, g_clip.y1);
+  y2 = std::min(y2, g_clip.y2);
   for (int y = y1; y <= y2; ++y) FillRow(y, x1, x2, colour);
 }
 
@@ -163,7 +176,20 @@ void SetGraphicsMode() {
   SetDefaultRegisters();
   g_current->lastX = kScreenWidth / 2;
   g_current->lastY = kScreenHeight / 2;
+  ClearClipRectangle();
   AllRowsChanged();
+}
+
+void SetClipRectangle(int x1, int y1, int x2, int y2) {
+  ClipRectangle& d = g_clip;
+  d.x1 = std::max(x1, 0);
+  d.y1 = std::max(y1, 0);
+  d.x2 = std::min(x2, kScreenWidth - 1);
+  d.y2 = std::min(y2, kScreenHeight - 1);
+}
+
+void ClearClipRectangle() {
+  SetClipRectangle(0, 0, kScreenWidth - 1, kScreenHeight - 1);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind) {
@@ -207,12 +233,13 @@ void SetPixel(int x, int y, int colour) {
 }
 
 void SetPixelRow(int x, int y, uint32_t mask, int colour) {
-  if (y < 0 || y >= kScreenHeight || mask == 0) return;
+  const ClipRectangle& d = g_clip;
+  if (y < d.y1 || y > d.y2 || mask == 0) return;
   const uint8_t c = Colour(colour);
   uint8_t* row = g_current->pixel[y];
   for (; mask != 0; mask &= mask - 1) {
     const long long px = static_cast<long long>(x) + std::countr_zero(mask);
-    if (px >= 0 && px < kScreenWidth) row[px] = c;
+    if (px >= d.x1 && px <= d.x2) row[px] = c;
   }
   g_current->rowVersion[y] = g_current->version + 1;
   Changed();

@@ -50,6 +50,12 @@ void ResetDisplay();
 // registers, the path's start in the middle of the surface.
 void SetGraphicsMode();
 
+// Lines, boxes, pixels and circles draw only inside the clip rectangle
+// (corners included, held to the surface) until it is cleared; an empty one
+// (x2 < x1 or y2 < y1) lets nothing through. Set graphics mode clears it.
+void SetClipRectangle(int x1, int y1, int x2, int y2);
+void ClearClipRectangle();
+
 // Drawing outside the surface is clipped. Colours keep their low four bits.
 // Each drawing operation leaves the turtle path's start at the last point it
 // drew: a line's or box's second point, the pixel, a circle's centre.

@@ -15,13 +15,6 @@ namespace platform {
 
 namespace {
 
-struct ScriptState {
-  std::vector<ScriptStep> steps;
-  size_t next = 0;        // the first step that has not taken effect
-  long long tick = 0;     // reads so far
-  long long dueTick = 1;  // when the next step takes effect (or the run ends)
-};
-
 ScriptState script;
 
 struct NamedKey {
@@ -119,6 +112,7 @@ class LineParser {
     if (name_ == "move") return Move(out);
     if (name_ == "press" || name_ == "release") return Button(out);
     if (name_ == "click") return Click(out);
+    if (name_ == "doubleclick") return DoubleClick(out);
     if (name_ == "drag") return Drag(out);
     if (name_ == "key") return Key(out);
     if (name_ == "type") return Type(out);
@@ -127,7 +121,8 @@ class LineParser {
     if (name_ == "shot") return Shot(out);
     if (name_ == "close") return Close(out);
     return "unknown step " + QuotedText(name_) +
-           " (steps: move, press, release, click, drag, key, type, idle, select, shot, close)";
+           " (steps: move, press, release, click, doubleclick, drag, key, type, idle, select, "
+           "shot, close)";
   }
 
  private:
@@ -192,6 +187,22 @@ class LineParser {
     if (!error.empty()) return error;
     out.push_back(MoveStep(v[0], v[1]));
     out.push_back(Step(StepKind::Press));
+    out.push_back(Step(StepKind::Release));
+    return {};
+  }
+
+  // Two clicks in quick succession: the presses and the first release stand
+  // kDoubleClickTicks each.
+  std::string DoubleClick(std::vector<ScriptStep>& out) const {
+    int v[2];
+    std::string error = Numbers(2, "X Y", v);
+    if (!error.empty()) return error;
+    out.push_back(MoveStep(v[0], v[1]));
+    for (StepKind kind : {StepKind::Press, StepKind::Release, StepKind::Press}) {
+      ScriptStep s = Step(kind);
+      s.ticks = kDoubleClickTicks;
+      out.push_back(s);
+    }
     out.push_back(Step(StepKind::Release));
     return {};
   }
@@ -307,6 +318,10 @@ void Apply(const ScriptStep& step) {
 }
 
 }  // namespace
+
+ScriptState& EventScript() {
+  return script;
+}
 
 std::string ParseEventScript(std::string_view text, std::vector<ScriptStep>& steps) {
   std::vector<ScriptStep> parsed;

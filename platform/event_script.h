@@ -1,5 +1,5 @@
 // The input script of a headless run: one step a line (move, press, release,
-// click, drag, key, type, idle, select, shot, close). Every read of the mouse or the
+// click, doubleclick, drag, key, type, idle, select, shot, close). Every read of the mouse or the
 // keyboard is one tick; each step stands 50 ticks (idle N: N ticks), and the
 // read after the last step has stood its time ends the run.
 #pragma once
@@ -15,6 +15,7 @@ namespace platform {
 
 constexpr int kStepTicks = 50;
 constexpr int kDragMoves = 8;
+constexpr int kDoubleClickTicks = 10;  // each press and the release between them
 
 enum class StepKind { Move, Press, Release, Keys, Idle, Select, Shot, Close };
 
@@ -27,6 +28,15 @@ struct ScriptStep {
   std::string text;    // the select answer, the shot's file
   bool taken = false;  // a select answer already handed out
 };
+
+// Where the script of the current run stands.
+struct ScriptState {
+  std::vector<ScriptStep> steps;
+  size_t next = 0;        // the first step that has not taken effect
+  long long tick = 0;     // reads so far
+  long long dueTick = 1;  // when the next step takes effect (or the run ends)
+};
+ScriptState& EventScript();
 
 // An empty string on success, else "line N: what is wrong". Nothing is kept
 // from a script with a bad line.

@@ -48,6 +48,7 @@ void ResetMachineHeadless(std::string_view eventScript) {
 
 void PollInput(InputRead read) {
   if (machine.window == nullptr) {
+    if (machine.watcher != nullptr) machine.watcher->watchHeadless();
     TickEventScript();
   } else if (read == InputRead::Mouse) {
     machine.window->pollMouse();

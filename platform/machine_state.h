@@ -14,6 +14,8 @@ struct MachineState {
   MachineOptions options;
   std::vector<std::string> arguments;
   const WindowBackend* window = nullptr;  // nullptr: headless
+  // A headless run shown by the host all the same (the page); else nullptr.
+  const WindowBackend* watcher = nullptr;
   // The answer a headless parent handed down through the environment.
   std::optional<std::string> inheritedSelect;
   // Where the screen saves go: empty for the current directory. A program

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "platform/backend.h"
 #include "platform/event_script.h"
@@ -16,6 +17,15 @@ namespace platform {
 namespace {
 
 constexpr int kLargestScale = 16;
+
+// How many runs are under way in this process: more than one only where the
+// programs a run starts run inside it.
+int runDepth = 0;
+
+struct ParentRun {
+  MachineState machine;
+  ScriptState script;
+};
 
 struct CommandLine {
   MachineOptions options;
@@ -162,16 +172,30 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
     if (step.kind == StepKind::Shot) step.text = std::filesystem::absolute(step.text).string();
   }
 
-  ResetMachineState();
+  // A program started inside the running one (where there are no processes)
+  // shares the machine's devices and its window; the parent's run state
+  // comes back when it ends.
+  std::optional<ParentRun> parent;
+  if (runDepth > 0) {
+    parent = ParentRun{Machine(), EventScript()};
+    Machine() = MachineState{};
+  } else {
+    ResetMachineState();
+  }
   MachineState& machine = Machine();
   machine.options = line.options;
   machine.arguments = line.arguments;
   if (const char* answer = std::getenv("NORVANE_SELECT"); answer && machine.options.headless) {
     machine.inheritedSelect = answer;
   }
+  if (machine.options.headless && window != nullptr && window->watchHeadless != nullptr) {
+    machine.watcher = window;
+  }
   StartEventScript(std::move(steps));
 
-  if (!machine.options.headless) {
+  if (parent) {
+    if (!machine.options.headless) machine.window = parent->machine.window;
+  } else if (!machine.options.headless) {
     if (std::string error = window->open(machine.options, program); !error.empty()) {
       std::fprintf(stderr, "%s: cannot open a window: %s; --headless runs without one\n",
                    program.c_str(), error.c_str());
@@ -180,16 +204,20 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
     machine.window = window;
   }
 
+  runDepth++;
   int status = RunBody(body);
-  if (machine.window != nullptr) {
-    machine.window->close();
-    machine.window = nullptr;
-  }
+  runDepth--;
+  if (machine.window != nullptr && !parent) machine.window->close();
+  machine.window = nullptr;
   if (!machine.options.screenshot.empty() && !WriteScreenshot(machine.options.screenshot) &&
       status == 0) {
     status = 1;
   }
   std::fflush(stdout);
+  if (parent) {
+    Machine() = std::move(parent->machine);
+    EventScript() = std::move(parent->script);
+  }
   return status;
 }
 

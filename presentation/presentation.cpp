@@ -1,6 +1,7 @@
 #include "presentation/presentation.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <cstring>
 
 namespace designer {
@@ -143,6 +144,19 @@ void DeleteObject(Presentation& p, Kind kind, int slot) {
   if (!IsUsableSlot(slot)) return;
   WithRecord(p, kind, slot, [](auto& record) { record = {}; });
   if (std::string* s = ObjectString(p, kind, slot)) s->clear();
+}
+
+void CopyObject(Presentation& p, Kind kind, int from, int to) {
+  if (!IsSlot(from) || !IsSlot(to) || from == 0 || to == 0) return;
+  WithRecord(p, kind, from, [&](const auto& record) {
+    WithRecord(p, kind, to, [&](auto& target) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(target)>,
+                                   std::decay_t<decltype(record)>>) {
+        target = record;
+      }
+    });
+  });
+  if (std::string* s = ObjectString(p, kind, to)) *s = *ObjectString(p, kind, from);
 }
 
 void SetObjectPlace(Presentation& p, Kind kind, int slot, int16_t order, int16_t page) {

@@ -105,6 +105,10 @@ bool CreatePage(Presentation& p);
 // delete nothing).
 void DeleteObject(Presentation& p, Kind kind, int slot);
 
+// Copies the record and the string of one object into another slot of its
+// kind (slots 1..110), order number and page included.
+void CopyObject(Presentation& p, Kind kind, int from, int to);
+
 // The order number and page of any object (fonts report page 0), for scans
 // over all kinds.
 int16_t ObjectOrder(const Presentation& p, Kind kind, int slot);

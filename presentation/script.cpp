@@ -86,6 +86,7 @@ struct ScriptReader {
   int readPage = 1;
   int recordLine = 0;  // the line of the keyword whose values are being read
   const Keyword* keyword = nullptr;
+  bool understood = false;  // a line was understood
   int16_t nextSlot[KindWait + 1] = {};
   // The strings read, as views into the text; they go into the string tables
   // only when the whole file has been read.
@@ -232,7 +233,53 @@ void HandOverStrings(std::string (&old)[kSlots + 1], std::string (&fresh)[kSlots
   }
 }
 
+void NoteSkipped(ScriptReader& r, int line) {
+  if (r.result.skippedLines++ == 0) r.result.firstSkippedLine = line;
+}
+
+bool SameLetters(std::string_view line, std::string_view upper) {
+  if (line.size() != upper.size()) return false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper[i]) return false;
+  }
+  return true;
+}
+
+// A line that is no keyword: the empty line goes by unnoticed, "usemouse"
+// and "pagesplit" (which the writer puts there) are understood, and anything
+// else is skipped without being understood.
+void OtherLine(ScriptReader& r, std::string_view line, int number) {
+  if (line.empty()) return;
+  if (SameLetters(line, "USEMOUSE") || SameLetters(line, "PAGESPLIT")) {
+    r.understood = true;
+  } else {
+    NoteSkipped(r, number);
+  }
+}
+
+// Values after a record's last field are skipped with the rest of its line;
+// blanks alone there are no values.
+void SkipAfterRecord(ScriptReader& r) {
+  const size_t from = r.cursor.pos;
+  const int line = r.cursor.line;
+  platform::SkipRestOfLine(r.cursor);
+  for (size_t i = from; i < r.cursor.pos; ++i) {
+    const char c = r.cursor.text[i];
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+      NoteSkipped(r, line);
+      return;
+    }
+  }
+}
+
 }  // namespace
+
+std::string SkippedLinesMessage(const ScriptResult& result, std::string_view name) {
+  return std::to_string(result.skippedLines) + " lines of " + std::string(name) +
+         " were not understood (the first is line " + std::to_string(result.firstSkippedLine) +
+         ") and will not be saved";
+}
 
 std::string ScriptResult::Message() const {
   if (line <= 0) return reason;
@@ -248,15 +295,19 @@ ScriptResult ReadPresentationText(Presentation& p, std::string_view text) {
 
   while (!platform::AtEndOfInput(r.cursor)) {
     r.recordLine = r.cursor.line;
-    const Keyword* keyword =
-        FindKeyword(platform::ReadLineItem(r.cursor), text.data() + text.size());
-    if (keyword == nullptr) continue;
+    const std::string_view line = platform::ReadLineItem(r.cursor);
+    const Keyword* keyword = FindKeyword(line, text.data() + text.size());
+    if (keyword == nullptr) {
+      OtherLine(r, line, r.recordLine);
+      continue;
+    }
     r.keyword = keyword;
+    r.understood = true;
     const bool read = keyword->kind == KindPage ? ReadPageLine(r) : ReadObject(r, keyword->kind);
     if (!read) return r.result;
-    // Values after a record's last field on its line are skipped with the line.
-    if (keyword->kind != KindWait) platform::SkipRestOfLine(r.cursor);
+    if (keyword->kind != KindWait) SkipAfterRecord(r);
   }
+  if (!text.empty() && !r.understood) return {false, 0, std::string(kNotAScript)};
 
   SetCountersAfterLoad(r);
   HandOverStrings(p.PresFontFiles, fresh->PresFontFiles, r.fontFiles);

@@ -16,10 +16,20 @@ struct ScriptResult {
   bool ok = true;
   int line = 0;        // 1-based line of the refusal; 0 when no line is to blame
   std::string reason;  // one line, empty when ok
+  // Lines a complete read skipped without understanding them (unknown
+  // keyword lines, values after a record's last field), and the first of them.
+  int skippedLines = 0;
+  int firstSkippedLine = 0;
 
   // "line 12: page number 51 is outside 1..50", or the reason alone.
   std::string Message() const;
 };
+
+// "N lines of NAME were not understood (the first is line L) and will not be
+// saved": what a read that skipped lines says about the file of that name.
+std::string SkippedLinesMessage(const ScriptResult& result, std::string_view name);
+// The refusal of a file that is not empty but of which no line is understood.
+inline constexpr std::string_view kNotAScript = "not a presentation script";
 
 // Reads a whole script held in memory. Only a complete read replaces p (its
 // objects, pages and counters; TypeNames and DeleteList are kept); then

@@ -155,7 +155,7 @@ ScriptResult WritePresentation(Presentation& p, std::string& bytes) {
             p.PresBitmapFiles[slot].size() + p.PresIconFiles[slot].size();
   }
 
-  const auto text = std::make_unique_for_overwrite<char[]>(room);
+  const std::unique_ptr<char[]> text(new char[room]);  // left unset: every byte used is written
   Output out{text.get()};
   out.Line("usemouse");
   out.Line("page");

@@ -1,5 +1,6 @@
-// The PDF of an export, made by cairo: each screen becomes an image page of
-// 640x480 points, drawn with nearest-pixel sampling so every pixel stays whole.
+// The PDF of an export, made by cairo: each screen becomes a page of 640x480
+// points holding the screen as an image without loss, drawn with nearest-pixel
+// sampling, so that a page read back at 72 dots an inch gives every pixel.
 #include "show/export_pdf.h"
 
 #include <cairo-pdf.h>
@@ -14,6 +15,16 @@
 namespace show {
 
 namespace {
+
+using platform::kScreenHeight;
+using platform::kScreenWidth;
+
+// A renderer that counts an image's last pixel column and row one further
+// than its edge (as poppler's pdftoppm does) stretches an image of the page's
+// size by one pixel and smooths it. The same image drawn again a hair smaller
+// fills exactly the page's pixels there; elsewhere it covers the first copy
+// with the same colours. The document holds the image once.
+constexpr double kInside = 1.0 - 1.0 / 4096;
 
 struct PdfState {
   cairo_surface_t* document = nullptr;
@@ -33,20 +44,22 @@ void Drop() {
   pdf.bytes.clear();
 }
 
-// The screen through the colour registers, as cairo's 32-bit pixels.
-cairo_surface_t* ScreenImage() {
-  using platform::kScreenHeight;
-  using platform::kScreenWidth;
-  cairo_surface_t* image =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) return image;
+// The host shade of every colour register, as 0xRRGGBB.
+void Shades(uint32_t shade[platform::kColourRegisters]) {
   const platform::DisplayState& display = platform::Display();
-  uint32_t shade[platform::kColourRegisters];
   for (int i = 0; i < platform::kColourRegisters; ++i) {
     const uint8_t* p = display.palette[i];
     shade[i] = static_cast<uint32_t>(platform::HostShade(p[0]) << 16 |
                                      platform::HostShade(p[1]) << 8 | platform::HostShade(p[2]));
   }
+}
+
+// The screen through the colour registers, as cairo's 32-bit pixels.
+cairo_surface_t* ScreenImage(const uint32_t shade[]) {
+  cairo_surface_t* image =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) return image;
+  const platform::DisplayState& display = platform::Display();
   cairo_surface_flush(image);
   unsigned char* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
@@ -59,20 +72,31 @@ cairo_surface_t* ScreenImage() {
   return image;
 }
 
+// The image over the page from its top-left corner, `scale` times its size.
+void PaintImage(cairo_t* cr, cairo_surface_t* image, double scale) {
+  cairo_save(cr);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, image, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 void StartPdf() {
   Drop();
-  pdf.document = cairo_pdf_surface_create_for_stream(Collect, &pdf.bytes, platform::kScreenWidth,
-                                                     platform::kScreenHeight);
+  pdf.document =
+      cairo_pdf_surface_create_for_stream(Collect, &pdf.bytes, kScreenWidth, kScreenHeight);
 }
 
 void AddScreenToPdf() {
-  cairo_surface_t* image = ScreenImage();
+  uint32_t shade[platform::kColourRegisters];
+  Shades(shade);
+  cairo_surface_t* image = ScreenImage(shade);
   cairo_t* cr = cairo_create(pdf.document);
-  cairo_set_source_surface(cr, image, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint(cr);
+  PaintImage(cr, image, 1.0);
+  PaintImage(cr, image, kInside);
   cairo_show_page(cr);
   cairo_destroy(cr);
   cairo_surface_destroy(image);

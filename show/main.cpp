@@ -113,22 +113,61 @@ std::string DesktopFont() {
   platform::FatalError("File not found", "fonts\\verdana.fon");
 }
 
+// Whether the machine will only print its help (which wins over every error).
+bool HelpAsked(int argc, char** argv) {
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") return true;
+  }
+  return false;
+}
+
+// The arguments that are no option of the machine: the machine's options
+// that take a value take the next argument unless given as --name=value.
+std::vector<std::string> PlainArguments(const std::vector<char*>& rest) {
+  std::vector<std::string> plain;
+  bool optionsEnded = false;
+  for (size_t i = 1; i < rest.size(); ++i) {
+    const std::string_view arg = rest[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      plain.emplace_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--events" || arg == "--screenshot" || arg == "--scale") {
+      ++i;
+    }
+  }
+  return plain;
+}
+
+// What can be refused is refused before any window opens.
+int CheckCommandLine(const std::vector<char*>& rest) {
+  ShowProgram& s = program;
+  std::string error = s.options.error;
+  const std::vector<std::string> files = PlainArguments(rest);
+  if (error.empty() && files.size() != 1) error = "expected one presentation file (FILE.prs)";
+  if (!error.empty()) {
+    std::fprintf(stderr, "norvane-show: %s\nTry 'norvane-show --help'.\n", error.c_str());
+    return 2;
+  }
+  designer::SetStartUpState(s.pres);
+  const designer::ScriptResult read = designer::ReadPresentation(s.pres, files[0]);
+  if (!read.ok) {
+    std::fprintf(stderr, "norvane-show: %s: %s\n", files[0].c_str(), read.Message().c_str());
+    return 1;
+  }
+  if (show::FirstShownPage(s.pres, s.options.from) == 0) {
+    std::fprintf(stderr, "norvane-show: %s has no page %d or later\nTry 'norvane-show --help'.\n",
+                 files[0].c_str(), s.options.from);
+    return 2;
+  }
+  return 0;
+}
+
 void Body() {
   ShowProgram& s = program;
-  if (!s.options.error.empty()) UsageError(s.options.error);
-  const auto& args = platform::ProgramArguments();
-  if (args.size() != 1) UsageError("expected one presentation file (FILE.prs)");
   if (s.options.exportTo && !platform::Options().eventsFile.empty())
     UsageError("--export reads no input script");
-  const std::string& file = args[0];
-
-  designer::SetStartUpState(s.pres);
-  const designer::ScriptResult read = designer::ReadPresentation(s.pres, file);
-  if (!read.ok) {
-    const std::string report = file + ": " + read.Message();
-    std::fprintf(stderr, "norvane-show: %s\n", report.c_str());
-    throw platform::RunEnded{1, report};
-  }
+  const std::string& file = platform::ProgramArguments().at(0);
   show::ShowSources sources;
   sources.folder = std::filesystem::path(platform::HostPath(file)).parent_path().string();
   sources.desktopFont = DesktopFont();
@@ -141,8 +180,8 @@ void Body() {
       std::fprintf(stderr, "norvane-show: %s\n", error.c_str());
       throw platform::RunEnded{1, error};
     }
-  } else if (!show::PlayShow(s.pres, sources, s.options.from)) {
-    UsageError(file + " has no page " + std::to_string(s.options.from) + " or later");
+  } else {
+    show::PlayShow(s.pres, sources, s.options.from);
   }
   platform::EndProgram();
 }
@@ -153,5 +192,8 @@ int main(int argc, char** argv) {
   std::vector<char*> rest = TakeShowOptions(argc, argv, program.options);
   static char headless[] = "--headless";
   if (program.options.exportTo) rest.insert(rest.begin() + 1, headless);
+  if (!HelpAsked(argc, argv)) {
+    if (const int status = CheckCommandLine(rest); status != 0) return status;
+  }
   return platform::RunProgram(static_cast<int>(rest.size()), rest.data(), kUsage, Body);
 }

@@ -36,4 +36,8 @@ bool PlayShow(const designer::Presentation& p, const ShowSources& sources, int f
 std::string ExportShow(const designer::Presentation& p, const ShowSources& sources, int fromPage,
                        std::string_view out, bool steps);
 
+// The first page at or after fromPage that a show shows (page 1 and every
+// page that is declared or holds objects, as Save writes them); 0 when none.
+int FirstShownPage(const designer::Presentation& p, int fromPage);
+
 }  // namespace show

@@ -24,6 +24,17 @@ ShowState& Show() {
   return state;
 }
 
+int FirstShownPage(const designer::Presentation& p, int fromPage) {
+  const std::vector<designer::ObjectRef> objects = designer::ObjectsInPageOrder(p);
+  size_t next = 0;
+  for (int page = 1; page <= designer::kPages; ++page) {
+    const bool holdsObjects = next < objects.size() && objects[next].page == page;
+    while (next < objects.size() && objects[next].page == page) ++next;
+    if (page >= fromPage && PageShown(p, page, holdsObjects)) return page;
+  }
+  return 0;
+}
+
 void PrepareShow(const designer::Presentation& p, const ShowSources& sources) {
   ShowState& s = state;
   s.pres = &p;

@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/run.h"
 #include "toolkit/redraw.h"
@@ -56,6 +57,18 @@ int CreationWindow() {
   return named != 0 ? named : ActiveWindow();
 }
 
+void ClipNewControlsTo(int rectangleId) {
+  platform::CheckSubscript(rectangleId, kRectangleTable, "RectangleTable");
+  Toolkit().clipNewControls = static_cast<int16_t>(rectangleId);
+}
+
+FreePressRecord TakeFreePress() {
+  ToolkitState& t = Toolkit();
+  const FreePressRecord press = t.freePress;
+  t.freePress = {};
+  return press;
+}
+
 void AddButton(std::string_view caption, int x, int y, int buttonId) {
   CheckSmall(buttonId, "ButtonTable");
   ToolkitState& t = Toolkit();
@@ -66,7 +79,8 @@ void AddButton(std::string_view caption, int x, int y, int buttonId) {
 void AddLabel(int x, int y, std::string_view text, int colour, int labelId) {
   CheckLarge(labelId, "LabelTable");
   ToolkitState& t = Toolkit();
-  t.LabelTable[labelId] = {Word(x), Word(y), Word(colour), Word(CreationWindow())};
+  t.LabelTable[labelId] = {Word(x), Word(y), Word(colour), Word(CreationWindow()),
+                           t.clipNewControls};
   t.LabelTexts[labelId] = text;
 }
 
@@ -122,22 +136,32 @@ void AddList(int x, int y, int x2, int rows, int count, std::span<const std::str
 
 void AddRectangle(int x1, int y1, int x2, int y2, int colour, int filled, int rectangleId) {
   platform::CheckSubscript(rectangleId, kRectangleTable, "RectangleTable");
-  Toolkit().RectangleTable[rectangleId] = {
-      Word(x1), Word(y1), Word(x2), Word(y2), Word(colour), Word(filled), Word(CreationWindow())};
+  ToolkitState& t = Toolkit();
+  t.RectangleTable[rectangleId] = {Word(x1),
+                                   Word(y1),
+                                   Word(x2),
+                                   Word(y2),
+                                   Word(colour),
+                                   Word(filled),
+                                   Word(CreationWindow()),
+                                   t.clipNewControls};
   RequestShapeRedraw();
 }
 
 void AddCircle(int x, int y, int radius, int colour, int circleId) {
   CheckLarge(circleId, "CircleTable");
-  Toolkit().CircleTable[circleId] = {Word(x), Word(y), Word(radius), Word(colour),
-                                     Word(CreationWindow())};
+  ToolkitState& t = Toolkit();
+  t.CircleTable[circleId] = {
+      Word(x), Word(y), Word(radius), Word(colour), Word(CreationWindow()), t.clipNewControls};
   RequestShapeRedraw();
 }
 
 void AddLine(int x1, int y1, int x2, int y2, int colour, int lineId) {
   CheckLarge(lineId, "LineTable");
-  Toolkit().LineTable[lineId] = {Word(x1), Word(y1),     Word(x2),
-                                 Word(y2), Word(colour), Word(CreationWindow())};
+  ToolkitState& t = Toolkit();
+  t.LineTable[lineId] = {Word(x1),         Word(y1),     Word(x2),
+                         Word(y2),         Word(colour), Word(CreationWindow()),
+                         t.clipNewControls};
   RequestShapeRedraw();
 }
 
@@ -168,6 +192,16 @@ int ButtonPressed(int buttonId) {
 int ListSelection(int listId) {
   CheckSmall(listId, "ListTable");
   return Toolkit().ListTable[listId].selected;
+}
+
+int ListRowClicked(int listId) {
+  CheckSmall(listId, "ListTable");
+  return std::exchange(Toolkit().listRowClicked[listId], int16_t{0});
+}
+
+bool TextFieldEntered(int fieldId) {
+  CheckSmall(fieldId, "TextFieldTable");
+  return std::exchange(Toolkit().textFieldEntered[fieldId], false);
 }
 
 std::string ListSelectedText(int listId) {
@@ -210,10 +244,30 @@ void SetTextFieldValue(int fieldId, std::string_view text) {
   RedrawScreen();
 }
 
+void SetNumberFieldValue(int fieldId, int value) {
+  CheckSmall(fieldId, "NumberFieldTable");
+  ToolkitState& t = Toolkit();
+  const NumberFieldRecord& field = t.NumberFieldTable[fieldId];
+  int held = value;
+  if (held > field.max) held = field.max;
+  if (held < field.min) held = field.min;
+  t.NumberFieldValues[fieldId] = Word(held);
+}
+
 void SetListItem(int listId, std::string_view text, int index) {
   CheckSmall(listId, "ListTable");
   CheckEntry(index);
   Toolkit().ListItems[listId][index] = text;
+}
+
+void SelectListEntry(int listId, int index) {
+  CheckSmall(listId, "ListTable");
+  CheckEntry(index);
+  ListRecord& list = Toolkit().ListTable[listId];
+  list.selected = Word(index);
+  if (index == 0) return;
+  if (index < list.top) list.top = Word(index);
+  if (list.rows > 0 && index > list.top + list.rows - 1) list.top = Word(index - list.rows + 1);
 }
 
 void RemoveListItem(int listId, int index) {

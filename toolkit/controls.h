@@ -36,8 +36,10 @@ struct TextFieldRecord {
 struct NumberFieldRecord {
   int16_t x, y, min, max, window;
 };
+// Labels and shapes may be clipped: `clip` names a rectangle of their window
+// whose inside (its outline excluded) bounds what they draw; 0 for none.
 struct LabelRecord {
-  int16_t x, y, colour, window;
+  int16_t x, y, colour, window, clip;
 };
 struct CheckBoxRecord {
   int16_t x, y, checked, window;
@@ -55,13 +57,22 @@ struct IconRecord {
   int16_t x, y, spare, window;
 };
 struct LineRecord {
-  int16_t x1, y1, x2, y2, colour, window;
+  int16_t x1, y1, x2, y2, colour, window, clip;
 };
+// filled: 0 an outline, 1 a filled box, kDottedOutline a dotted outline (every
+// other pixel); any other value paints nothing.
+constexpr int kDottedOutline = 3;
 struct RectangleRecord {
-  int16_t x1, y1, x2, y2, colour, filled, window;
+  int16_t x1, y1, x2, y2, colour, filled, window, clip;
 };
 struct CircleRecord {
-  int16_t x, y, radius, colour, window;
+  int16_t x, y, radius, colour, window, clip;
+};
+
+// A press of the left button that no control of the active window took: the
+// window (0: none), where in its control coordinates, and where on the screen.
+struct FreePressRecord {
+  int16_t window, x, y, screenX, screenY;
 };
 
 struct ToolkitState {
@@ -111,10 +122,19 @@ struct ToolkitState {
   // The window new controls are attached to instead of the active one; 0 when
   // none is named (AttachNewControlsTo).
   int16_t attachWindow;
+  // The rectangle new labels and shapes are clipped to (ClipNewControlsTo).
+  int16_t clipNewControls;
+  // Left for the program by the input pass; test-and-clear like a button's
+  // click latch, and the button may still be down when it is taken.
+  FreePressRecord freePress;
   // Whether the main window's close box only asks (HoldMainWindowClose), and
   // a close asked for and not yet taken.
   bool holdMainClose;
   bool mainCloseRequested;
+  // Click latches: the entry of the row last clicked in each list, and text
+  // entries ended with Enter, until asked (ListRowClicked, TextFieldEntered).
+  int16_t listRowClicked[kSmallTable + 1];
+  bool textFieldEntered[kSmallTable + 1];
 };
 
 ToolkitState& Toolkit();
@@ -130,6 +150,12 @@ int ActiveWindow();
 void AttachNewControlsTo(int windowId);
 // The window the next created control belongs to.
 int CreationWindow();
+// Labels, lines, rectangles and circles created from now on are clipped to the
+// inside of the named rectangle of their window (see LabelRecord); 0: not clipped.
+void ClipNewControlsTo(int rectangleId);
+
+// The last press that no control took (TakeFreePress).
+FreePressRecord TakeFreePress();
 
 // Creation: each attaches the control to CreationWindow(). Shapes and pictures end
 // with RedrawScreen (deferred inside a redraw batch); the others do not.
@@ -152,6 +178,11 @@ void AddIcon(int x, int y, std::string_view file, int spare, int iconId);
 // Queries (draw nothing). ButtonPressed is test-and-clear: 1 or 0.
 int ButtonPressed(int buttonId);
 int ListSelection(int listId);
+// The entry of the row clicked last in the list, also when it was already the
+// selected one; 0 when no row was clicked since the last call (test-and-clear).
+int ListRowClicked(int listId);
+// Whether an entry into the field ended with Enter since the last call.
+bool TextFieldEntered(int fieldId);
 std::string ListSelectedText(int listId);
 std::string ListItemText(int listId, int index);
 std::string TextFieldValue(int fieldId);
@@ -161,7 +192,11 @@ int OptionButtonValue(int optionId);
 
 // Setters.
 void SetTextFieldValue(int fieldId, std::string_view text);  // then RedrawScreen
+void SetNumberFieldValue(int fieldId, int value);            // held to its range; draws nothing
 void SetListItem(int listId, std::string_view text, int index);
 void RemoveListItem(int listId, int index);
+// Chooses entry index (0: none) as a click on its row would, the view moved
+// only as far as needed to show it; draws nothing.
+void SelectListEntry(int listId, int index);
 
 }  // namespace toolkit

@@ -196,4 +196,11 @@ int FontTextWidth(std::string_view text, int style) {
   return width;
 }
 
+std::string TextCutToWidth(std::string_view text, int room) {
+  if (FontTextWidth(text, kStylePlain) <= room) return std::string(text);
+  std::string cut(text);
+  while (!cut.empty() && FontTextWidth(cut + "...", kStylePlain) > room) cut.pop_back();
+  return cut + "...";
+}
+
 }  // namespace toolkit

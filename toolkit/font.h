@@ -2,6 +2,7 @@
 // before every string is drawn: 224 glyphs for codes 32..255, 13 pixels tall.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace toolkit {
@@ -28,5 +29,8 @@ void DrawFontText(std::string_view text, int x, int y, int colour);
 void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, int y, int colour);
 void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour);
 int FontTextWidth(std::string_view text, int style);
+// The text as it fits in room pixels (plain style): whole, or cut short with
+// "..." where it would run past.
+std::string TextCutToWidth(std::string_view text, int room);
 
 }  // namespace toolkit

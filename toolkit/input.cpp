@@ -93,6 +93,7 @@ AfterScan ScanTextFields(Pass& pass) {
     const int fx = field.x + pass.wx;
     const int fy = field.y + pass.wy;
     if (PointerIn(fx, fy, 8 * field.width + 6, 28)) {
+      pass.taken = true;
       EditTextField(f, pass.window);
       DrawTextField(tk.TextFieldTexts[f], fx, fy, field.width, field.focused);
     }

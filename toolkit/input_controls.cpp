@@ -71,6 +71,19 @@ void ClickSpinArrow(Pass& pass, int f, int ax, int ay, int direction) {
   RepaintNumber(field.x + pass.wx, field.y + pass.wy, field.max, value);
 }
 
+// Whether a field painted after field f (a higher id of the same window) has
+// its box under the point: there the later field is what shows.
+bool CoveredByLaterField(const Pass& pass, int f, Point p) {
+  const ToolkitState& tk = Toolkit();
+  for (int g = f + 1; g <= kSmallTable; ++g) {
+    const NumberFieldRecord& field = tk.NumberFieldTable[g];
+    if (field.window != pass.window || !Placed(field.x, field.y)) continue;
+    const int width = 8 * static_cast<int>(NumberText(field.max).size()) + 16;
+    if (Holds(p, field.x + pass.wx, field.y + pass.wy, width, 22)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 AfterScan ScanNumberFields(Pass& pass) {
@@ -94,7 +107,8 @@ AfterScan ScanNumberFields(Pass& pass) {
     // The digits, left of the arrow column and inside the well, take a typed
     // value. They are tested on the down arrow's reading: a field costs a pass
     // two reads of the mouse, however many of its parts react.
-    if (Holds(atDownTest, fx, fy, digitsWidth - 1, 22)) {
+    if (Holds(atDownTest, fx, fy, digitsWidth - 1, 22) &&
+        !CoveredByLaterField(pass, f, atDownTest)) {
       EditNumberField(f, pass.window);
       return AfterScan::EndPass;
     }
@@ -110,6 +124,7 @@ AfterScan ScanCheckBoxes(Pass& pass) {
     const int cx = box.x + pass.wx;
     const int cy = box.y + pass.wy;
     if (!PointerIn(cx, cy, 14, 14)) continue;
+    pass.taken = true;
     // A state other than 0 or 1 is left alone but still repainted.
     if (box.checked == 0) {
       box.checked = 1;
@@ -132,6 +147,7 @@ AfterScan ScanOptionButtons(Pass& pass) {
     const int ox = option.x + pass.wx;
     const int oy = option.y + pass.wy;
     if (!PointerIn(ox, oy, 16, 16)) continue;
+    pass.taken = true;
     if (option.checked == 0) {
       // Groups are global: members in other windows are unchecked too, but
       // only those of this window are on the screen to repaint.
@@ -164,6 +180,7 @@ constexpr int kRowHeight = 18;
 void ClickScrollArrow(Pass& pass, int l, int arrowY, int direction) {
   ToolkitState& tk = Toolkit();
   ListRecord& list = tk.ListTable[l];
+  pass.taken = true;
   if (direction == 1) {
     if (list.top > 1) --list.top;
   } else if (list.count - list.rows + 1 > list.top) {
@@ -182,6 +199,7 @@ void ClickScrollArrow(Pass& pass, int l, int arrowY, int direction) {
 void ClickRow(Pass& pass, int l, int row) {
   ToolkitState& tk = Toolkit();
   ListRecord& list = tk.ListTable[l];
+  pass.taken = true;
   const int x = list.x + pass.wx;
   const int y = list.y + pass.wy;
   const int xr = list.x2 + pass.wx;
@@ -193,6 +211,7 @@ void ClickRow(Pass& pass, int l, int row) {
   platform::ShowMouse();
   WaitForRelease(pass);
   list.selected = static_cast<int16_t>(entry);
+  tk.listRowClicked[l] = static_cast<int16_t>(entry);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ struct Pass {
   int window = 0;
   int wx = 0, wy = 0;
   int px = 0, py = 0;
+  bool taken = false;  // a scan that goes on has handled the press
 };
 
 enum class AfterScan { GoOn, EndPass };

@@ -15,6 +15,12 @@
 namespace toolkit::input {
 namespace {
 
+// The picture OpenWindow saved beneath the window; window 1 lies on the bare
+// screen saved at start-up.
+std::string BackgroundName(int w) {
+  return w == 1 ? "TEMP" : "TEMP" + std::to_string(w);
+}
+
 void CloseActiveWindow(int w) {
   ToolkitState& tk = Toolkit();
   for (int b = 1; b <= kSmallTable; ++b) tk.ButtonTable[b].focused = 0;
@@ -22,13 +28,19 @@ void CloseActiveWindow(int w) {
   for (int i = 1; i <= kSmallTable; ++i) tk.WindowTable[i].active = 0;
   tk.WindowTable[w - 1].active = 1;
   tk.FocusedButton = 0;
+  // The screen from before the window opened goes back first, so nothing of
+  // the closed window stays beside a smaller window below.
+  platform::HideMouse();
+  platform::RestoreScreen(BackgroundName(w));
+  platform::ShowMouse();
   RedrawScreen();
 }
 
-// The picture OpenWindow saved beneath the window; window 1 lies on the bare
-// screen saved at start-up.
-std::string BackgroundName(int w) {
-  return w == 1 ? "TEMP" : "TEMP" + std::to_string(w);
+// A press no control took is left for the program, where the window has it.
+void RecordFreePress(const Pass& pass) {
+  auto word = [](int v) { return static_cast<int16_t>(v); };
+  Toolkit().freePress = {word(pass.window), word(pass.px - pass.wx), word(pass.py - pass.wy),
+                         word(pass.px), word(pass.py)};
 }
 
 }  // namespace
@@ -61,6 +73,7 @@ AfterScan ScanCloseBox(Pass& pass) {
 AfterScan ScanTitleStrip(Pass& pass) {
   WindowRecord& window = Toolkit().WindowTable[pass.window];
   if (!PointerIn(window.x1 + 5, window.y1 + 5, window.x2 - window.x1 - 20, 20)) {
+    if (!pass.taken) RecordFreePress(pass);
     return AfterScan::EndPass;
   }
   const int dx = pass.px - window.x1;

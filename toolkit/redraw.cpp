@@ -1,5 +1,6 @@
 #include "toolkit/redraw.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/display.h"
@@ -14,6 +15,26 @@
 namespace toolkit {
 
 namespace {
+
+// While it lives, drawing stays inside rectangle `clip` of the window at
+// (wx, wy), its outline excluded; clip 0 leaves drawing as it is.
+class ControlClip {
+ public:
+  ControlClip(int clip, int wx, int wy) : clipped_(clip != 0) {
+    if (!clipped_) return;
+    const RectangleRecord& r = Toolkit().RectangleTable[clip];
+    platform::SetClipRectangle(wx + std::min(r.x1, r.x2) + 1, wy + std::min(r.y1, r.y2) + 1,
+                               wx + std::max(r.x1, r.x2) - 1, wy + std::max(r.y1, r.y2) - 1);
+  }
+  ~ControlClip() {
+    if (clipped_) platform::ClearClipRectangle();
+  }
+  ControlClip(const ControlClip&) = delete;
+  ControlClip& operator=(const ControlClip&) = delete;
+
+ private:
+  bool clipped_;
+};
 
 // The active window and its controls, in stacking order: later kinds paint
 // over earlier ones and, within a kind, higher identifiers over lower ones.
@@ -47,6 +68,7 @@ void PaintActiveWindow() {
   for (int id = 1; id <= kLargeTable; ++id) {
     const LabelRecord& l = t.LabelTable[id];
     if (l.window == w && !t.LabelTexts[id].empty()) {
+      ControlClip clip(l.clip, wx, wy);
       DrawFontText(t.LabelTexts[id], wx + l.x, wy + l.y, l.colour);
     }
   }
@@ -86,17 +108,26 @@ void PaintActiveWindow() {
   }
   for (int id = 1; id <= kLargeTable; ++id) {
     const LineRecord& l = t.LineTable[id];
-    if (l.window == w) steps::Line(wx + l.x1, wy + l.y1, wx + l.x2, wy + l.y2, l.colour);
+    if (l.window != w) continue;
+    ControlClip clip(l.clip, wx, wy);
+    steps::Line(wx + l.x1, wy + l.y1, wx + l.x2, wy + l.y2, l.colour);
   }
   for (int id = 1; id <= kRectangleTable; ++id) {
     const RectangleRecord& r = t.RectangleTable[id];
     if (r.window != w) continue;
+    ControlClip clip(r.clip, wx, wy);
     if (r.filled == 0) steps::Outline(wx + r.x1, wy + r.y1, wx + r.x2, wy + r.y2, r.colour);
     if (r.filled == 1) steps::FilledBox(wx + r.x1, wy + r.y1, wx + r.x2, wy + r.y2, r.colour);
+    if (r.filled == kDottedOutline) {
+      DrawDottedRect(wx + std::min(r.x1, r.x2), wy + std::min(r.y1, r.y2),
+                     wx + std::max(r.x1, r.x2), wy + std::max(r.y1, r.y2), r.colour, 2);
+    }
   }
   for (int id = 1; id <= kLargeTable; ++id) {
     const CircleRecord& c = t.CircleTable[id];
-    if (c.window == w) platform::DrawCircle(wx + c.x, wy + c.y, c.radius, c.colour);
+    if (c.window != w) continue;
+    ControlClip clip(c.clip, wx, wy);
+    platform::DrawCircle(wx + c.x, wy + c.y, c.radius, c.colour);
   }
 }
 

@@ -82,6 +82,7 @@ void EditTextField(int fieldId, int windowId) {
     }
     if (IsSingle(key, kEnter)) {
       tk.TextFieldTexts[fieldId] = t;
+      tk.textFieldEntered[fieldId] = true;
       return;
     }
     if (IsTypable(key) && static_cast<int>(t.size()) <= cap - 2) {

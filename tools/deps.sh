@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages the project needs, when any is missing.
 # Used by run.sh and test.sh; apt-get as root, else through sudo.
+#   tools/deps.sh        what the native build and its tests need
+#   tools/deps.sh web    what the web build and its browser tests need
 set -e
 # Building and the window; the tests; the sanitizer and fuzzer builds; the
 # window tests on a virtual display; pictures from another encoder for the
@@ -10,6 +12,11 @@ PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev libcairo2-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool
   imagemagick poppler-utils"
+# The web build (emscripten) and the browser tests (headless Chromium driven
+# by node; ImageMagick reads the native screenshots back).
+if [ "${1:-}" = web ]; then
+  PACKAGES="emscripten chromium nodejs python3 imagemagick"
+fi
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -134,17 +134,18 @@ TEST(AddDialog, NothingChosenChangesNothingAndKeepsTheWindowOpen) {
   EXPECT_EQ(p.NextPageNumber, 2);
 }
 
-TEST(AddDialog, AddWindowListsTheElevenKinds) {
+TEST(AddDialog, AddWindowListsTheElevenKindsAndPageCopy) {
   DesignerRun run(Click(kToolbarAdd));
   const toolkit::ToolkitState& t = toolkit::Toolkit();
   EXPECT_EQ(t.WindowTitles[2], "Add");
   const toolkit::ListRecord& list = t.ListTable[1];
   EXPECT_EQ(std::vector<int>({list.x, list.y, list.x2, list.rows, list.count, list.window}),
-            std::vector<int>({5, 45, 140, 6, 11, 2}));
+            std::vector<int>({5, 45, 140, 6, 12, 2}));
   EXPECT_EQ(t.ListItems[1][1], "Font");
   EXPECT_EQ(t.ListItems[1][5], "Filled Box");
   EXPECT_EQ(t.ListItems[1][10], "Action Wait");
   EXPECT_EQ(t.ListItems[1][11], "Page");
+  EXPECT_EQ(t.ListItems[1][12], "Page Copy");
 }
 
 TEST(PropertyWindows, PageLabelStaysInTheMainWindow) {

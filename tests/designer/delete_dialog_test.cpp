@@ -15,9 +15,11 @@ namespace {
 using designer::Designer;
 using designer::Presentation;
 
+// The entries of the list's eleven positions, whole (the rows show them cut
+// to the list's width).
 std::vector<std::string> ListRows() {
   std::vector<std::string> rows;
-  for (int k = 1; k <= 11; ++k) rows.push_back(toolkit::Toolkit().ListItems[1][k]);
+  for (int k = 1; k <= 11; ++k) rows.push_back(Designer().pres.DeleteList[k]);
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
 }
@@ -35,7 +37,7 @@ TEST(DeleteDialog, ListsThePageInOrderNumbersThenThePageEntry) {
          MakeObject(3);
          MakeObject(2);
        },
-       {"Text 1", "Line 1", "Text 2", "Page 1"}},
+       {"Text 1", "Line 1 0,0 0,0", "Text 2", "Page 1"}},
       {"a font of page 1 gives way to the text numbered 1 on page 2",
        [] {
          MakeObject(1);
@@ -58,14 +60,14 @@ TEST(DeleteDialog, ListsThePageInOrderNumbersThenThePageEntry) {
          MakeObject(6);
          MakeObject(10);
        },
-       {"Backdrop 1", "Action Wait 1", "Page 2"}},
+       {"Backdrop 1 c0", "Action Wait 1", "Page 2"}},
       {"two-word kinds and numbers above 9",
        [] {
          for (int i = 0; i < 11; ++i) MakeObject(5);
          MakePage();
          MakeObject(5);
        },
-       {"Filled Box 12", "Page 2"}},
+       {"Filled Box 12 0,0 0,0", "Page 2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -125,23 +127,6 @@ TEST(DeleteDialog, AnEmptyRowOrNoChoiceDeletesNothingAndCloses) {
     EXPECT_EQ(p.PageCount, 1);
     EXPECT_EQ(toolkit::ActiveWindow(), 1);
   }
-}
-
-TEST(DeleteDialog, ThePageEntryTakesThePageOutOfReachAndKeepsItsObjects) {
-  auto prepare = [] {
-    const int slot = MakeObject(9);
-    Designer().pres.PresCircleTable[slot].radius = 20;
-    designer::ShowPagePreview();
-  };
-  DesignerRun run(Click(kToolbarDelete) + Click(ListRow(1)) + Click(kDeleteEntry), prepare);
-  const Presentation& p = Designer().pres;
-  EXPECT_EQ(p.PageCount, 0);
-  EXPECT_EQ(p.PageExists[1], 1);
-  EXPECT_EQ(p.PresCircleTable[1].radius, 20);
-  const toolkit::CircleRecord& c = toolkit::Toolkit().CircleTable[1];
-  EXPECT_EQ(std::vector<int>({c.x, c.y, c.radius, c.colour, c.window}),
-            std::vector<int>({0, 0, 0, 7, 1}))
-      << "blanked, and still a control of the main window";
 }
 
 TEST(DeleteDialog, ADeletedObjectLeavesTheCanvasAtOnce) {

@@ -12,6 +12,7 @@
 
 #include "designer/designer_state.h"
 #include "platform/files.h"
+#include "platform/machine.h"
 #include "tests/designer/designer_run.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
@@ -32,22 +33,6 @@ const std::string kTwoPages =
     "usemouse\r\npage\r\n1\r\ncircle\r\n50,50,20,4\r\npagesplit\r\n"
     "page\r\n2\r\nline\r\n10,10,200,10,1\r\npagesplit\r\n";
 const std::string kPageTooHigh = "usemouse\r\npage\r\n1\r\ntext\r\n1,1,\"x\",0,0\r\npage\r\n51\r\n";
-
-// The launcher and the selector live beside the designer; a test program runs
-// from elsewhere, so their directory goes on the search path the shell sees.
-class ProgramsOnPath {
- public:
-  explicit ProgramsOnPath(const char* path = nullptr) {
-    const char* old = std::getenv("PATH");
-    saved_ = old ? old : "";
-    std::string path_ = path ? path : std::string(NORVANE_BIN_DIR) + ":" + saved_;
-    setenv("PATH", path_.c_str(), 1);
-  }
-  ~ProgramsOnPath() { setenv("PATH", saved_.c_str(), 1); }
-
- private:
-  std::string saved_;
-};
 
 std::string Select(const std::string& answer) {
   return answer.empty() ? "select\n" : "select " + answer + "\n";
@@ -270,6 +255,36 @@ TEST(FileSelector, ARefusedOpenKeepsThePresentationAndItsFileName) {
               "\"Save\",\"C:\",\"\\\",\"*.prs\",135,115\r\n\"A.prs\"\r\n");
     EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "nothere.prs"));
   }
+}
+
+TEST(FileSelector, AHalfUnderstoodFileSaysWhatIsLostAndCountsAsChanged) {
+  ProgramsOnPath programs;
+  const std::string half = "page\r\n1\r\nanimate\r\ncircle\r\n1,2,3,4,9\r\nwait\r\n";
+  DesignerRun run(OpenWith("half.prs") + "shot message.png\n" + Click(kMessageOk),
+                  Files({{"half.prs", half}}), true);
+  EXPECT_NE(run.Stderr().find("2 lines of half.prs were not understood (the first is line 3) and "
+                              "will not be saved"),
+            std::string::npos)
+      << run.Stderr();
+  EXPECT_EQ(Designer().FileName, "half.prs");
+  EXPECT_EQ(Designer().pres.PresCircleTable[1].radius, 3);
+  EXPECT_EQ(toolkit::ActiveWindow(), 1);
+  EXPECT_EQ(platform::HostWindowTitle(), "half.prs * - Norvane OS Presentations");
+  EXPECT_EQ(run.Space().Read("half.prs"), half);
+}
+
+TEST(FileSelector, AForeignFileIsRefusedAndNothingChanges) {
+  ProgramsOnPath programs;
+  const std::string letter = "Dear Anna,\nthe talk is on Friday.\n";
+  DesignerRun run(OpenWith("A.prs") + OpenWith("letter.prs") + Click(kMessageOk) + Click(kSave),
+                  Files({{"A.prs", kHandWritten}, {"letter.prs", letter}}), true);
+  EXPECT_NE(run.Stderr().find("letter.prs was not opened: not a presentation script"),
+            std::string::npos)
+      << run.Stderr();
+  EXPECT_EQ(Designer().FileName, "A.prs");
+  EXPECT_TRUE(HasHandWrittenObjects());
+  EXPECT_EQ(platform::HostWindowTitle(), "A.prs - Norvane OS Presentations");
+  EXPECT_EQ(run.Space().Read("letter.prs"), letter);
 }
 
 TEST(FileSelector, AMissingSelectorIsAnEmptyAnswerNotAStaleOne) {

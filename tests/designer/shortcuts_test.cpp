@@ -9,6 +9,7 @@
 #include "designer/commands.h"
 #include "designer/designer_state.h"
 #include "designer/main_window.h"
+#include "designer/undo.h"
 #include "platform/event_script.h"
 #include "platform/machine.h"
 #include "tests/designer/designer_run.h"
@@ -20,17 +21,6 @@ namespace designer_test {
 namespace {
 
 using designer::Designer;
-
-class ProgramsOnPath {
- public:
-  ProgramsOnPath() : saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-    setenv("PATH", (std::string(NORVANE_BIN_DIR) + ":" + saved_).c_str(), 1);
-  }
-  ~ProgramsOnPath() { setenv("PATH", saved_.c_str(), 1); }
-
- private:
-  std::string saved_;
-};
 
 const std::string kTwoPages = AddDefault(9) + OpenKind(11);  // a circle on page 1, page 2 shown
 
@@ -58,6 +48,35 @@ TEST(Shortcuts, EachKeyDoesWhatItsButtonDoes) {
     EXPECT_EQ(Designer().pres.CurrentPage, c.page) << c.what;
     EXPECT_EQ(Designer().pres.PresCircleTable[1].page, c.circlePage) << c.what;
     EXPECT_EQ(toolkit::ActiveWindow(), c.activeWindow) << c.what;
+  }
+}
+
+TEST(Shortcuts, DeleteAndEscapeActOnTheSelection) {
+  // A circle at (100, 100), radius 20: its ring passes the screen point (140, 175).
+  auto circle = [] {
+    designer::CircleRecord& c = Designer().pres.PresCircleTable[MakeObject(9)];
+    c.x = 100, c.y = 100, c.radius = 20, c.colour = 4;
+    designer::StartHistory();  // as if opened
+    designer::RefreshCanvas();
+  };
+  const std::string select = Click({140, 175});
+  struct Case {
+    const char* what;
+    std::string keys;
+    int circlePage;
+    int selectedKind;
+  };
+  const Case cases[] = {
+      {"selected", "", 1, 9},
+      {"Delete", "key delete\n", 0, 0},
+      {"Delete, Ctrl+Z", "key delete\nkey ctrl+z\n", 1, 0},
+      {"Escape", "key escape\n", 1, 0},
+      {"Escape, Delete", "key escape\nkey delete\n", 1, 0},
+  };
+  for (const Case& c : cases) {
+    DesignerRun run(select + c.keys, circle);
+    EXPECT_EQ(Designer().pres.PresCircleTable[1].page, c.circlePage) << c.what;
+    EXPECT_EQ(Designer().selection.kind, c.selectedKind) << c.what;
   }
 }
 

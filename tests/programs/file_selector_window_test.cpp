@@ -8,6 +8,7 @@
 #include "platform/run.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
+#include "toolkit/question.h"
 #include "tools/fselect/selector.h"
 #include "tools/fselect/selector_window.h"
 
@@ -68,9 +69,11 @@ TEST_F(FileSelectorWindow, AnswersWhatWasPickedOrTyped) {
            "enter\n" +
            kClickOk,
        "c.prs"},
-      {"picking after typing takes the row",
-       std::string(kClickNameField) + "type other\nkey enter\n" + kClickFirstRow + kClickOk,
-       "b.prs"},
+      {"Enter in the name field answers as OK does",
+       std::string(kClickFirstRow) + kClickNameField + "type x\nkey enter\n", "b.prsx"},
+      {"Enter outside the field too", std::string(kClickFirstRow) + "key enter\n", "b.prs"},
+      {"a double click on a row answers with it", "doubleclick 200 196\n", "Intro.prs"},
+      {"Escape", std::string(kClickSecondRow) + "key escape\n", ""},
       {"Cancel", std::string(kClickSecondRow) + kClickCancel, ""},
   };
   for (const Case& c : cases) {
@@ -78,6 +81,75 @@ TEST_F(FileSelectorWindow, AnswersWhatWasPickedOrTyped) {
     EXPECT_FALSE(run.ended) << c.what;
     EXPECT_EQ(run.answer, c.answer) << c.what;
   }
+}
+
+TEST_F(FileSelectorWindow, TwoSlowClicksOnARowAreNoDoubleClick) {
+  // Two clicks stand 150 ticks apart: the row is chosen, nothing answered.
+  WindowRun run = RunWindow(kOpen, std::string(kClickSecondRow) + kClickSecondRow);
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(toolkit::Toolkit().TextFieldTexts[1], "Intro.prs");
+}
+
+const std::string kSaveTalk = "\"Save\",\"C:\",\"\\\",\"*.prs\",135,115\r\n\"talk.prs\"\r\n";
+// "Replace NAME?" over the selector: Yes and No.
+constexpr const char* kClickYes = "click 188 282\n";
+constexpr const char* kClickNo = "click 289 282\n";
+
+TEST_F(FileSelectorWindow, ASaveStartsWithTheCurrentNameAndAsksBeforeReplacingAnother) {
+  ws_.Write("talk.prs", "usemouse\r\npage\r\n1\r\npagesplit\r\n");
+  struct Case {
+    const char* what;
+    std::string script;
+    std::string answer;
+    bool asked;  // the question was shown
+  };
+  const Case cases[] = {
+      {"OK saves to the current file, unasked", kClickOk, "talk.prs", false},
+      {"a new name, unasked",
+       std::string(kClickNameField) + "key backspace\nkey backspace\nkey backspace\nkey "
+                                      "backspace\nkey backspace\nkey backspace\nkey backspace\nkey "
+                                      "backspace\ntype new\nkey enter\n",
+       "new.prs", false},
+      {"another file, Yes", std::string(kClickSecondRow) + kClickOk + kClickYes, "Intro.prs", true},
+      {"another file, No, then Cancel",
+       std::string(kClickSecondRow) + kClickOk + kClickNo + kClickCancel, "", true},
+      {"a double click on another file asks too", std::string("doubleclick 200 178\n") + kClickYes,
+       "b.prs", true},
+      // No keeps the typed name in the field; a click on the row chosen before
+      // puts its name back, and that is the answer.
+      {"the chosen row clicked again",
+       std::string(kClickFirstRow) + kClickNameField +
+           "key backspace\nkey backspace\nkey backspace\nkey backspace\nkey "
+           "backspace\ntype Intro\nkey enter\n" +
+           kClickNo + kClickFirstRow + kClickOk + kClickYes,
+       "b.prs", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowRun run = RunWindow(kSaveTalk, c.script);
+    EXPECT_FALSE(run.ended);
+    EXPECT_EQ(run.answer, c.answer);
+    EXPECT_EQ(toolkit::Toolkit().WindowTitles[2] == "Save", c.asked);
+  }
+  // The question itself, left open when the script ends.
+  WindowRun open = RunWindow(kSaveTalk, std::string(kClickSecondRow) + kClickOk);
+  EXPECT_TRUE(open.ended);
+  const toolkit::ToolkitState& tk = toolkit::Toolkit();
+  EXPECT_EQ(toolkit::ActiveWindow(), 2);
+  EXPECT_EQ(tk.LabelTexts[toolkit::kQuestionLabel], "Replace Intro.prs?");
+  EXPECT_EQ(tk.WindowTable[2].x1, 135);
+  EXPECT_EQ(tk.WindowTable[2].y1, 181);
+  EXPECT_EQ(tk.ButtonCaptions[3], "Yes");
+  EXPECT_EQ(tk.ButtonCaptions[4], "No");
+  EXPECT_EQ(tk.TextFieldTexts[1], "Intro.prs");
+}
+
+TEST_F(FileSelectorWindow, TheNameFieldStartsWithTheCurrentName) {
+  WindowRun run = RunWindow(kSaveTalk, "idle 1\n");
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(toolkit::Toolkit().TextFieldTexts[1], "talk.prs");
+  WindowRun open = RunWindow(kOpen, "idle 1\n");
+  EXPECT_EQ(toolkit::Toolkit().TextFieldTexts[1], "");
 }
 
 TEST_F(FileSelectorWindow, ListsTheMatchingFilesUnderTheCaption) {

@@ -44,6 +44,17 @@ TEST(Prs, ChecksAndRewrites) {
   PrsRun run = Prs(ws, "check bad.prs");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "prs: bad.prs: line 4: \"x\" is not a whole number\n");
+  // Half understood: a warning, and the designer would open it.
+  ws.Write("half.prs", "page\r\n1\r\nanimate\r\nwait\r\ncircle\r\n1,2,3,4,5\r\n");
+  run = Prs(ws, "check half.prs");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "prs: 2 lines of half.prs were not understood (the first is line 3) and will not be "
+            "saved\n");
+  ws.Write("letter.prs", "Dear Anna,\nthe talk is on Friday.\n");
+  run = Prs(ws, "check letter.prs");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "prs: letter.prs: not a presentation script\n");
   run = Prs(ws, "check missing.prs");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "prs: missing.prs: the file does not exist\n");

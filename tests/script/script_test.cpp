@@ -275,6 +275,52 @@ TEST(ScriptReader, RefusesWhatItCannotHoldWholeAndKeepsThePresentation) {
   EXPECT_TRUE(ReadPresentationText(*p, hundredTexts).ok);
 }
 
+TEST(ScriptReader, CountsTheLinesItSkipsWithoutUnderstandingThem) {
+  const struct {
+    const char* what;
+    std::string input;
+    int skipped, first;
+  } cases[] = {
+      {"the writer's own form", Lines({"usemouse", "page", "1", "wait", "pagesplit"}), 0, 0},
+      {"letter case, empty lines and blanks after the last value",
+       "PAGE\n\n1\nCircle\n1,2,3,4  \nUseMouse\nPageSplit\n", 0, 0},
+      {"unknown keywords", Lines({"page", "1", "frame", "animate", "wait"}), 2, 3},
+      {"values after a record's last field",
+       Lines({"page", "1", "circle", "1,2,3,4,5", "screen", "1 2"}), 2, 4},
+      {"a keyword with a blank, and its values", Lines({"page", "1", "text ", "1,1,\"x\",0,0"}), 2,
+       3},
+      {"a value line out of place", Lines({"wait", "1,2,3", "page", "1"}), 1, 2},
+  };
+  for (const auto& c : cases) {
+    auto p = StartUp();
+    const ScriptResult result = ReadPresentationText(*p, c.input);
+    EXPECT_TRUE(result.ok) << c.what << ": " << result.Message();
+    EXPECT_EQ(result.skippedLines, c.skipped) << c.what;
+    EXPECT_EQ(result.firstSkippedLine, c.first) << c.what;
+  }
+  ScriptResult two;
+  two.skippedLines = 2;
+  two.firstSkippedLine = 3;
+  EXPECT_EQ(SkippedLinesMessage(two, "talk.prs"),
+            "2 lines of talk.prs were not understood (the first is line 3) and will not be saved");
+}
+
+TEST(ScriptReader, RefusesAFileOfWhichNoLineIsUnderstood) {
+  const std::string loaded = Lines({"usemouse", "page", "1", "screen", "3", "pagesplit"});
+  for (const std::string input :
+       {"Dear Anna,\nthe talk is on Friday.\n", "\n\n", "42\r\n", "{\"pages\": [1, 2]}"}) {
+    auto p = StartUp();
+    ASSERT_TRUE(ReadPresentationText(*p, loaded).ok);
+    const ScriptResult result = ReadPresentationText(*p, input);
+    EXPECT_FALSE(result.ok) << input;
+    EXPECT_EQ(result.Message(), "not a presentation script") << input;
+    EXPECT_EQ(Written(*p), loaded) << input;
+  }
+  // An empty file is an empty presentation, as before.
+  auto p = StartUp();
+  EXPECT_TRUE(ReadPresentationText(*p, "").ok);
+}
+
 TEST(ScriptFiles, OpenAndSaveThroughFiles) {
   testing_support::Workspace workspace(false);
   auto p = StartUp();

@@ -95,6 +95,11 @@ std::string ParseSelectorRequest(std::string_view text, SelectorRequest& out) {
       return "line " + std::to_string(cursor.line) + ": " + ItemProblem(status);
     }
   }
+  // A second line is optional: without one (or with nothing readable on it)
+  // the name field starts empty.
+  if (std::string name; platform::ReadTextItem(cursor, name) == platform::ItemStatus::Ok) {
+    request.currentName = name;
+  }
   if (request.pattern.empty()) request.pattern = "*";
   out = request;
   return {};

@@ -22,6 +22,9 @@ struct SelectorRequest {
   std::string directory;  // "\" is the current directory
   std::string pattern;    // "*.prs"
   int16_t x = 0, y = 0;   // the window's top-left corner
+  // A Save request's second line: the file the presentation has now, offered
+  // in the name field (and replaced without asking). Empty when none.
+  std::string currentName;
 };
 
 struct SelectorState {
@@ -34,8 +37,9 @@ struct SelectorState {
 SelectorState& Selector();
 void ResetSelector();
 
-// Reads the request line. Returns an empty string, or the reason it cannot be
-// used (naming the line).
+// Reads the request line, and the current file's name from a second line when
+// there is one. Returns an empty string, or the reason it cannot be used
+// (naming the line).
 std::string ParseSelectorRequest(std::string_view text, SelectorRequest& out);
 
 // '*' stands for any run of characters, '?' for one; letters match without
@@ -67,5 +71,9 @@ std::string ScriptedAnswer(std::string_view text);
 // (so that a closed window or a failed run leaves no stale answer), then asks
 // the script (headless) or the user (window) and writes the answer.
 void RunFileSelector();
+
+// The selector as a program of the machine: the platform options, then
+// RunFileSelector; the exit status.
+int SelectorProgram(int argc, char** argv);
 
 }  // namespace fselect

@@ -1,14 +1,20 @@
 #include "tools/fselect/selector_window.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "platform/display.h"
+#include "platform/event_script.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen_save.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
 #include "toolkit/input.h"
+#include "toolkit/question.h"
 #include "toolkit/redraw.h"
 #include "toolkit/windows.h"
 #include "tools/fselect/selector.h"
@@ -29,17 +35,18 @@ constexpr int kNameField = 1;
 constexpr int kNameFieldWidth = 26;
 constexpr int kOkButton = 1;
 constexpr int kCancelButton = 2;
+constexpr int kYesButton = 3;  // "Replace NAME?"
+constexpr int kNoButton = 4;
+
+// Two presses on one row this close together answer with the row: half a
+// second in a window, 25 ticks of the input script in a headless run.
+constexpr long long kDoubleClickMilliseconds = 500;
+constexpr long long kDoubleClickTicks = 25;
 
 // The text a row shows: the name, cut short with "..." when it would run past
 // the scroll bar (the answer always carries the whole name).
 std::string RowText(const std::string& name) {
-  constexpr int kRoom = kListX2 - kListX - 26;
-  if (toolkit::FontTextWidth(name, toolkit::kStylePlain) <= kRoom) return name;
-  std::string cut = name;
-  while (!cut.empty() && toolkit::FontTextWidth(cut + "...", toolkit::kStylePlain) > kRoom) {
-    cut.pop_back();
-  }
-  return cut + "...";
+  return toolkit::TextCutToWidth(name, kListX2 - kListX - 26);
 }
 
 std::string FilesCaption(const SelectorState& state) {
@@ -61,10 +68,55 @@ void BuildWindow(const SelectorState& state) {
   for (int i = 1; i <= state.fileCount; ++i) rows[i] = RowText(state.files[i]);
   toolkit::AddList(kListX, kListY, kListX2, kListRows, state.fileCount, rows, kList);
   toolkit::AddLabel(kListX, 214, "Name:", 0, kNameLabel);
-  toolkit::AddTextField("", 60, 212, kNameFieldWidth, kNameField);
+  toolkit::AddTextField(state.request.currentName, 60, 212, kNameFieldWidth, kNameField);
   toolkit::AddButton("OK", 288, 22, kOkButton);
   toolkit::AddButton("Cancel", 288, 62, kCancelButton);
   toolkit::RedrawScreen();
+}
+
+// The time of a click, in the unit of kDoubleClick...: ticks when headless.
+long long ClickTime() {
+  if (platform::Options().headless) return platform::EventScriptTicks();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+long long DoubleClickLimit() {
+  return platform::Options().headless ? kDoubleClickTicks : kDoubleClickMilliseconds;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  return a == b || std::filesystem::equivalent(platform::HostPath(a), platform::HostPath(b), ec);
+}
+
+// A Save that would replace a file other than the current one asks first.
+bool MayAnswer(const std::string& name, const SelectorState& state) {
+  if (state.request.caption != "Save" || !platform::FileExists(name) ||
+      SameFile(name, state.request.currentName)) {
+    return true;
+  }
+  static constexpr toolkit::QuestionButton kButtons[] = {{"Yes", 15, kYesButton},
+                                                         {"No", 120, kNoButton}};
+  const toolkit::WindowRecord& w = toolkit::Toolkit().WindowTable[kWindow];
+  const std::string text = "Replace " + name + "?";
+  return toolkit::AskQuestion({w.x1, w.y1 + 66, w.x1 + kWidth, w.y1 + 186, state.request.caption,
+                               text, kButtons}) == kYesButton;
+}
+
+// Keys outside the name field: Enter answers as OK does, Escape cancels; the
+// others go nowhere. No tick when no key waits.
+enum class KeyAnswer { None, Ok, Cancel };
+KeyAnswer TakeKeys() {
+  KeyAnswer answer = KeyAnswer::None;
+  while (platform::KeyWaiting()) {
+    const std::string key = platform::ReadKey();
+    if (key.size() != 1 || answer != KeyAnswer::None) continue;
+    if (key[0] == platform::kEscape) answer = KeyAnswer::Cancel;
+    if (key[0] == platform::kEnter) answer = KeyAnswer::Ok;
+  }
+  return answer;
 }
 
 }  // namespace
@@ -79,24 +131,35 @@ std::string RunSelectorWindow() {
   toolkit::LoadFont();
   BuildWindow(state);
 
-  int shownSelection = 0;
+  int lastRow = 0;
+  long long lastClick = 0;
   for (;;) {
     toolkit::ProcessInput();
-    // Picking a row puts its name into the field; the field is the answer,
-    // so whatever the user did last (picked or typed) wins.
-    int selected = toolkit::ListSelection(kList);
-    if (selected != shownSelection) {
-      shownSelection = selected;
-      if (selected >= 1 && selected <= state.fileCount) {
-        toolkit::SetTextFieldValue(kNameField, state.files[selected]);
+    const KeyAnswer key = TakeKeys();
+    if (key == KeyAnswer::Cancel || toolkit::ButtonPressed(kCancelButton)) return {};
+    // A click on a row puts its name into the field, also on the row already
+    // chosen; the field is the answer, so whatever the user did last (picked
+    // or typed) wins. The second of two quick presses on a row answers.
+    bool answer = toolkit::ButtonPressed(kOkButton) || toolkit::TextFieldEntered(kNameField) ||
+                  key == KeyAnswer::Ok;
+    if (const int row = toolkit::ListRowClicked(kList); row >= 1 && row <= state.fileCount) {
+      toolkit::SetTextFieldValue(kNameField, state.files[row]);
+      const long long now = ClickTime();
+      if (row == lastRow && now - lastClick <= DoubleClickLimit()) {
+        answer = true;
+        lastRow = 0;
+      } else {
+        lastRow = row;
+        lastClick = now;
       }
     }
-    if (toolkit::ButtonPressed(kOkButton)) {
-      std::string name = ChosenName(toolkit::TextFieldValue(kNameField), state.request);
-      if (!name.empty()) return name;
+    if (!answer) continue;
+    const std::string name = ChosenName(toolkit::TextFieldValue(kNameField), state.request);
+    if (name.empty()) {
       platform::PlayTone(440, 3);
+    } else if (MayAnswer(name, state)) {
+      return name;
     }
-    if (toolkit::ButtonPressed(kCancelButton)) return {};
   }
 }
 

@@ -18,7 +18,9 @@ constexpr std::string_view kUsage =
     "       prs list FILE         list the fonts, then each page's objects in order\n"
     "       prs --help\n"
     "A refused file gives one line on standard error naming the line and the reason,\n"
-    "and exit status 1; OUT is then left as it was. Usage errors exit with 2.\n";
+    "and exit status 1; OUT is then left as it was. Lines the designer would skip\n"
+    "without understanding them are counted in a warning on standard error (the\n"
+    "exit status stays 0). Usage errors exit with 2.\n";
 
 int UsageError(std::string_view problem) {
   std::fprintf(stderr, "prs: %.*s\n%.*s", static_cast<int>(problem.size()), problem.data(),
@@ -157,6 +159,9 @@ int main(int argc, char** argv) {
   ScriptResult result;
   const std::unique_ptr<Presentation> p = Open(args[1], result);
   if (!result.ok) return Fail(args[1], result);
+  if (result.skippedLines > 0) {
+    std::fprintf(stderr, "prs: %s\n", SkippedLinesMessage(result, args[1]).c_str());
+  }
   if (command == "rewrite") {
     result = SavePresentation(*p, args[2]);
     if (!result.ok) return Fail(args[2], result);

@@ -1,18 +1,10 @@
-// The desktop's program launcher: "SHROOM [-P] [-Q] PROGRAM" runs the desktop
-// program named by its last argument from the launcher's own directory, hands
-// it the environment, waits for it and ends with its exit status.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tools/shroom/launcher.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <string>
 #include <string_view>
 
-extern char** environ;
+namespace shroom {
 
 namespace {
 
@@ -52,37 +44,9 @@ const char* ProgramFile(std::string_view name) {
   return nullptr;
 }
 
-std::filesystem::path OwnDirectory(const char* argv0) {
-  std::error_code ec;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) self = std::filesystem::absolute(argv0, ec);
-  return self.parent_path();
-}
-
-int Run(const std::filesystem::path& program) {
-  std::string path = program.string();
-  char* args[] = {path.data(), nullptr};
-  pid_t pid = 0;
-  int err = posix_spawn(&pid, path.c_str(), nullptr, nullptr, args, environ);
-  if (err != 0) {
-    std::fprintf(stderr, "SHROOM: cannot start %s: %s\n", path.c_str(), std::strerror(err));
-    return 1;
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) {
-      std::fprintf(stderr, "SHROOM: lost %s: %s\n", path.c_str(), std::strerror(errno));
-      return 1;
-    }
-  }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return 1;
-}
-
 }  // namespace
 
-int main(int argc, char** argv) {
+int LauncherMain(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kUsage, stdout);
     return 0;
@@ -103,5 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "SHROOM: unknown desktop program %s\n", name);
     return 1;
   }
-  return Run(OwnDirectory(argv[0]) / file);
+  return StartProgram(argv[0], file);
 }
+
+}  // namespace shroom

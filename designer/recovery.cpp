@@ -1,0 +1,117 @@
+#include "designer/recovery.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include "designer/designer_state.h"
+#include "designer/document_status.h"
+#include "designer/messages.h"
+#include "designer/preview.h"
+#include "designer/undo.h"
+#include "platform/files.h"
+#include "platform/items.h"
+#include "presentation/script.h"
+#include "toolkit/question.h"
+
+namespace designer {
+
+namespace {
+
+bool warnedOnce = false;  // a copy that cannot be written is said once a run
+
+std::string TimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return text;
+}
+
+void LoadCopy(const RecoveryCopy& copy) {
+  DesignerState& state = Designer();
+  ScriptResult result = ReadPresentationText(state.pres, copy.script);
+  if (!result.ok) {
+    ShowMessage(std::string(kRecoveryFile) + " was not recovered: " + result.Message());
+    return;
+  }
+  state.FileName = copy.fileName;
+  StartHistory();
+  MarkUnsaved();
+  DocumentChanged();
+  HideWholePreview();
+  SetPageLabel();
+  ShowPageAndRedraw();
+}
+
+}  // namespace
+
+std::string RecoveryText(const std::string& fileName, const std::string& time,
+                         const std::string& script) {
+  const bool bare = fileName.find('"') != std::string::npos;  // never from the selector
+  return "\"" + (bare ? std::string() : fileName) + "\",\"" + time + "\"\r\n" + script;
+}
+
+std::optional<RecoveryCopy> ParseRecoveryCopy(std::string_view text) {
+  platform::ItemCursor cursor{text};
+  RecoveryCopy copy;
+  if (platform::ReadTextItem(cursor, copy.fileName) != platform::ItemStatus::Ok ||
+      platform::ReadTextItem(cursor, copy.time) != platform::ItemStatus::Ok) {
+    return std::nullopt;
+  }
+  platform::SkipRestOfLine(cursor);
+  copy.script = text.substr(std::min(cursor.pos, text.size()));
+  return copy;
+}
+
+void KeepRecoveryCopy() {
+  if (!HasUnsavedChanges()) {
+    RemoveRecoveryCopy();
+    return;
+  }
+  DesignerState& state = Designer();
+  std::string script;
+  if (!WritePresentation(state.pres, script).ok) return;  // Save will say why
+  const std::string problem =
+      platform::WriteFileSafely(kRecoveryFile, RecoveryText(state.FileName, TimeNow(), script));
+  if (!problem.empty() && !warnedOnce) {
+    warnedOnce = true;
+    std::fprintf(stderr, "The recovery copy %s cannot be written: %s\n", kRecoveryFile,
+                 problem.c_str());
+  }
+}
+
+void RemoveRecoveryCopy() {
+  std::error_code ignored;
+  std::filesystem::remove(platform::HostPath(kRecoveryFile), ignored);
+}
+
+void OfferRecovery() {
+  const std::optional<std::string> text = platform::ReadWholeFile(kRecoveryFile);
+  if (!text) return;
+  const std::optional<RecoveryCopy> copy = ParseRecoveryCopy(*text);
+  if (!copy) {
+    ShowMessage(std::string(kRecoveryFile) + " is no recovery copy and was left as it is");
+    return;
+  }
+  std::string name = copy->fileName;
+  Designer().FileName.swap(name);
+  const std::string question =
+      "Recover unsaved work of " + DocumentName() + " from " + copy->time + "?";
+  Designer().FileName.swap(name);
+
+  static constexpr toolkit::QuestionButton kButtons[] = {{"Recover", 15, kRecoverButton},
+                                                         {"Discard", 120, kDiscardRecoveryButton}};
+  // As wide as the screen allows: the line holds a file name and a time.
+  const int answer = toolkit::AskQuestion({20, 180, 620, 300, "Unsaved work", question, kButtons});
+  if (answer == kDiscardRecoveryButton) {
+    RemoveRecoveryCopy();
+  } else {
+    LoadCopy(*copy);
+  }
+}
+
+}  // namespace designer

@@ -1,0 +1,181 @@
+// The page: the surface drawn into the page's canvas (which the page scales by
+// whole numbers), the pointer and the left button from the mouse and touch,
+// the keyboard with the window's codes, the tone through Web Audio. The module
+// runs on the page's own thread (Asyncify): the polling calls give the page
+// its turn now and then, so that it shows the canvas and its events come in,
+// and wait for it while nothing happens. The page (norvane.js) queues the
+// mouse as records of four numbers:
+//   1 x y -: the pointer moved        2 x y down: the left button changed
+// and, apart from them, the keys (code and scan: scan when code is 0).
+#include <emscripten.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/tone.h"
+#include "platform/web/page.h"
+
+EM_JS(void, norvane_open_page, (int scale), { Module.norvanePage.open(scale); });
+EM_JS(int, norvane_peek_input, (int* record),
+      { return Module.norvanePage.peekInput(HEAP32.subarray(record >> 2, (record >> 2) + 4)); });
+EM_JS(void, norvane_take_input, (), { Module.norvanePage.takeInput(); });
+EM_JS(int, norvane_keys_waiting, (), { return Module.norvanePage.keysWaiting(); });
+EM_JS(int, norvane_take_key, (int* key),
+      { return Module.norvanePage.takeKey(HEAP32.subarray(key >> 2, (key >> 2) + 2)); });
+EM_JS(void, norvane_present, (const uint8_t* rgba),
+      { Module.norvanePage.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4)); });
+EM_JS(void, norvane_show_pointer, (int visible), { Module.norvanePage.showPointer(visible); });
+EM_JS(void, norvane_play_tone, (double frequency, double seconds),
+      { Module.norvanePage.playTone(frequency, seconds); });
+EM_JS(void, norvane_set_title, (const char* title),
+      { Module.norvanePage.setTitle(UTF8ToString(title)); });
+EM_JS(void, norvane_run_ended, (int status), { Module.norvanePage.runEnded(status); });
+
+namespace platform {
+
+namespace {
+
+// After this long without input or a change of the screen the program counts
+// as idle, and each poll waits for the page; a busy program gives the page
+// its turn at least this often.
+constexpr double kIdleAfterMs = 40;
+constexpr int kIdleWaitMs = 20;
+constexpr double kLongestTurnMs = 12;
+constexpr double kRefreshMs = 16;
+
+enum InputKind { kMoved = 1, kButton = 2 };
+
+struct PageState {
+  double lastTurn = 0;    // when the page last had its turn
+  double lastChange = 0;  // the last input or change of the screen
+  double lastPresent = -kRefreshMs;
+  bool presented = false;  // anything presented yet
+  uint32_t presentedVersion = 0;
+  int pointerShown = -1;  // as the page shows it: 1, 0, -1 not told yet
+};
+
+PageState page;
+
+void GiveTurn(int waitMs) {
+  emscripten_sleep(static_cast<unsigned>(waitMs));
+  page.lastTurn = emscripten_get_now();
+}
+
+void Present(double now) {
+  norvane_present(ScreenRgba());
+  page.presented = true;
+  page.presentedVersion = Display().version;
+  page.lastPresent = now;
+}
+
+// Presents when the surface changed, at most once a refresh.
+void PresentIfDue(double now) {
+  const int shown = MouseDriver().visibility == 0 ? 1 : 0;
+  if (shown != page.pointerShown) {
+    norvane_show_pointer(shown);
+    page.pointerShown = shown;
+  }
+  if (page.presented && Display().version == page.presentedVersion) return;
+  page.lastChange = now;
+  if (now - page.lastPresent >= kRefreshMs) Present(now);
+}
+
+// Takes the waiting input: every key, the moves, and at most one button
+// change (none when `buttons` is false, so that a key read leaves it for the
+// mouse).
+void TakeInput(bool buttons) {
+  int key[2] = {};
+  while (norvane_take_key(key) != 0) {
+    PushKey({static_cast<uint8_t>(key[0]), static_cast<uint8_t>(key[1])});
+    page.lastChange = emscripten_get_now();
+  }
+  int record[4] = {};
+  while (norvane_peek_input(record) != 0) {
+    if (record[0] == kButton && !buttons) return;
+    norvane_take_input();
+    page.lastChange = emscripten_get_now();
+    MoveMouseTo(std::clamp(record[1], 0, kScreenWidth - 1),
+                std::clamp(record[2], 0, kScreenHeight - 1));
+    if (record[0] == kButton) {
+      SetMouseButtons(record[3] != 0, false);
+      return;
+    }
+  }
+}
+
+void Pump(bool buttons) {
+  double now = emscripten_get_now();
+  PresentIfDue(now);
+  int record[4] = {};
+  const bool waiting = norvane_peek_input(record) != 0 || norvane_keys_waiting() != 0;
+  if (!waiting && now - page.lastChange >= kIdleAfterMs) {
+    GiveTurn(kIdleWaitMs);
+  } else if (now - page.lastTurn >= kLongestTurnMs) {
+    GiveTurn(0);
+  }
+  TakeInput(buttons);
+}
+
+void PollMouse() {
+  Pump(true);
+}
+
+void PollKeyboard() {
+  Pump(false);
+}
+
+// A headless run in the page: the script is the input; the page shows the
+// screen as it goes.
+void WatchHeadless() {
+  double now = emscripten_get_now();
+  if (now - page.lastTurn < kLongestTurnMs) return;
+  if (!page.presented || Display().version != page.presentedVersion) Present(now);
+  GiveTurn(0);
+}
+
+void KeepAlive() {
+  Pump(false);
+}
+
+void RegainFocus() {
+  page.presented = false;
+}
+
+void SetTitle(std::string_view title) {
+  norvane_set_title(std::string(title).c_str());
+}
+
+void PlayTone(double frequency, double ticks) {
+  if (!(ticks > 0)) return;
+  norvane_play_tone(frequency, std::min(ticks / kTicksPerSecond, kLongestToneSeconds));
+}
+
+std::string Open(const MachineOptions& options, std::string_view /*title*/) {
+  page = PageState{};
+  page.lastTurn = page.lastChange = emscripten_get_now();
+  norvane_open_page(options.scale);
+  return {};
+}
+
+void Close() {}
+
+constexpr WindowBackend kPage = {Open,      Close,       PollMouse, PollKeyboard, PlayTone,
+                                 KeepAlive, RegainFocus, SetTitle,  WatchHeadless};
+
+}  // namespace
+
+const WindowBackend* HostWindowBackend() {
+  return &kPage;
+}
+
+void ShowEndOfRun(int status) {
+  Present(emscripten_get_now());
+  norvane_show_pointer(0);
+  norvane_run_ended(status);
+}
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+// norvane-show run from build/bin as a person would run it: playing headless,
+// exporting pages as PNG files and as PDF, and what it refuses.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/command.h"
+#include "tests/support/png_file.h"
+#include "tests/support/workspace.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RgbImage;
+
+struct ShowRun {
+  int status;
+  std::string err;
+};
+
+ShowRun Show(const testing_support::Workspace& ws, const std::string& arguments) {
+  const std::string command =
+      testing_support::ProgramPath("norvane-show") + " " + arguments + " >show.out 2>show.err";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ws.Read("show.err")};
+}
+
+RgbImage Png(const std::string& file) {
+  RgbImage image;
+  std::string error;
+  EXPECT_TRUE(testing_support::ReadPng(file, image, error)) << file << ": " << error;
+  return image;
+}
+
+// Page 1 stops twice (blue, then green); page 3 (page 2 is not declared) is
+// red with a text in an undeclared port and a missing picture.
+constexpr const char* kSteps =
+    "page\n1\nscreen\n1\nwait\nscreen\n2\npage\n3\nscreen\n4\ntext\n10,10,\"Hi\",15,6\n"
+    "bitmap\n50,50,\"gone.bmp\"\nbitmap\n90,50,\"gone.bmp\"\n";
+
+TEST(ShowProgram, ExportsEveryPageAndWithStepsEveryStopAsPng) {
+  testing_support::Workspace ws;
+  ws.Write("talks/steps.prs", kSteps);
+  ShowRun run = Show(ws, "talks/steps.prs --export out/deck --steps");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "show: font port 6 is not declared by any fopen; its texts use the desktop's font\n"
+            "show: picture gone.bmp is missing or cannot be drawn; nothing is drawn for it\n");
+  std::string files;
+  for (const auto& entry : fs::directory_iterator("out/deck")) {
+    files += entry.path().filename().string() + " ";
+  }
+  std::string sorted;
+  for (const char* name :
+       {"page-01-1.png", "page-01-2.png", "page-01.png", "page-03-1.png", "page-03.png"}) {
+    EXPECT_NE(files.find(name), std::string::npos) << name << " in " << files;
+  }
+  EXPECT_EQ(files.size(), std::string("page-01-1.png ").size() * 5 - 2 * 2) << files;
+  EXPECT_EQ(Png("out/deck/page-01-1.png").At(300, 300), "0,0,170");
+  EXPECT_EQ(Png("out/deck/page-01-2.png").At(300, 300), "0,170,0");
+  EXPECT_EQ(Png("out/deck/page-01.png").At(300, 300), "0,170,0");
+  EXPECT_EQ(Png("out/deck/page-03.png").At(300, 300), "170,0,0");
+
+  // From page 2 on: page 3 alone; without --steps, the pages alone.
+  run = Show(ws, "--from 2 talks/steps.prs --export=only3");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::exists("only3/page-03.png"));
+  EXPECT_FALSE(fs::exists("only3/page-01.png"));
+  EXPECT_FALSE(fs::exists("only3/page-03-1.png"));
+}
+
+TEST(ShowProgram, ExportsOnePdfPageAPageThatReadsBackPixelForPixel) {
+  if (testing_support::RunCommand("command -v pdftoppm >/dev/null") != 0)
+    GTEST_SKIP() << "needs poppler's pdftoppm";
+  testing_support::Workspace ws;
+  for (const char* file : {"sample.prs", "sample.bmp", "sample.ico"}) {
+    fs::copy_file(fs::path(NORVANE_SHARE_DIR) / "samples" / file, ws.Dir() / file);
+  }
+  ws.Write("steps.prs", kSteps);
+  struct Deck {
+    std::string name;
+    std::vector<std::string> pages;  // the numbers of its pages, as the PNG files name them
+  };
+  for (const Deck& deck : {Deck{"sample", {"01", "02"}}, Deck{"steps", {"01", "03"}}}) {
+    SCOPED_TRACE(deck.name);
+    const std::string& name = deck.name;
+    ShowRun run = Show(ws, name + ".prs --export " + name + ".PDF");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(Show(ws, name + ".prs --export " + name + "-png").status, 0);
+    ASSERT_EQ(testing_support::RunCommand("pdftoppm -r 72 -png " + name + ".PDF " + name + "-pdf"),
+              0);
+    for (size_t i = 0; i < deck.pages.size(); ++i) {
+      const RgbImage a = Png(name + "-pdf-" + std::to_string(i + 1) + ".png");
+      const RgbImage b = Png(name + "-png/page-" + deck.pages[i] + ".png");
+      EXPECT_EQ(a.width, 640);
+      EXPECT_EQ(a.height, 480);
+      EXPECT_TRUE(a.rgb == b.rgb) << "page " << deck.pages[i] << " differs from its PNG";
+    }
+    EXPECT_FALSE(fs::exists(name + "-pdf-" + std::to_string(deck.pages.size() + 1) + ".png"));
+  }
+}
+
+TEST(ShowProgram, PlaysHeadlessFromTheInputScript) {
+  testing_support::Workspace ws;
+  ws.Write("steps.prs", kSteps);
+  ws.Write("keys.txt", "key space\nkey space\n");
+  ShowRun run = Show(ws, "--headless --events keys.txt --screenshot end.png steps.prs");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Png("end.png").At(300, 300), "170,0,0") << "page 3, the last stop";
+  ws.Write("escape.txt", "key escape\nkey space\n");
+  EXPECT_EQ(Show(ws, "--headless --events escape.txt --screenshot esc.png steps.prs").status, 0);
+  EXPECT_EQ(Png("esc.png").At(300, 300), "0,0,170");
+}
+
+TEST(ShowProgram, RefusesWhatItCannotShow) {
+  testing_support::Workspace ws;
+  ws.Write("steps.prs", kSteps);
+  ws.Write("bad.prs", "page\r\n1\r\nline\r\n1,2,3,x,5\r\n");
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string err;  // a line of standard error, or its start
+  };
+  const Case cases[] = {
+      {"", 2, "norvane-show: expected one presentation file (FILE.prs)"},
+      {"steps.prs bad.prs", 2, "norvane-show: expected one presentation file"},
+      {"steps.prs --from 0", 2, "norvane-show: --from needs a page number from 1 to 50, not \"0\""},
+      {"steps.prs --from x", 2, "norvane-show: --from needs a page number"},
+      {"steps.prs --from", 2, "norvane-show: --from needs a page number"},
+      {"steps.prs --steps", 2, "norvane-show: --steps needs --export"},
+      {"steps.prs --export", 2, "norvane-show: --export needs a folder or a .pdf file"},
+      {"steps.prs --loop", 2, "norvane-show: unknown option --loop"},
+      {"steps.prs --from 4 --export out", 2, "norvane-show: steps.prs has no page 4 or later"},
+      {"steps.prs --from 4", 2, "norvane-show: steps.prs has no page 4 or later"},
+      {"bad.prs --export out", 1, "norvane-show: bad.prs: line 4: \"x\" is not a whole number\n"},
+      {"missing.prs --export out", 1, "norvane-show: missing.prs: "},
+      {"steps.prs --export steps.prs/x.pdf", 1, "norvane-show: cannot write steps.prs/x.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ShowRun run = Show(ws, c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(fs::exists("out"));
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The designer in a real browser against the native headless run: each input
+// script of scripts/ runs in the page (?events=) in headless Chromium and
+// natively (norvane-designer --headless --events ... --screenshot), and the
+// canvas's pixels, read back from the page, must equal the native screenshot
+// pixel for pixel; files the script saves must equal the native ones byte for
+// byte. Then the workspace is kept in the browser's storage across a reload,
+// and real mouse and key events reach the designer.
+//
+//   node tests/web/run.mjs [SITE] [NATIVE_BIN]   (defaults: build-web/site build/bin)
+import {execFileSync} from 'node:child_process';
+import {copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync,
+  writeFileSync} from 'node:fs';
+import {createServer} from 'node:http';
+import {tmpdir} from 'node:os';
+import {dirname, extname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {Browser} from './cdp.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = resolve(here, '../..');
+const site = resolve(process.argv[2] || join(root, 'build-web/site'));
+const nativeBin = resolve(process.argv[3] || join(root, 'build/bin'));
+const WIDTH = 640;
+const HEIGHT = 480;
+
+// Files each script saves, compared byte for byte.
+const SAVED = {'text': ['talk.prs'], 'open-save': ['copy.prs']};
+
+const MIME = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.txt': 'text/plain'};
+
+function serve(folder) {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = join(folder, path === '/' ? 'index.html' : path);
+    if (!file.startsWith(folder) || !existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': MIME[extname(file)] || 'application/octet-stream'});
+    response.end(readFileSync(file));
+  });
+  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
+}
+
+// The native run in a fresh workspace made by the norvane command: the exit
+// status, the screenshot's RGB pixels, and the workspace.
+function runNative(script) {
+  const workspace = mkdtempSync(join(tmpdir(), 'norvane-web-native-'));
+  const shot = join(workspace, 'end-screen.png');
+  let status = 0;
+  try {
+    execFileSync(join(nativeBin, 'norvane'),
+        [workspace, '--headless', '--events', script, '--screenshot', shot], {stdio: 'pipe'});
+  } catch (error) {
+    if (error.status === null) throw error;
+    status = error.status;
+  }
+  // ImageMagick reads the PNG back into bare RGB bytes.
+  return {status, rgb: pngRgb(shot), workspace};
+}
+
+const CANVAS_RGB = `(() => {
+  const data = document.getElementById('screen').getContext('2d')
+      .getImageData(0, 0, ${WIDTH}, ${HEIGHT}).data;
+  const rgb = new Uint8Array(${WIDTH * HEIGHT * 3});
+  for (let i = 0, j = 0; i < data.length; i += 4) {
+    rgb[j++] = data[i]; rgb[j++] = data[i + 1]; rgb[j++] = data[i + 2];
+  }
+  let text = '';
+  for (let i = 0; i < rgb.length; i += 0x8000) {
+    text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+  }
+  return btoa(text);
+})()`;
+
+async function canvasRgb(page) {
+  return Buffer.from(await page.evaluate(CANVAS_RGB), 'base64');
+}
+
+// The canvas as a PNG beside the page's test scripts, to look at after a failure.
+async function keepCanvas(page, name) {
+  const url = await page.evaluate(`document.getElementById('screen').toDataURL('image/png')`);
+  const file = join(site, 'tests', name + '.browser.png');
+  writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
+  console.log(`     the browser's screen: ${file}`);
+}
+
+async function workspaceFile(page, name) {
+  const text = await page.evaluate(`(() => {
+    if (!FS.analyzePath('/work/${name}').exists) return null;
+    const bytes = FS.readFile('/work/${name}');
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  })()`);
+  return text === null ? null : Buffer.from(text, 'base64');
+}
+
+// Where two screens differ: the count of pixels and the first one.
+function difference(a, b) {
+  let count = 0;
+  let first = null;
+  for (let i = 0; i < WIDTH * HEIGHT; i++) {
+    const at = i * 3;
+    if (a[at] !== b[at] || a[at + 1] !== b[at + 1] || a[at + 2] !== b[at + 2]) {
+      if (first === null) first = `(${i % WIDTH}, ${Math.floor(i / WIDTH)})`;
+      count++;
+    }
+  }
+  return count === 0 ? null : `${count} pixels differ, the first at ${first}`;
+}
+
+const failures = [];
+function check(name, problem) {
+  if (problem) {
+    failures.push(`${name}: ${problem}`);
+    console.log(`FAIL ${name}: ${problem}`);
+  } else {
+    console.log(`ok   ${name}`);
+  }
+}
+
+async function loadRun(page, port, script) {
+  await page.navigate(`http://127.0.0.1:${port}/?events=tests/${script}`);
+  await page.waitFor(`document.title === 'norvane: done'`);
+  return Number(await page.evaluate('document.documentElement.dataset.exitStatus'));
+}
+
+// A person at the page: real mouse and key events through the protocol, at
+// the canvas's scale, doing what scripts/text.txt does (the name typed into
+// the file selector, which draws in the same page). The screen and the saved
+// file must come out as the native run of that script left them.
+async function personAtThePage(page, port, native) {
+  await page.navigate(`http://127.0.0.1:${port}/`);
+  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+  const [left, top, scale] = await page.evaluate(`(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return [r.left, r.top, r.width / ${WIDTH}];
+  })()`);
+  const settle = () => new Promise((r) => setTimeout(r, 150));
+  const mouse = (type, x, y) => page.send('Input.dispatchMouseEvent', {
+    type, x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale, button: 'left', clickCount: 1,
+  });
+  const click = async (x, y) => {
+    await mouse('mouseMoved', x, y);
+    await mouse('mousePressed', x, y);
+    await settle();
+    await mouse('mouseReleased', x, y);
+    await settle();
+  };
+  const key = async (keyName, code, text) => {
+    const event = {key: keyName, code, windowsVirtualKeyCode: keyName.length === 1 ?
+      keyName.toUpperCase().charCodeAt(0) : {Enter: 13, Backspace: 8}[keyName]};
+    await page.send('Input.dispatchKeyEvent', {type: text ? 'keyDown' : 'rawKeyDown', ...event,
+      text});
+    await page.send('Input.dispatchKeyEvent', {type: 'keyUp', ...event});
+  };
+  const type = async (text) => {
+    for (const c of text) await key(c, '', c);
+    await settle();
+  };
+  await click(301, 56);   // Add
+  await click(100, 127);  // Text
+  await click(78, 236);   // the Add window's Add
+  await click(100, 88);   // the text field
+  await type('Hello, web');
+  await key('Backspace', 'Backspace');
+  await type('b!');
+  await key('Enter', 'Enter');
+  await settle();
+  await click(108, 194);  // the Text window's Add
+  await click(213, 56);   // Save: the file selector
+  await click(250, 334);  // its name field
+  await type('talk');
+  await key('Enter', 'Enter');
+  await settle();
+  await click(456, 178);  // OK
+  const problems = [];
+  let screen = 'not compared';
+  for (const until = Date.now() + 10000; Date.now() < until;) {
+    screen = difference(await canvasRgb(page), native.rgb);
+    if (!screen) break;
+    await settle();
+  }
+  if (screen) {
+    problems.push('the screen: ' + screen);
+    await keepCanvas(page, 'person');
+  }
+  // The page stores the workspace within a second or so of a save.
+  await new Promise((r) => setTimeout(r, 1500));
+  const saved = await workspaceFile(page, 'talk.prs');
+  if (!saved || !saved.equals(readFileSync(join(native.workspace, 'talk.prs')))) {
+    problems.push('talk.prs is missing or differs from the native one');
+  }
+  return problems.join('; ');
+}
+
+function pngRgb(file) {
+  return execFileSync('convert', [file, '-depth', '8', 'rgb:-'], {maxBuffer: 1 << 24});
+}
+
+// The show's export from the page ("Export pages" on the sample) against
+// norvane-show --export natively: the same pages, pixel for pixel, in the
+// workspace and downloaded to the disk.
+async function exportFromThePage(page, port, workspace) {
+  const downloads = mkdtempSync(join(tmpdir(), 'norvane-web-downloads-'));
+  try {
+    await page.browser.send('Browser.setDownloadBehavior',
+        {behavior: 'allow', downloadPath: downloads, browserContextId: page.contextId});
+    await page.navigate(`http://127.0.0.1:${port}/`);
+    await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+    await page.evaluate(`(() => {
+      const chooser = document.getElementById('download-file');
+      chooser.dispatchEvent(new Event('focus'));
+      chooser.value = 'sample.prs';
+      document.getElementById('export').click();
+    })()`);
+    const status = await page.waitFor(`(() => {
+      const text = document.getElementById('status').textContent;
+      return (text.startsWith('Exported') || text.includes('could not')) && text;
+    })()`);
+    const native = join(workspace, 'native-export');
+    execFileSync(join(nativeBin, 'norvane-show'), ['--export', native, 'sample.prs'],
+        {cwd: workspace, stdio: 'pipe'});
+    const expected = readdirSync(native).filter((f) => f.endsWith('.png')).sort();
+    if (expected.length === 0) return 'the native export made no pages';
+    const problems = [];
+    for (const name of expected) {
+      const exported = await workspaceFile(page, 'exports/sample/' + name);
+      if (exported === null) {
+        problems.push(`${name} is not in the workspace (${status})`);
+        continue;
+      }
+      const file = join(downloads, 'page.png');
+      writeFileSync(file, exported);
+      const screen = difference(pngRgb(file), pngRgb(join(native, name)));
+      if (screen) problems.push(`${name}: ${screen}`);
+      for (const until = Date.now() + 5000; !existsSync(join(downloads, name)) && Date.now() < until;) {
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      if (!existsSync(join(downloads, name)) || !readFileSync(join(downloads, name)).equals(exported)) {
+        problems.push(`${name} was not downloaded as it is in the workspace`);
+      }
+    }
+    const more = await page.evaluate(`FS.readdir('/work/exports/sample').length - 2`);
+    if (more !== expected.length) problems.push(`${more} pages exported, natively ${expected.length}`);
+    return problems.join('; ');
+  } finally {
+    rmSync(downloads, {recursive: true, force: true});
+  }
+}
+
+const scripts = readdirSync(join(here, 'scripts')).filter((f) => f.endsWith('.txt')).sort();
+mkdirSync(join(site, 'tests'), {recursive: true});
+for (const script of scripts) copyFileSync(join(here, 'scripts', script), join(site, 'tests', script));
+
+const server = await serve(site);
+const port = server.address().port;
+const browser = await Browser.launch();
+const natives = {};
+try {
+  for (const script of scripts) {
+    const name = script.replace(/\.txt$/, '');
+    const native = runNative(join(here, 'scripts', script));
+    natives[name] = native;
+    const page = await browser.newPage();
+    const status = await loadRun(page, port, script);
+    const problems = [];
+    if (status !== native.status) problems.push(`exit status ${status}, natively ${native.status}`);
+    const screen = difference(await canvasRgb(page), native.rgb);
+    if (screen) problems.push('the screen: ' + screen);
+    for (const file of SAVED[name] || []) {
+      const saved = await workspaceFile(page, file);
+      const expected = readFileSync(join(native.workspace, file));
+      if (saved === null) {
+        problems.push(`${file} was not saved`);
+      } else if (!saved.equals(expected)) {
+        problems.push(`${file} differs from the native one`);
+      }
+    }
+    if (name === 'open-save' && problems.length === 0) {
+      // Kept in the browser's storage: a new visit finds the saved copy.
+      await loadRun(page, port, 'startup.txt');
+      const kept = await workspaceFile(page, 'copy.prs');
+      check('the saved copy is kept across a reload',
+          kept && kept.equals(readFileSync(join(native.workspace, 'copy.prs'))) ? null :
+            'copy.prs is gone or changed after the reload');
+    }
+    check(`${name} in the browser equals the native run`, problems.join('; '));
+    if (problems.length > 0) await keepCanvas(page, name);
+    await page.close();
+  }
+  const page = await browser.newPage();
+  check('real mouse and key events make and save a presentation',
+      await personAtThePage(page, port, natives['text']));
+  await page.close();
+  const exporting = await browser.newPage();
+  check('the show\'s pages exported from the page equal the native export',
+      await exportFromThePage(exporting, port, natives['startup'].workspace));
+  await exporting.close();
+} finally {
+  await browser.close();
+  server.close();
+  for (const n of Object.values(natives)) rmSync(n.workspace, {recursive: true, force: true});
+}
+if (failures.length > 0) {
+  console.log(`${failures.length} browser test(s) failed`);
+  process.exit(1);
+}
+console.log('every browser test passed');

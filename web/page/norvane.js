@@ -1,0 +1,434 @@
+// The page around the machine's module: the canvas (the 640x480 screen at
+// whole-number scale), the mouse, touch and keyboard queued for the module,
+// the tone through Web Audio, the workspace in the browser's storage
+// (IndexedDB), Upload and Download. `?events=NAME` runs the designer headless
+// with the input script NAME served beside the page; `?scale=N` fixes the
+// scale. When the run ends the title becomes "norvane: done".
+'use strict';
+
+(function () {
+  const WORKSPACE = '/work';
+  const SCRIPTS = '/tmp/events';
+  const WIDTH = 640;
+  const HEIGHT = 480;
+  const UPLOADABLE = /\.(prs|bmp|ico)$/i;
+  // Screen saves are the designer's scratch files, not the user's.
+  const NOT_DOWNLOADED = /^TEMP\d*\.BSV$/i;
+
+  const params = new URLSearchParams(location.search);
+  const eventsName = params.get('events');
+  const headless = eventsName !== null;
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d');
+  const image = context.createImageData(WIDTH, HEIGHT);
+  const statusLine = document.getElementById('status');
+  const logBox = document.getElementById('log');
+
+  let fixedScale = 0;
+  let scale = 1;
+  let pointerShown = false;
+  let leftDown = false;
+  let running = false;
+  let syncing = null;
+  let audio = null;
+  let toneEnd = 0;
+  let hostTitle = '';
+  const queue = [];  // mouse records: kind, x, y, down (see platform/web/window_web.cpp)
+  const keys = [];   // keys: code, scan
+
+  function log(text) {
+    logBox.textContent += text + '\n';
+    logBox.scrollTop = logBox.scrollHeight;
+    console.log(text);
+  }
+
+  // The pointer's shape: 'o' white outline, 'x' black body, hot spot top left.
+  const POINTER = [
+    'o          ', 'oo         ', 'oxo        ', 'oxxo       ', 'oxxxo      ', 'oxxxxo     ',
+    'oxxxxxo    ', 'oxxxxxxo   ', 'oxxxxxxxo  ', 'oxxxxxxxxo ', 'oxxxxxxxxxo', 'oxxxxxoooo ',
+    'oxxoxxo    ', 'oxo oxxo   ', 'oo  oxxo   ', 'o    oxxo  ', '     oxxo  ', '      oo   ',
+  ];
+  let pointerCursor = 'default';
+
+  function makePointerCursor() {
+    const shape = document.createElement('canvas');
+    shape.width = 11 * scale;
+    shape.height = POINTER.length * scale;
+    const c = shape.getContext('2d');
+    POINTER.forEach((row, y) => {
+      for (let x = 0; x < row.length; x++) {
+        if (row[x] === ' ') continue;
+        c.fillStyle = row[x] === 'o' ? '#fff' : '#000';
+        c.fillRect(x * scale, y * scale, scale, scale);
+      }
+    });
+    pointerCursor = 'url(' + shape.toDataURL('image/png') + ') 0 0, default';
+  }
+
+  function fit() {
+    const stage = document.getElementById('stage');
+    const fitting = Math.floor(Math.min(stage.clientWidth / WIDTH, stage.clientHeight / HEIGHT));
+    scale = fixedScale > 0 ? fixedScale : Math.max(1, fitting);
+    canvas.style.width = WIDTH * scale + 'px';
+    canvas.style.height = HEIGHT * scale + 'px';
+    makePointerCursor();
+    canvas.style.cursor = pointerShown ? pointerCursor : 'none';
+  }
+  window.addEventListener('resize', fit);
+
+  // ---- input
+
+  function push(kind, a, b, c) {
+    if (running && !headless) queue.push([kind, a, b, c]);
+  }
+
+  function screenPoint(clientX, clientY) {
+    const r = canvas.getBoundingClientRect();
+    return [Math.floor((clientX - r.left) * WIDTH / r.width),
+            Math.floor((clientY - r.top) * HEIGHT / r.height)];
+  }
+
+  function startAudio() {
+    if (audio === null && window.AudioContext) audio = new AudioContext();
+    if (audio !== null && audio.state === 'suspended') audio.resume();
+  }
+
+  canvas.addEventListener('mousedown', (e) => {
+    if (e.button !== 0) return;
+    e.preventDefault();
+    canvas.focus();
+    startAudio();
+    leftDown = true;
+    push(2, ...screenPoint(e.clientX, e.clientY), 1);
+  });
+  window.addEventListener('mouseup', (e) => {
+    if (e.button !== 0 || !leftDown) return;
+    leftDown = false;
+    push(2, ...screenPoint(e.clientX, e.clientY), 0);
+  });
+  window.addEventListener('mousemove', (e) => {
+    if (e.target === canvas || leftDown) push(1, ...screenPoint(e.clientX, e.clientY), 0);
+  });
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  function touchAt(e) {
+    const t = e.changedTouches[0];
+    return screenPoint(t.clientX, t.clientY);
+  }
+  canvas.addEventListener('touchstart', (e) => {
+    e.preventDefault();
+    canvas.focus();
+    startAudio();
+    const at = touchAt(e);
+    push(1, ...at, 0);
+    push(2, ...at, 1);
+  }, {passive: false});
+  canvas.addEventListener('touchmove', (e) => {
+    e.preventDefault();
+    push(1, ...touchAt(e), 0);
+  }, {passive: false});
+  for (const name of ['touchend', 'touchcancel']) {
+    canvas.addEventListener(name, (e) => {
+      e.preventDefault();
+      push(2, ...touchAt(e), 0);
+    }, {passive: false});
+  }
+
+  // Keys without a character: 0 and the PC keyboard's scan code.
+  const SCAN = {
+    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
+    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
+    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+  };
+  const CONTROL = {Backspace: 8, Tab: 9, Enter: 13, Escape: 27};
+
+  canvas.addEventListener('keydown', (e) => {
+    startAudio();
+    let code = -1;
+    let scan = 0;
+    if (e.key in SCAN) {
+      code = 0;
+      scan = SCAN[e.key];
+    } else if (e.key in CONTROL) {
+      code = CONTROL[e.key];
+    } else if (e.ctrlKey && !e.altKey && /^[a-z]$/i.test(e.key)) {
+      code = e.key.toLowerCase().charCodeAt(0) - 96;  // Ctrl+A..Ctrl+Z: 1..26
+    } else if (!e.ctrlKey && !e.metaKey && e.key.length === 1) {
+      const c = e.key.charCodeAt(0);
+      if ((c >= 32 && c < 127) || (c >= 0xa0 && c <= 0xff)) code = c;
+    }
+    if (code < 0) return;
+    e.preventDefault();
+    if (running && !headless) keys.push([code, scan]);
+  });
+
+  // ---- the workspace
+
+  function sync(populate) {
+    return new Promise((resolve) => {
+      FS.syncfs(populate, (error) => {
+        if (error) log('The workspace could not be ' + (populate ? 'read' : 'stored') + ': ' + error);
+        resolve();
+      });
+    });
+  }
+
+  // Stores the workspace; a store already under way is followed by one more.
+  function persist() {
+    const after = syncing || Promise.resolve();
+    syncing = after.then(() => sync(false)).then(() => { syncing = null; });
+    return syncing;
+  }
+
+  function exists(path) {
+    return FS.analyzePath(path).exists;
+  }
+
+  // The support files and the sample, each only when the workspace lacks it,
+  // so nothing of the user's is replaced.
+  async function seed() {
+    const list = await fetch('share/files.txt').then((r) => r.text());
+    for (const line of list.split('\n')) {
+      const [source, target] = line.trim().split(/\s+/);
+      if (!source || exists(WORKSPACE + '/' + target)) continue;
+      const response = await fetch('share/' + source);
+      if (!response.ok) {
+        log('Missing support file share/' + source);
+        continue;
+      }
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      const folder = target.includes('/') ? target.slice(0, target.lastIndexOf('/')) : '';
+      if (folder) FS.mkdirTree(WORKSPACE + '/' + folder);
+      FS.writeFile(WORKSPACE + '/' + target, bytes);
+    }
+  }
+
+  function workspaceFiles(folder, prefix, out) {
+    for (const name of FS.readdir(folder)) {
+      if (name === '.' || name === '..') continue;
+      const path = folder + '/' + name;
+      const mode = FS.stat(path).mode;
+      if (FS.isDir(mode)) {
+        workspaceFiles(path, prefix + name + '/', out);
+      } else if (FS.isFile(mode) && !NOT_DOWNLOADED.test(name)) {
+        out.push(prefix + name);
+      }
+    }
+    return out;
+  }
+
+  const chooser = document.getElementById('download-file');
+  function listDownloads() {
+    if (typeof FS === 'undefined' || !exists(WORKSPACE)) return;
+    const chosen = chooser.value;
+    const files = workspaceFiles(WORKSPACE, '', []).sort((a, b) => a.localeCompare(b));
+    chooser.replaceChildren(...files.map((name) => new Option(name, name)));
+    if (files.includes(chosen)) chooser.value = chosen;
+  }
+  chooser.addEventListener('focus', listDownloads);
+  chooser.addEventListener('mousedown', listDownloads);
+
+  function download(name) {
+    const bytes = FS.readFile(WORKSPACE + '/' + name);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    link.download = name.slice(name.lastIndexOf('/') + 1);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+  document.getElementById('download').addEventListener('click', () => {
+    listDownloads();
+    const name = chooser.value;
+    if (!name) return;
+    download(name);
+    statusLine.textContent = 'Downloaded ' + name;
+  });
+
+  // The show's export of the chosen presentation: norvane-show --export runs
+  // in a hidden frame as a program of its own, on the workspace as stored;
+  // its pages come into the workspace (exports/NAME/page-NN.png) and to the
+  // user's disk.
+  let exportFrame = null;
+  document.getElementById('export').addEventListener('click', async () => {
+    listDownloads();
+    const name = chooser.value;
+    if (!/\.prs$/i.test(name)) {
+      statusLine.textContent = 'Choose a presentation (.prs) in the list to export its pages';
+      return;
+    }
+    if (exportFrame !== null) return;
+    statusLine.textContent = 'Exporting ' + name + '...';
+    await persist();
+    exportFrame = document.createElement('iframe');
+    exportFrame.hidden = true;
+    exportFrame.src = 'export.html?file=' + encodeURIComponent(name);
+    document.body.appendChild(exportFrame);
+  });
+  window.addEventListener('message', async (e) => {
+    if (e.origin !== location.origin || !e.data || typeof e.data.norvaneExport !== 'string') return;
+    exportFrame.remove();
+    exportFrame = null;
+    const {norvaneExport: name, status, pages} = e.data;
+    if (e.data.log) log(e.data.log);
+    if (status !== 0 || pages.length === 0) {
+      statusLine.textContent = name + ' could not be exported (see the messages below)';
+      return;
+    }
+    const folder = 'exports/' + name.replace(/\.prs$/i, '');
+    FS.mkdirTree(WORKSPACE + '/' + folder);
+    for (const page of pages) {
+      FS.writeFile(WORKSPACE + '/' + folder + '/' + page.name, page.bytes);
+      download(folder + '/' + page.name);
+    }
+    await persist();
+    listDownloads();
+    statusLine.textContent = 'Exported ' + pages.length + ' page(s) of ' + name + ' to ' + folder;
+  });
+
+  const picker = document.getElementById('upload-files');
+  document.getElementById('upload').addEventListener('click', () => picker.click());
+  picker.addEventListener('change', async () => {
+    const done = [];
+    for (const file of picker.files) {
+      const name = file.name;
+      if (!UPLOADABLE.test(name) || name.includes('/') || name.includes('\\')) {
+        log(name + ' was not uploaded: only .prs, .bmp and .ico files go into the workspace');
+        continue;
+      }
+      const path = WORKSPACE + '/' + name;
+      if (exists(path) && !confirm('Replace ' + name + ' in the workspace?')) continue;
+      FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+      done.push(name);
+    }
+    picker.value = '';
+    if (done.length > 0) {
+      await persist();
+      statusLine.textContent = 'Uploaded ' + done.join(', ');
+      listDownloads();
+    }
+    canvas.focus();
+  });
+  window.addEventListener('pagehide', () => { if (running) persist(); });
+  // Leaving the page ends the designer: the browser asks first while the
+  // designer's title marks unsaved changes.
+  window.addEventListener('beforeunload', (e) => {
+    if (running && !headless && hostTitle.includes(' * ')) e.preventDefault();
+  });
+
+  // ---- what the module calls (platform/web/)
+
+  const page = {
+    open(scaleOption) {
+      fixedScale = scaleOption;
+      fit();
+    },
+    peekInput(record) {
+      if (queue.length === 0) return 0;
+      record.set(queue[0]);
+      return 1;
+    },
+    takeInput() {
+      queue.shift();
+    },
+    keysWaiting() {
+      return keys.length > 0 ? 1 : 0;
+    },
+    takeKey(record) {
+      if (keys.length === 0) return 0;
+      record.set(keys.shift());
+      return 1;
+    },
+    present(pixels) {
+      image.data.set(pixels);
+      context.putImageData(image, 0, 0);
+    },
+    showPointer(visible) {
+      pointerShown = visible !== 0;
+      canvas.style.cursor = pointerShown ? pointerCursor : 'none';
+    },
+    playTone(frequency, seconds) {
+      if (audio === null || audio.state !== 'running') return;
+      const start = Math.max(audio.currentTime, toneEnd);
+      if (start - audio.currentTime > 10) return;  // no more than ten seconds waiting
+      toneEnd = start + seconds;
+      if (!(frequency > 0 && frequency * 2 <= audio.sampleRate)) return;  // a rest
+      const tone = audio.createOscillator();
+      const volume = audio.createGain();
+      tone.type = 'square';
+      tone.frequency.value = frequency;
+      volume.gain.value = 0.08;
+      tone.connect(volume).connect(audio.destination);
+      tone.start(start);
+      tone.stop(toneEnd);
+    },
+    encodePng: norvaneEncodePng,
+    // The designer's name for its window: the file, and a mark for unsaved changes.
+    setTitle(title) {
+      hostTitle = title;
+      document.title = title;
+    },
+    runEnded(status) {
+      running = false;
+      document.documentElement.dataset.running = 'no';
+      document.documentElement.dataset.exitStatus = String(status);
+      queue.length = 0;
+      keys.length = 0;
+      statusLine.textContent = 'The designer has ended' + (status !== 0 ? ' (exit status ' + status + ')' : '') +
+          '. Reload the page to start it again.';
+      persist().then(() => {
+        listDownloads();
+        document.title = 'norvane: done';
+      });
+    },
+  };
+
+  async function start() {
+    FS.mkdir(WORKSPACE);
+    FS.mount(FS.filesystems.IDBFS, {}, WORKSPACE);
+    await sync(true);
+    await seed();
+    await persist();
+    const args = [];
+    const scaleParam = params.get('scale');
+    if (scaleParam !== null) args.push('--scale', scaleParam);
+    if (headless) {
+      const response = await fetch(eventsName);
+      if (!response.ok) {
+        log('The input script ' + eventsName + ' could not be read: ' + response.status);
+        page.runEnded(2);
+        return;
+      }
+      const path = SCRIPTS + '/' + eventsName.slice(eventsName.lastIndexOf('/') + 1);
+      FS.mkdirTree(SCRIPTS);
+      FS.writeFile(path, new Uint8Array(await response.arrayBuffer()));
+      args.push('--headless', '--events', path);
+    }
+    FS.chdir(WORKSPACE);
+    listDownloads();
+    fit();
+    running = true;
+    document.documentElement.dataset.running = 'yes';
+    statusLine.textContent = headless ? 'Running ' + eventsName : '';
+    canvas.focus();
+    // Saved presentations reach the browser's storage within a second or so.
+    if (!headless) setInterval(() => { if (running && syncing === null) persist(); }, 1000);
+    Module.callMain(args);
+  }
+
+  window.Module = {
+    norvanePage: page,
+    print: log,
+    printErr: log,
+    onRuntimeInitialized: () => {
+      start().catch((error) => {
+        log('The page could not start: ' + error);
+        document.title = 'norvane: done';
+      });
+    },
+  };
+  const module = document.createElement('script');
+  module.src = 'norvane-designer.js';
+  document.body.appendChild(module);
+})();
