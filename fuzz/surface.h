@@ -11,15 +11,20 @@
 
 namespace fuzz {
 
-// Whether every pixel holds only bits of `allowed` (15: any surface colour).
-__attribute__((no_sanitize("address", "undefined"))) inline bool OnlyColourBits(uint8_t allowed) {
-  const auto* bytes = &platform::Display().pixel[0][0];
+// Whether every pixel holds only bits of `allowed` (15: any surface colour);
+// with `changedAfter`, of the rows changed after that display version.
+__attribute__((no_sanitize("address", "undefined"))) inline bool OnlyColourBits(
+    uint8_t allowed, uint32_t changedAfter = 0) {
+  const platform::DisplayState& display = platform::Display();
   const uint64_t outside = ~(uint64_t{0x0101010101010101} * allowed);
   uint64_t found = 0;
-  for (size_t at = 0; at < sizeof platform::Display().pixel; at += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes + at, sizeof word);
-    found |= word & outside;
+  for (int y = 0; y < platform::kScreenHeight; ++y) {
+    if (changedAfter != 0 && display.rowVersion[y] <= changedAfter) continue;
+    for (int x = 0; x < platform::kScreenWidth; x += 8) {
+      uint64_t word;
+      std::memcpy(&word, display.pixel[y] + x, sizeof word);
+      found |= word & outside;
+    }
   }
   return found == 0;
 }
