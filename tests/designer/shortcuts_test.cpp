@@ -123,6 +123,25 @@ TEST(Shortcuts, KeysTypedOutsideAFieldNeverReachALaterOne) {
   EXPECT_EQ(Designer().pres.PresTextStrings[1], "Hello");
 }
 
+TEST(Shortcuts, AMessageTakesEnterAndEscapeAndNoShortcut) {
+  ProgramsOnPath programs;
+  for (const char* key : {"enter", "escape"}) {
+    // The message about the missing file; Ctrl+N typed in it goes nowhere.
+    DesignerRun run(
+        "select a.prs\n" + Click(kOpen) + "select nothere.prs\n" + Click(kOpen) +
+            "key ctrl+n\nkey " + key + "\n",
+        [] {
+          FILE* f = std::fopen("a.prs", "wb");
+          std::fputs("page\r\n1\r\nwait\r\n", f);
+          std::fclose(f);
+        },
+        true);
+    EXPECT_NE(run.Stderr().find("nothere.prs was not opened"), std::string::npos) << key;
+    EXPECT_EQ(toolkit::ActiveWindow(), 1) << key;
+    EXPECT_EQ(Designer().FileName, "a.prs") << key;
+  }
+}
+
 TEST(Shortcuts, LookingForAShortcutCostsNoTickWhenNoKeyWaits) {
   testing_support::Workspace workspace;
   platform::ResetMachineHeadless("idle 10000\n");
