@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "platform/display.h"
 #include "platform/machine.h"
 #include "toolkit/controls.h"
@@ -20,38 +21,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-// A temporary workspace with the shipped theme and font, current for the run.
-class BenchWorkspace {
- public:
-  BenchWorkspace() {
-    std::string dir = (fs::temp_directory_path() / "norvane-bench-XXXXXX").string();
-    if (mkdtemp(dir.data()) == nullptr) return;
-    dir_ = dir;
-    const fs::path share = NORVANE_SHARE_DIR;
-    for (const char* rel : {"SYSTEM/THEME.INI", "fonts/verdana.fon"}) {
-      fs::create_directories((dir_ / rel).parent_path());
-      fs::copy_file(share / rel, dir_ / rel, fs::copy_options::overwrite_existing);
-    }
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  ~BenchWorkspace() {
-    if (dir_.empty()) return;
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-  bool Ready() const { return !dir_.empty(); }
-
- private:
-  fs::path dir_;
-  fs::path previous_;
-};
-
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench_support::BenchWorkspace;
+using bench_support::Clock;
+using bench_support::SecondsSince;
 
 // The floor: one fill of the whole surface.
 void FillSurface(int colour) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen_save.h"
 #include "toolkit/controls.h"
@@ -61,7 +63,13 @@ void ShowMessage(std::string_view text) {
     toolkit::ProcessInput();
     // Closed through its close box, which puts back the screen it covered.
     if (toolkit::ActiveWindow() != id) return;
-    if (toolkit::ButtonPressed(kOkButton)) {
+    // Enter and Escape answer as OK does; other keys go nowhere.
+    bool ok = toolkit::ButtonPressed(kOkButton) != 0;
+    while (platform::KeyWaiting()) {
+      const std::string key = platform::ReadKey();
+      if (key.size() == 1 && (key[0] == platform::kEnter || key[0] == platform::kEscape)) ok = true;
+    }
+    if (ok) {
       toolkit::RemoveWindowControls(id);
       PutBackScreenUnder(id);
       toolkit::CloseWindow(id);

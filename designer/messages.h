@@ -6,8 +6,8 @@
 
 namespace designer {
 
-// Shows the message and waits (running the input pass) until "OK" or the
-// close box closes it; the screen it covered is put back and the window below
+// Shows the message and waits (running the input pass) until "OK" (or Enter,
+// or Escape) or the close box closes it; the screen it covered is put back and the window below
 // is active and repainted.
 void ShowMessage(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "designer/preview.h"
 
+#include <algorithm>
+
 #include "designer/designer_state.h"
 #include "designer/main_window.h"
 #include "designer/selection.h"
@@ -15,8 +17,17 @@ namespace {
 // The kinds the canvas shows, in the order the preview visits them.
 constexpr Kind kShownKinds[] = {KindText, KindLine, KindCircle, KindBox, KindFilledBox};
 
+// The layer an object's control paints in: its order number, so that within
+// a kind the page's order decides what lies on top (filled boxes stay above
+// boxes, as they always have); the page label and the selection frame on top.
+int ObjectLayer(const Presentation& p, Kind kind, int slot) {
+  const int order = std::clamp<int>(ObjectOrder(p, kind, slot), 0, kFilledBoxLayers - 2);
+  return kind == KindFilledBox ? kFilledBoxLayers + order : order;
+}
+
 void ShowObject(const Presentation& p, Kind kind, int slot) {
   const int dx = kCanvasX, dy = kCanvasY;
+  toolkit::LayerNewControls(ObjectLayer(p, kind, slot));
   switch (kind) {
     case KindText: {
       const TextRecord& t = p.PresTextTable[slot];
@@ -53,6 +64,7 @@ void ShowObject(const Presentation& p, Kind kind, int slot) {
 
 // A blanked control stays in the tables, empty or of size zero, in colour 7.
 void BlankObject(Kind kind, int slot) {
+  toolkit::LayerNewControls(0);
   switch (kind) {
     case KindText:
       toolkit::AddLabel(0, 0, "", 7, slot);
@@ -85,6 +97,7 @@ CanvasOwner::CanvasOwner() {
 }
 
 CanvasOwner::~CanvasOwner() {
+  toolkit::LayerNewControls(0);
   toolkit::ClipNewControlsTo(0);
   toolkit::AttachNewControlsTo(0);
 }
@@ -146,6 +159,7 @@ void HideWholePreview() {
 
 void SetPageLabel() {
   CanvasOwner owner;
+  toolkit::LayerNewControls(kTopLayer);
   toolkit::AddLabel(529, 415, toolkit::NumberText(Designer().pres.CurrentPage), 0, kPageLabel);
 }
 

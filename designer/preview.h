@@ -9,6 +9,10 @@ namespace designer {
 constexpr int kCanvasX = 10;  // a presentation point (x, y) is control position (x + 10, y + 65)
 constexpr int kCanvasY = 65;
 constexpr int kFilledBoxRectangleBase = 110;  // filled box s is rectangle 110 + s
+// Paint layers of the canvas's controls: objects by order number, filled boxes
+// from kFilledBoxLayers on, the page label and the selection frame on top.
+constexpr int kFilledBoxLayers = 16384;
+constexpr int kTopLayer = 32767;
 
 // While it lives, new controls belong to the main window and are clipped to
 // the canvas's inside, even while a dialog lies over it. No redraw may happen

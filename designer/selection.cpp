@@ -128,6 +128,7 @@ void ShowSelectionFrame() {
   const Bounds b = ObjectBounds(d.pres, id);
   toolkit::RedrawBatch batch;
   CanvasOwner owner;
+  toolkit::LayerNewControls(kTopLayer);
   toolkit::AddRectangle(b.x1 - kFrameMargin + kCanvasX, b.y1 - kFrameMargin + kCanvasY,
                         b.x2 + kFrameMargin + kCanvasX, b.y2 + kFrameMargin + kCanvasY, 0,
                         toolkit::kDottedOutline, kSelectionFrame);

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+struct ScreenLink;
+
 struct WindowBackend {
   // Opens the window; an empty string, or the reason it could not be opened.
   std::string (*open)(const MachineOptions& options, std::string_view title);
@@ -21,12 +23,14 @@ struct WindowBackend {
   // Called at every read of the keyboard; like pollMouse.
   void (*pollKeyboard)();
   void (*playTone)(double frequency, double ticks);
-  // Called repeatedly while a shell command runs: repaints, drops input, and
-  // waits some milliseconds for host events.
-  void (*keepAlive)();
-  // Called when a shell command has ended: brings the window to the front with
-  // the keyboard focus, which the command's own window may have taken with it.
-  void (*regainFocus)();
+  // Called repeatedly while a shell command runs: shows the screen link the
+  // command draws in (screen_link.h), forwards the host's input to it, and
+  // waits some milliseconds for host events. Without a link (nullptr) the
+  // window keeps its picture and drops the input.
+  void (*keepAlive)(ScreenLink* link);
+  // Called when a shell command has ended: the screen is this program's again;
+  // a close of the window made while the command ran takes effect now.
+  void (*commandEnded)(ScreenLink* link);
   // Names the host window (its title bar, the desktop's task list).
   void (*setTitle)(std::string_view title);
   // Called at every tick of a headless run, where the host can show the

@@ -245,6 +245,27 @@ void SetPixelRow(int x, int y, uint32_t mask, int colour) {
   Changed();
 }
 
+void SetPixelSpan(int x, int y, const uint8_t* colours, int count) {
+  if (y < 0 || y >= kScreenHeight) return;
+  const int first = std::max(0, -x);
+  int last = std::min(count - 1, kScreenWidth - 1 - x);
+  // The turtle path starts at the last pixel set on the surface, clipped or not.
+  while (last >= first && colours[last] == kKeepPixel) --last;
+  if (last < first) return;
+  g_current->lastX = x + last;
+  g_current->lastY = y;
+  const ClipRectangle& d = g_clip;
+  if (y >= d.y1 && y <= d.y2) {
+    uint8_t* row = g_current->pixel[y] + x;
+    const int from = std::max(first, d.x1 - x), to = std::min(last, d.x2 - x);
+    for (int i = from; i <= to; ++i) {
+      if (colours[i] != kKeepPixel) row[i] = Colour(colours[i]);
+    }
+  }
+  g_current->rowVersion[y] = g_current->version + 1;
+  Changed();
+}
+
 int ReadPixel(int x, int y) {
   if (!OnSurface(x, y)) return 0;
   return g_current->pixel[y][x];
@@ -266,12 +287,17 @@ void DrawCircle(int cx, int cy, double radius, int colour) {
   // One octant (0 <= x <= y), mirrored eight ways. Only offsets that can put
   // one of the eight points on the surface are computed, so a huge circle
   // costs no more than a small one.
-  const long long ranges[4][2] = {{cx - (kScreenWidth - 1), cx},
-                                  {-cx, kScreenWidth - 1 - cx},
-                                  {cy - (kScreenHeight - 1), cy},
-                                  {-cy, kScreenHeight - 1 - cy}};
+  // Overlapping ranges are walked once, so a circle on the surface is drawn
+  // once and not four times.
+  std::array<std::array<long long, 2>, 4> ranges = {{{cx - (kScreenWidth - 1), cx},
+                                                     {-cx, kScreenWidth - 1 - cx},
+                                                     {cy - (kScreenHeight - 1), cy},
+                                                     {-cy, kScreenHeight - 1 - cy}}};
+  std::sort(ranges.begin(), ranges.end());
+  long long walked = -1;  // the offsets up to here are done
   for (const auto& range : ranges) {
-    const long long from = std::max(range[0], 0LL);
+    const long long from = std::max({range[0], 0LL, walked + 1});
+    walked = std::max(walked, range[1]);
     for (long long x = from; x <= range[1]; ++x) {
       const double rest = r2 - static_cast<double>(x * x);
       if (rest < 0) break;

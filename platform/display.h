@@ -66,6 +66,11 @@ void SetPixel(int x, int y, int colour);
 // The pixels (x + i, y) for each set bit i of mask, clipped; the turtle path's
 // start stays where it was.
 void SetPixelRow(int x, int y, uint32_t mask, int colour);
+// Pixels x .. x + count - 1 of row y in the colours given, each as SetPixel
+// sets it (the turtle path then starts at the last one on the surface), except
+// where the colour is kKeepPixel: that pixel stays as it is.
+constexpr uint8_t kKeepPixel = 0xFF;
+void SetPixelSpan(int x, int y, const uint8_t* colours, int count);
 int ReadPixel(int x, int y);  // 0 outside the surface
 // Circle outline with the same radius across and down; the radius may be fractional.
 void DrawCircle(int cx, int cy, double radius, int colour);

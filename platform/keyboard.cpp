@@ -33,12 +33,22 @@ bool KeyWaiting() {
   return keyboard.count > 0;
 }
 
-std::string ReadKey() {
-  PollInput(InputRead::Keyboard);
-  if (keyboard.count == 0) return {};
-  KeyCode key = keyboard.keys[keyboard.first];
+int KeysWaiting() {
+  return keyboard.count;
+}
+
+bool TakeKey(KeyCode& key) {
+  if (keyboard.count == 0) return false;
+  key = keyboard.keys[keyboard.first];
   keyboard.first = (keyboard.first + 1) % kKeyBufferSize;
   keyboard.count--;
+  return true;
+}
+
+std::string ReadKey() {
+  PollInput(InputRead::Keyboard);
+  KeyCode key;
+  if (!TakeKey(key)) return {};
   std::string out(1, static_cast<char>(key.code));
   if (key.code == 0) out += static_cast<char>(key.scan);
   return out;

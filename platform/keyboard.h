@@ -22,6 +22,9 @@ constexpr uint8_t kInsert = 82, kDelete = 83, kF1 = 59;  // F1..F10: 59..68
 constexpr uint8_t kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
 
 void ResetKeyboard();
+// How many keys wait; the oldest taken out (false when none waits).
+int KeysWaiting();
+bool TakeKey(KeyCode& key);
 // A key into the buffer; a full buffer drops it.
 void PushKey(KeyCode key);
 inline void PushCharacter(uint8_t c) {

@@ -10,6 +10,7 @@
 #include "platform/machine_state.h"
 #include "platform/mouse_driver.h"
 #include "platform/run.h"
+#include "platform/screen_link.h"
 #include "platform/tone.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ MachineState& Machine() {
 }
 
 void ResetMachineState() {
+  LeaveScreenLink();
   machine = MachineState{};
   ResetDisplay();
   ResetMouseDriver();

@@ -13,9 +13,9 @@ namespace platform {
 
 struct MachineOptions {
   bool headless = false;
-  std::string eventsFile;   // --events FILE (headless only)
-  std::string screenshot;   // --screenshot FILE.png, written at the end of the run
-  int scale = 0;            // --scale N for the window; 0: the largest that fits
+  std::string eventsFile;  // --events FILE (headless only)
+  std::string screenshot;  // --screenshot FILE.png, written at the end of the run
+  int scale = 0;           // --scale N for the window; 0: the largest that fits
 };
 
 // A tone as the headless backend records it.

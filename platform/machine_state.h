@@ -22,6 +22,9 @@ struct MachineState {
   // started by another gets a scratch folder of its own, so that its saves
   // never replace its parent's.
   std::string screenSaveFolder;
+  // Started inside the running program (where there are no processes), on
+  // its screen.
+  bool insideParent = false;
   std::string title;
   bool holdClose = false;
   bool closeRequested = false;

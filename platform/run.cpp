@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void EndProgram() { throw RunEnded{0, {}}; }
+void EndProgram() {
+  throw RunEnded{0, {}};
+}
 
 void FatalError(std::string_view message, std::string_view detail) {
   std::string report(message);

@@ -9,8 +9,10 @@
 #include "platform/backend.h"
 #include "platform/event_script.h"
 #include "platform/files.h"
+#include "platform/linked_window.h"
 #include "platform/machine_state.h"
 #include "platform/run.h"
+#include "platform/screen_link.h"
 
 namespace platform {
 
@@ -148,9 +150,6 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
     PrintHelp(program, usage);
     return 0;
   }
-  if (!line.options.headless && window == nullptr) {
-    return UsageError(program, "this build has no window support; run it with --headless");
-  }
 
   std::vector<ScriptStep> steps;
   if (!line.options.eventsFile.empty()) {
@@ -192,13 +191,25 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
     machine.watcher = window;
   }
   StartEventScript(std::move(steps));
+  // Started by another program of the machine in a process of its own: its
+  // screen, and its window when it has one.
+  if (!parent) {
+    JoinParentScreen();
+    if (!machine.options.headless && StartedOnParentScreen()) window = LinkedWindowBackend();
+  }
 
   if (parent) {
+    machine.insideParent = true;
     if (!machine.options.headless) machine.window = parent->machine.window;
   } else if (!machine.options.headless) {
+    if (window == nullptr) {
+      LeaveScreenLink();
+      return UsageError(program, "this build has no window support; run it with --headless");
+    }
     if (std::string error = window->open(machine.options, program); !error.empty()) {
       std::fprintf(stderr, "%s: cannot open a window: %s; --headless runs without one\n",
                    program.c_str(), error.c_str());
+      LeaveScreenLink();
       return 1;
     }
     machine.window = window;
@@ -213,6 +224,7 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
       status == 0) {
     status = 1;
   }
+  if (!parent) LeaveScreenLink();
   std::fflush(stdout);
   if (parent) {
     Machine() = std::move(parent->machine);

@@ -1,7 +1,10 @@
-// The real window: the surface shown at a whole-number scale in an SDL window,
-// with the mouse, the keyboard and the speaker of the host. The picture is
-// presented only from the polling calls and only when something changed, and
-// a program that keeps polling while nothing happens waits for host events.
+// The real window: the surface shown in an SDL window (window_frame.cpp), with
+// the mouse, the keyboard and the speaker of the host. The picture is presented
+// only from the polling calls and only when something changed, at most once a
+// refresh; a read of the mouse or the keyboard with nothing to hand out waits
+// for the next host event or the next due present, so nothing spins. While a
+// command runs, the window shows the screen link the command draws in and
+// forwards the host's input to it.
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,31 +20,31 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/run.h"
+#include "platform/screen_link.h"
 #include "platform/tone.h"
+#include "platform/window_frame.h"
 
 namespace platform {
 
 namespace {
 
-// After this long without a change the program counts as idle, and each poll
-// waits for host events; input still wakes it at once.
-constexpr Uint32 kIdleAfterMs = 40;
-constexpr int kIdleWaitMs = 20;
-constexpr int kKeepAliveWaitMs = 20;
+// A program that keeps reading the mouse and the keyboard with nothing to hand
+// out waits for host events at every so many reads (one input pass reads the
+// mouse once for every control it tests): at most kReadWaitMs, or once
+// nothing has come for a while kDrowsyWaitMs; input wakes it at once.
+constexpr int kReadsBeforeWait = 64;
+constexpr int kReadWaitMs = 20;
+constexpr Uint32 kDrowsyAfterMs = 1000;
+constexpr int kDrowsyWaitMs = 100;
+// While a command runs the window looks at the link this often, and less often
+// once the command has drawn nothing for a while.
+constexpr Uint32 kLinkQuietAfterMs = 200;
+constexpr int kLinkQuietWaitMs = 50;
 constexpr Uint32 kDefaultRefreshMs = 16;
 constexpr int kDecorationAllowance = 40;  // title bar and frame, when choosing the scale
 constexpr int kMouseQueueSize = 64;
 constexpr int kAudioRate = 44100;
 constexpr int16_t kToneAmplitude = 3000;
-
-// The pointer: 'o' white outline, 'x' black body, hot spot at the top left.
-constexpr const char* kPointerShape[] = {
-    "o          ", "oo         ", "oxo        ", "oxxo       ", "oxxxo      ", "oxxxxo     ",
-    "oxxxxxo    ", "oxxxxxxo   ", "oxxxxxxxo  ", "oxxxxxxxxo ", "oxxxxxxxxxo", "oxxxxxoooo ",
-    "oxxoxxo    ", "oxo oxxo   ", "oo  oxxo   ", "o    oxxo  ", "     oxxo  ", "      oo   ",
-};
-constexpr int kPointerWidth = 11;
-constexpr int kPointerHeight = sizeof(kPointerShape) / sizeof(kPointerShape[0]);
 
 // A change of the mouse as the host reported it: a move, or a button change
 // (with the place where it happened).
@@ -53,23 +56,24 @@ struct MouseChange {
 
 struct WindowState {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* screen = nullptr;
-  SDL_Texture* pointer = nullptr;
   Uint32 refreshMs = kDefaultRefreshMs;
   Uint32 lastPresent = 0;
-  Uint32 lastChange = 0;
-  bool mustPresent = true;  // the host lost the picture (exposed, resized)
-  uint32_t presentedVersion = 0;
-  bool presentedPointer = false;
-  int presentedX = -1, presentedY = -1;
   // Button changes wait here so that a press and release within one pass of
   // host events are both seen; moves between them are merged.
   MouseChange queue[kMouseQueueSize];
   int first = 0, count = 0;
   bool hostLeft = false, hostRight = false;
-  bool dropInput = false;    // while a shell command runs
   bool quitFollows = false;  // a window close was reported; its quit event is the same close
+  int readsWithoutInput = 0;
+  Uint32 lastInput = 0;
+  // While a command runs on the screen link: its link (nullptr when it has
+  // none and the input is dropped), when its screen last changed, and a close
+  // of the window that waits for the command to end.
+  bool serving = false;
+  ScreenLink* link = nullptr;
+  uint32_t linkVersion = 0;
+  Uint32 linkChanged = 0;
+  bool closeWaits = false;
   bool audioTried = false;
   SDL_AudioDeviceID audio = 0;
 };
@@ -91,8 +95,7 @@ void Queue(const MouseChange& change) {
 // Over the bars beside a scaled picture the host reports points off the surface.
 MouseChange ChangeAt(int x, int y) {
   MouseChange c;
-  c.x = std::clamp(x, 0, kScreenWidth - 1);
-  c.y = std::clamp(y, 0, kScreenHeight - 1);
+  SurfacePoint(x, y, c.x, c.y);
   c.left = w.hostLeft;
   c.right = w.hostRight;
   return c;
@@ -177,7 +180,9 @@ void HandleText(const char* text) {
 }
 
 void HandleButton(const SDL_MouseButtonEvent& e) {
-  if (w.dropInput || (e.button != SDL_BUTTON_LEFT && e.button != SDL_BUTTON_RIGHT)) return;
+  if ((w.serving && w.link == nullptr) ||
+      (e.button != SDL_BUTTON_LEFT && e.button != SDL_BUTTON_RIGHT))
+    return;
   bool down = e.type == SDL_MOUSEBUTTONDOWN;
   (e.button == SDL_BUTTON_LEFT ? w.hostLeft : w.hostRight) = down;
   MouseChange c = ChangeAt(e.x, e.y);
@@ -185,20 +190,31 @@ void HandleButton(const SDL_MouseButtonEvent& e) {
   Queue(c);
 }
 
+// Closing the window ends the program; while a command runs on the link, the
+// command ends first and the close reaches this program when it has.
+void WindowClosed() {
+  if (!w.serving) return CloseHostWindow();
+  w.closeWaits = true;
+  if (w.link != nullptr) {
+    w.link->closed.store(1);
+    WakeLink(*w.link);
+  }
+}
+
 void Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       // Closing the last window comes as its own event and then this one:
       // one close, not two.
-      if (!std::exchange(w.quitFollows, false)) CloseHostWindow();
+      if (!std::exchange(w.quitFollows, false)) WindowClosed();
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         w.quitFollows = true;
-        CloseHostWindow();
+        WindowClosed();
         break;
       }
-      w.mustPresent = true;
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) FrameExposed();
       break;
     case SDL_MOUSEMOTION:
       Queue(ChangeAt(e.motion.x, e.motion.y));
@@ -208,108 +224,143 @@ void Handle(const SDL_Event& e) {
       HandleButton(e.button);
       break;
     case SDL_KEYDOWN:
-      if (!w.dropInput) HandleKey(e.key.keysym.sym, e.key.keysym.mod);
+      if (!w.serving || w.link != nullptr) HandleKey(e.key.keysym.sym, e.key.keysym.mod);
       break;
     case SDL_TEXTINPUT:
-      if (!w.dropInput) HandleText(e.text.text);
+      if (!w.serving || w.link != nullptr) HandleText(e.text.text);
       break;
     default:
       return;
   }
-  w.lastChange = SDL_GetTicks();
+  w.lastInput = SDL_GetTicks();
 }
 
-void Present(Uint32 now) {
-  const DisplayState& display = Display();
+void PlayTone(double frequency, double ticks);
+
+// The pointer the window shows: this program's, or while a command runs on
+// the link, the one the command publishes there.
+PointerView ShownPointer() {
+  if (w.serving) {
+    if (w.link == nullptr) return {};
+    return {w.link->pointerX.load(), w.link->pointerY.load(), w.link->pointerShown.load() != 0};
+  }
   const MouseDriverState& mouse = MouseDriver();
-  uint32_t shade[kColourRegisters];
-  for (int i = 0; i < kColourRegisters; i++) {
-    const uint8_t* p = display.palette[i];
-    shade[i] = 0xFF000000u | static_cast<uint32_t>(HostShade(p[0]) << 16) |
-               static_cast<uint32_t>(HostShade(p[1]) << 8) | static_cast<uint32_t>(HostShade(p[2]));
-  }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(w.screen, nullptr, &pixels, &pitch) == 0) {
-    for (int y = 0; y < kScreenHeight; y++) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-      for (int x = 0; x < kScreenWidth; x++) row[x] = shade[display.pixel[y][x]];
-    }
-    SDL_UnlockTexture(w.screen);
-  }
-  SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(w.renderer);
-  SDL_RenderCopy(w.renderer, w.screen, nullptr, nullptr);
-  bool visible = mouse.visibility == 0;
-  if (visible) {
-    SDL_Rect at{mouse.x, mouse.y, kPointerWidth, kPointerHeight};
-    SDL_RenderCopy(w.renderer, w.pointer, nullptr, &at);
-  }
-  SDL_RenderPresent(w.renderer);
-  w.lastPresent = now;
-  w.mustPresent = false;
-  w.presentedVersion = display.version;
-  w.presentedPointer = visible;
-  w.presentedX = mouse.x;
-  w.presentedY = mouse.y;
+  return {mouse.x, mouse.y, mouse.visibility == 0};
 }
 
-// Presents when the surface or the pointer changed, at most once a refresh.
+// Presents when the picture or the pointer changed, at most once a refresh.
 // Returns how many milliseconds a waiting present still has to wait (0: none waits).
-Uint32 PresentIfDue(Uint32 now) {
-  const MouseDriverState& mouse = MouseDriver();
-  bool visible = mouse.visibility == 0;
-  bool changed = w.mustPresent || Display().version != w.presentedVersion ||
-                 visible != w.presentedPointer ||
-                 (visible && (mouse.x != w.presentedX || mouse.y != w.presentedY));
-  if (!changed) return 0;
-  w.lastChange = now;
-  Uint32 since = now - w.lastPresent;
+Uint32 PresentIfDue() {
+  const PointerView pointer = ShownPointer();
+  if (!FrameOutdated(pointer)) return 0;
+  const Uint32 now = SDL_GetTicks();
+  const Uint32 since = now - w.lastPresent;
   if (since < w.refreshMs) return w.refreshMs - since;
-  Present(now);
+  PresentFrame(pointer);
+  w.lastPresent = now;
   return 0;
 }
 
+// Takes in the host's events; with `waitMs`, first waits that long at most
+// for one (less when a present falls due sooner).
 void Pump(int waitMs) {
-  Uint32 now = SDL_GetTicks();
-  Uint32 presentWait = PresentIfDue(now);
+  const Uint32 presentWait = PresentIfDue();
   SDL_Event e;
-  bool idle = now - w.lastChange >= kIdleAfterMs;
-  if (waitMs > 0 && (idle || w.dropInput)) {
-    int timeout = presentWait > 0 ? std::min(waitMs, static_cast<int>(presentWait)) : waitMs;
+  if (waitMs > 0) {
+    const int timeout = presentWait > 0 ? std::min(waitMs, static_cast<int>(presentWait)) : waitMs;
     if (SDL_WaitEventTimeout(&e, timeout) == 1) Handle(e);
   }
   while (SDL_PollEvent(&e) == 1) Handle(e);
 }
 
+// How long a read waits for host events: not at all while input waits to be
+// handed out, nor for a while after it was.
+int ReadWait(bool inputWaits) {
+  if (inputWaits || ++w.readsWithoutInput < kReadsBeforeWait) {
+    if (inputWaits) w.readsWithoutInput = 0;
+    return 0;
+  }
+  w.readsWithoutInput = 0;
+  return SDL_GetTicks() - w.lastInput >= kDrowsyAfterMs ? kDrowsyWaitMs : kReadWaitMs;
+}
+
 void PollMouse() {
-  Pump(w.count > 0 ? 0 : kIdleWaitMs);  // a waiting change is handed out at once
+  Pump(ReadWait(w.count > 0));
   HandOutMouse(true);
 }
 
 void PollKeyboard() {
-  Pump(kIdleWaitMs);
+  Pump(ReadWait(w.count > 0 || KeysWaiting() > 0));
   HandOutMouse(false);
 }
 
-void KeepAlive() {
-  w.dropInput = true;
+// Hands what the host sent to the command on the link, in order: the mouse's
+// changes and the keys (this program's waiting keys go first: typed ahead,
+// they are the command's now).
+void ForwardInput(ScreenLink& link) {
+  bool sent = false;
+  for (; w.count > 0; w.count--, w.first = (w.first + 1) % kMouseQueueSize) {
+    const MouseChange& c = w.queue[w.first];
+    LinkInput input;
+    input.kind = c.isButton ? LinkInputKind::Button : LinkInputKind::Move;
+    input.x = static_cast<int16_t>(c.x);
+    input.y = static_cast<int16_t>(c.y);
+    input.left = c.left;
+    input.right = c.right;
+    SendLinkInput(link, input);
+    sent = true;
+  }
+  for (KeyCode key; TakeKey(key);) {
+    SendLinkKey(link, key);
+    sent = true;
+  }
+  if (sent) WakeLink(link);
+}
+
+// The tones the command asked for, played here.
+void PlayLinkTones(ScreenLink& link) {
+  for (LinkTone tone; TakeLinkTone(link, tone);) PlayTone(tone.frequency, tone.ticks);
+}
+
+// Called repeatedly while a command runs: shows the link's screen, forwards
+// the input, plays the command's tones, and waits for host events up to the
+// next look at the link.
+void KeepAlive(ScreenLink* link) {
+  w.serving = true;
+  w.link = link;
+  const Uint32 now = SDL_GetTicks();
+  if (link != nullptr && link->display.version != w.linkVersion) {
+    w.linkVersion = link->display.version;
+    w.linkChanged = now;
+  }
+  const bool quiet = now - w.linkChanged >= kLinkQuietAfterMs;
   try {
-    Pump(kKeepAliveWaitMs);
+    Pump(quiet ? kLinkQuietWaitMs : static_cast<int>(w.refreshMs));
   } catch (...) {
-    w.dropInput = false;
+    w.serving = false;
     throw;
   }
-  w.dropInput = false;
-  HandOutMouse(false);
+  if (link != nullptr) {
+    ForwardInput(*link);
+    PlayLinkTones(*link);
+  } else {
+    w.count = 0;
+  }
+  w.serving = false;
+  w.link = nullptr;
 }
 
-// Without a window manager nobody hands the focus back when a command's
-// window closes, and the keys would go nowhere.
-void RegainFocus() {
-  SDL_RaiseWindow(w.window);
-  SDL_SetWindowInputFocus(w.window);
-  w.mustPresent = true;
+// The command has ended: what it left on the screen is this program's screen,
+// shown with this program's pointer; a close made meanwhile ends this program.
+void CommandEnded(ScreenLink* link) {
+  if (link != nullptr) link->closed.store(0);
+  // The pointer is where the host's is, wherever the command left it.
+  int hostX = 0, hostY = 0, x = 0, y = 0;
+  SDL_GetMouseState(&hostX, &hostY);
+  SurfacePoint(hostX, hostY, x, y);
+  MoveMouseTo(x, y);
+  FrameExposed();
+  if (std::exchange(w.closeWaits, false)) CloseHostWindow();
 }
 
 // A machine without sound is silent, not an error, so the sound libraries'
@@ -355,22 +406,6 @@ void PlayTone(double frequency, double ticks) {
   SDL_PauseAudioDevice(w.audio, 0);
 }
 
-SDL_Texture* MakePointer() {
-  SDL_Texture* t = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     kPointerWidth, kPointerHeight);
-  if (t == nullptr) return nullptr;
-  uint32_t pixels[kPointerHeight][kPointerWidth] = {};
-  for (int y = 0; y < kPointerHeight; y++) {
-    for (int x = 0; x < kPointerWidth && kPointerShape[y][x] != 0; x++) {
-      char c = kPointerShape[y][x];
-      pixels[y][x] = c == 'o' ? 0xFFFFFFFFu : c == 'x' ? 0xFF000000u : 0;
-    }
-  }
-  SDL_UpdateTexture(t, nullptr, pixels, kPointerWidth * sizeof(uint32_t));
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
-}
-
 int FittingScale() {
   SDL_Rect desk{};
   if (SDL_GetDisplayUsableBounds(0, &desk) != 0) return 1;
@@ -380,9 +415,7 @@ int FittingScale() {
 
 void Close() {
   if (w.audio != 0) SDL_CloseAudioDevice(w.audio);
-  if (w.pointer != nullptr) SDL_DestroyTexture(w.pointer);
-  if (w.screen != nullptr) SDL_DestroyTexture(w.screen);
-  if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
+  CloseFrame();
   if (w.window != nullptr) SDL_DestroyWindow(w.window);
   SDL_Quit();
   w = WindowState{};
@@ -390,7 +423,9 @@ void Close() {
 
 std::string Open(const MachineOptions& options, std::string_view title) {
   w = WindowState{};
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The picture goes straight into the window's framebuffer (shared memory
+  // with the X server): no GL context, no renderer threads, no texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A signal that ends the program ends it: it is no request to close the
   // window, which a program may answer with a question.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -406,15 +441,8 @@ std::string Open(const MachineOptions& options, std::string_view title) {
   std::string name(title);
   w.window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (w.window != nullptr) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-  if (w.renderer != nullptr) {
-    SDL_RenderSetLogicalSize(w.renderer, kScreenWidth, kScreenHeight);
-    w.screen = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-    w.pointer = MakePointer();
-  }
-  if (w.screen == nullptr || w.pointer == nullptr) {
-    std::string error = SDL_GetError();
+  std::string error = w.window != nullptr ? OpenFrame(w.window) : SDL_GetError();
+  if (!error.empty()) {
     Close();
     return error;
   }
@@ -426,7 +454,6 @@ std::string Open(const MachineOptions& options, std::string_view title) {
       mode.refresh_rate > 0) {
     w.refreshMs = static_cast<Uint32>(1000 / mode.refresh_rate);
   }
-  w.lastChange = SDL_GetTicks();
   return {};
 }
 
@@ -434,8 +461,8 @@ void SetTitle(std::string_view title) {
   if (w.window != nullptr) SDL_SetWindowTitle(w.window, std::string(title).c_str());
 }
 
-constexpr WindowBackend kSdlWindow = {Open,     Close,     PollMouse,   PollKeyboard,
-                                      PlayTone, KeepAlive, RegainFocus, SetTitle};
+constexpr WindowBackend kSdlWindow = {Open,     Close,     PollMouse,    PollKeyboard,
+                                      PlayTone, KeepAlive, CommandEnded, SetTitle};
 
 }  // namespace
 

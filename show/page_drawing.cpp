@@ -1,6 +1,7 @@
 // How the show draws a page: the display's own operations for backdrops and
 // shapes, the toolkit's text, bitmap and icon drawing for the rest.
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include "platform/display.h"
@@ -64,30 +65,40 @@ void DrawText(ShowState& s, int slot) {
   }
 }
 
-// A picture that cannot be read, or is not a picture the desktop draws,
-// draws nothing and is named once.
-void WarnPicture(ShowState& s, const std::string& file) {
-  for (int i = 0; i < s.warnedPictureCount; ++i) {
-    if (s.warnedPictures[i] == file) return;
+// The picture file of that name, entered (and read) when first named;
+// nullptr only when the table is full.
+PictureFile* Picture(ShowState& s, const std::string& name) {
+  for (int i = 0; i < s.pictureCount; ++i) {
+    if (s.pictures[i].name == name) return &s.pictures[i];
   }
-  if (s.warnedPictureCount < kMaxObjects) s.warnedPictures[s.warnedPictureCount++] = file;
-  Warn("picture " + file + " is missing or cannot be drawn; nothing is drawn for it");
+  if (s.pictureCount == static_cast<int>(std::size(s.pictures))) return nullptr;
+  PictureFile& picture = s.pictures[s.pictureCount++];
+  picture = PictureFile{};
+  picture.name = name;
+  std::optional<std::string> bytes = platform::ReadWholeFile(PresentationFile(name));
+  picture.readable = bytes.has_value();
+  if (bytes) picture.bytes = std::move(*bytes);
+  return &picture;
 }
 
+// A picture that cannot be read, or is not a picture the desktop draws,
+// draws nothing and is named once.
 void DrawPicture(ShowState& s, Kind kind, int slot) {
   const designer::Presentation& p = *s.pres;
-  const std::string& file =
-      kind == designer::KindBitmap ? p.PresBitmapFiles[slot] : p.PresIconFiles[slot];
-  const std::optional<std::string> bytes = platform::ReadWholeFile(PresentationFile(file));
+  const bool bitmap = kind == designer::KindBitmap;
+  PictureFile* picture = Picture(s, bitmap ? p.PresBitmapFiles[slot] : p.PresIconFiles[slot]);
+  if (picture == nullptr) return;
   bool drawn = false;
-  if (bytes && kind == designer::KindBitmap) {
+  if (picture->readable && bitmap) {
     const designer::BitmapRecord& b = p.PresBitmapTable[slot];
-    drawn = toolkit::DrawBitmapBytes(*bytes, b.x, b.y);
-  } else if (bytes) {
+    drawn = toolkit::DrawBitmapBytes(picture->bytes, b.x, b.y);
+  } else if (picture->readable) {
     const designer::IconRecord& i = p.PresIconTable[slot];
-    drawn = toolkit::DrawIconBytes(i.x, i.y, *bytes);
+    drawn = toolkit::DrawIconBytes(i.x, i.y, picture->bytes);
   }
-  if (!drawn) WarnPicture(s, file);
+  if (drawn || picture->warned) return;
+  picture->warned = true;
+  Warn("picture " + picture->name + " is missing or cannot be drawn; nothing is drawn for it");
 }
 
 }  // namespace
@@ -98,10 +109,11 @@ std::string PresentationFile(std::string_view name) {
   return folder + "/" + std::string(name);
 }
 
-void PrepareFonts() {
+void PrepareFiles() {
   ShowState& s = Show();
   const designer::Presentation& p = *s.pres;
   s.fontCount = 0;
+  s.pictureCount = 0;
   for (int slot = 1; slot <= designer::kUsableSlots; ++slot) {
     const designer::FontRecord& f = p.PresFontTable[slot];
     if (f.port == 0) continue;  // Save writes no such font
@@ -111,6 +123,11 @@ void PrepareFonts() {
     std::optional<std::string> bytes = platform::ReadWholeFile(PresentationFile(font->file));
     font->usable = bytes && !bytes->empty();
     font->bytes = font->usable ? std::move(*bytes) : std::string();
+  }
+  for (int i = 0; i < s.objectCount; ++i) {
+    const designer::ObjectRef& o = s.objects[i];
+    if (o.kind == designer::KindBitmap) Picture(s, p.PresBitmapFiles[o.slot]);
+    if (o.kind == designer::KindIcon) Picture(s, p.PresIconFiles[o.slot]);
   }
 }
 

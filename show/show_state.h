@@ -37,6 +37,15 @@ struct PortFont {
   std::string bytes;
 };
 
+// A picture file a page names, read once for the show; `readable` false when
+// it could not be read (it draws nothing and is warned about once).
+struct PictureFile {
+  std::string name;
+  bool readable = false;
+  bool warned = false;
+  std::string bytes;
+};
+
 struct ShowState {
   const designer::Presentation* pres = nullptr;
   ShowSources sources;
@@ -46,15 +55,15 @@ struct ShowState {
   int stopCount = 0;
   PortFont fonts[kMaxPorts];
   int fontCount = 0;
-  std::string warnedPictures[kMaxObjects];
-  int warnedPictureCount = 0;
+  PictureFile pictures[2 * designer::kUsableSlots];
+  int pictureCount = 0;
   int shownStop = -1;  // the stop the screen shows, -1 before the first
 };
 
 ShowState& Show();
 
 // Fills the tables for p: the pages shown, their stops, the fonts of its ports
-// (their files read now). Nothing is drawn.
+// and its pictures (their files read now). Nothing is drawn.
 void PrepareShow(const designer::Presentation& p, const ShowSources& sources);
 // The first stop on a page at or after `page`; -1 when there is none.
 int FirstStopFrom(int page);
@@ -68,8 +77,8 @@ void StartPage();
 // One object of the presentation, as the show draws it.
 void DrawObject(const designer::ObjectRef& object);
 // Reads the fonts of the presentation's ports (the last declaration of a port
-// in Save's order wins, as reading the script does).
-void PrepareFonts();
+// in Save's order wins, as reading the script does) and its picture files.
+void PrepareFiles();
 
 // The file a presentation names, found relative to the presentation's folder.
 std::string PresentationFile(std::string_view name);

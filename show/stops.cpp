@@ -42,7 +42,6 @@ void PrepareShow(const designer::Presentation& p, const ShowSources& sources) {
   s.objectCount = 0;
   s.stopCount = 0;
   s.shownStop = -1;
-  s.warnedPictureCount = 0;
   const std::vector<designer::ObjectRef> objects = designer::ObjectsInPageOrder(p);
   size_t next = 0;
   for (int page = 1; page <= designer::kPages; ++page) {
@@ -60,7 +59,7 @@ void PrepareShow(const designer::Presentation& p, const ShowSources& sources) {
         s.objectCount > first && s.objects[s.objectCount - 1].kind == designer::KindWait;
     if (!endsInWait) AddStop(s, page, first, s.objectCount);
   }
-  PrepareFonts();
+  PrepareFiles();
 }
 
 int FirstStopFrom(int page) {

@@ -62,6 +62,10 @@ void ClipNewControlsTo(int rectangleId) {
   Toolkit().clipNewControls = static_cast<int16_t>(rectangleId);
 }
 
+void LayerNewControls(int layer) {
+  Toolkit().layerNewControls = static_cast<int16_t>(layer);
+}
+
 FreePressRecord TakeFreePress() {
   ToolkitState& t = Toolkit();
   const FreePressRecord press = t.freePress;
@@ -79,8 +83,9 @@ void AddButton(std::string_view caption, int x, int y, int buttonId) {
 void AddLabel(int x, int y, std::string_view text, int colour, int labelId) {
   CheckLarge(labelId, "LabelTable");
   ToolkitState& t = Toolkit();
-  t.LabelTable[labelId] = {Word(x), Word(y), Word(colour), Word(CreationWindow()),
-                           t.clipNewControls};
+  t.LabelTable[labelId] = {Word(x),           Word(y),
+                           Word(colour),      Word(CreationWindow()),
+                           t.clipNewControls, t.layerNewControls};
   t.LabelTexts[labelId] = text;
 }
 
@@ -144,7 +149,8 @@ void AddRectangle(int x1, int y1, int x2, int y2, int colour, int filled, int re
                                    Word(colour),
                                    Word(filled),
                                    Word(CreationWindow()),
-                                   t.clipNewControls};
+                                   t.clipNewControls,
+                                   t.layerNewControls};
   RequestShapeRedraw();
 }
 
@@ -152,16 +158,17 @@ void AddCircle(int x, int y, int radius, int colour, int circleId) {
   CheckLarge(circleId, "CircleTable");
   ToolkitState& t = Toolkit();
   t.CircleTable[circleId] = {
-      Word(x), Word(y), Word(radius), Word(colour), Word(CreationWindow()), t.clipNewControls};
+      Word(x),           Word(y),           Word(radius), Word(colour), Word(CreationWindow()),
+      t.clipNewControls, t.layerNewControls};
   RequestShapeRedraw();
 }
 
 void AddLine(int x1, int y1, int x2, int y2, int colour, int lineId) {
   CheckLarge(lineId, "LineTable");
   ToolkitState& t = Toolkit();
-  t.LineTable[lineId] = {Word(x1),         Word(y1),     Word(x2),
-                         Word(y2),         Word(colour), Word(CreationWindow()),
-                         t.clipNewControls};
+  t.LineTable[lineId] = {Word(x1),          Word(y1),          Word(x2),
+                         Word(y2),          Word(colour),      Word(CreationWindow()),
+                         t.clipNewControls, t.layerNewControls};
   RequestShapeRedraw();
 }
 

@@ -38,8 +38,10 @@ struct NumberFieldRecord {
 };
 // Labels and shapes may be clipped: `clip` names a rectangle of their window
 // whose inside (its outline excluded) bounds what they draw; 0 for none.
+// Within its table a control paints after those of lower `layer` (0 unless
+// asked for), and among one layer after those of lower id.
 struct LabelRecord {
-  int16_t x, y, colour, window, clip;
+  int16_t x, y, colour, window, clip, layer;
 };
 struct CheckBoxRecord {
   int16_t x, y, checked, window;
@@ -57,16 +59,16 @@ struct IconRecord {
   int16_t x, y, spare, window;
 };
 struct LineRecord {
-  int16_t x1, y1, x2, y2, colour, window, clip;
+  int16_t x1, y1, x2, y2, colour, window, clip, layer;
 };
 // filled: 0 an outline, 1 a filled box, kDottedOutline a dotted outline (every
 // other pixel); any other value paints nothing.
 constexpr int kDottedOutline = 3;
 struct RectangleRecord {
-  int16_t x1, y1, x2, y2, colour, filled, window, clip;
+  int16_t x1, y1, x2, y2, colour, filled, window, clip, layer;
 };
 struct CircleRecord {
-  int16_t x, y, radius, colour, window, clip;
+  int16_t x, y, radius, colour, window, clip, layer;
 };
 
 // A press of the left button that no control of the active window took: the
@@ -114,6 +116,10 @@ struct ToolkitState {
   ThemeSettings theme;
   platform::FileStamp themeStamp;
   platform::FileStamp fontStamp;
+  // The font bytes DrawFontTextIn last loaded, while FontGlyphs still holds
+  // them (empty once anything else is loaded), so the texts of one font in a
+  // row parse it once.
+  std::string fontBytesHeld;
   // Row r of glyph g as a mask of its columns (bit c - 1 for column c), and
   // the pixel a column-by-column drawing sets last (column 0: none).
   uint16_t GlyphRowMasks[kGlyphCount][13];
@@ -124,6 +130,8 @@ struct ToolkitState {
   int16_t attachWindow;
   // The rectangle new labels and shapes are clipped to (ClipNewControlsTo).
   int16_t clipNewControls;
+  // The layer new labels and shapes are painted in (LayerNewControls).
+  int16_t layerNewControls;
   // Left for the program by the input pass; test-and-clear like a button's
   // click latch, and the button may still be down when it is taken.
   FreePressRecord freePress;
@@ -153,6 +161,9 @@ int CreationWindow();
 // Labels, lines, rectangles and circles created from now on are clipped to the
 // inside of the named rectangle of their window (see LabelRecord); 0: not clipped.
 void ClipNewControlsTo(int rectangleId);
+// Labels, lines, rectangles and circles created from now on paint in this
+// layer of their table (see LabelRecord); 0 is every control's unless asked.
+void LayerNewControls(int layer);
 
 // The last press that no control took (TakeFreePress).
 FreePressRecord TakeFreePress();

@@ -109,6 +109,7 @@ int TextCoordinate(double v) {
 void LoadFontBytes(std::string_view bytes) {
   WordReader reader{bytes};
   ToolkitState& t = Toolkit();
+  t.fontBytesHeld.clear();
   for (int g = 0; g < kGlyphCount; ++g) {
     const int width = reader.Next();
     const int kept = width < 0 ? 0 : (width > kMaxGlyphWidth ? kMaxGlyphWidth : width);
@@ -170,9 +171,13 @@ void DrawFontText(std::string_view text, int x, int y, int colour) {
 }
 
 void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, int y, int colour) {
-  LoadFontBytes(fontBytes);
+  ToolkitState& t = Toolkit();
+  if (t.fontBytesHeld != fontBytes) {
+    LoadFontBytes(fontBytes);
+    t.fontBytesHeld = fontBytes;
+  }
   // The desktop's font is no longer in the table, so the next text reads it.
-  Toolkit().fontReadThisRedraw = false;
+  t.fontReadThisRedraw = false;
   for (char ch : text) DrawGlyph(x, y, static_cast<unsigned char>(ch), colour, kStylePlain);
 }
 

@@ -78,23 +78,52 @@ void LoadBitmapPalette(std::string_view file, int colours) {
   }
 }
 
+// The pixels of one picture row on their way to the surface: each drawn
+// pixel's colour, kKeepPixel elsewhere, written as one span. Only the columns
+// from `from` to `to` (on the surface) can be drawn.
+struct RowPixels {
+  RowPixels(int64_t from, int64_t to)
+      : first(std::max<int64_t>(from, 0)), last(std::min<int64_t>(to, kScreenWidth - 1)) {
+    Clear();
+  }
+
+  void Put(int64_t c, int value) {
+    if (c >= first && c <= last) colour[c] = static_cast<uint8_t>(value & 15);
+  }
+  // Writes the row r and clears the colours for the next.
+  void Flush(int64_t r) {
+    if (first > last || r < 0 || r >= kScreenHeight) return;
+    platform::SetPixelSpan(static_cast<int>(first), static_cast<int>(r), colour + first,
+                           static_cast<int>(last - first + 1));
+    Clear();
+  }
+
+ private:
+  void Clear() {
+    if (first <= last) std::fill(colour + first, colour + last + 1, platform::kKeepPixel);
+  }
+
+  uint8_t colour[kScreenWidth];
+  int64_t first, last;
+};
+
 // One byte of a row, covering `step` pixels from column c; pixels past the
 // picture's width are drawn by the same rules.
-void DrawBitmapByte(int bits, int b, int64_t c, int64_t r) {
+void DrawBitmapByte(RowPixels& row, int bits, int b, int64_t c) {
   switch (bits) {
     case 1:
       for (int k = 0; k < 8; ++k) {
-        if (b & (0x80 >> k)) Plot(c + k, r, 1);
+        if (b & (0x80 >> k)) row.Put(c + k, 1);
       }
       break;
     case 4:
       if (b != 0) {
-        Plot(c, r, b / 16);
-        Plot(c + 1, r, b % 16);
+        row.Put(c, b / 16);
+        row.Put(c + 1, b % 16);
       }
       break;
     default:
-      if (b != 0) Plot(c, r, b);
+      if (b != 0) row.Put(c, b);
       break;
   }
 }
@@ -178,15 +207,17 @@ bool DrawIconPicture(int x, int y, std::string_view file) {
 
   const UnitRange rows = VisibleUnits(y + firstRow, 1, rowsPresent, kScreenHeight);
   const UnitRange pairs = VisibleUnits(x, 2, rowBytes, kScreenWidth);
+  RowPixels pixels(x + 2 * pairs.first, x + 2 * pairs.last + 1);
   for (int64_t n = rows.first; n <= rows.last; ++n) {
     const int64_t j = firstRow + n;
     const int64_t row = rowsStart + (height - 1 - j) * stride;
     const int64_t present = BytesPresent(file, row, rowBytes);
     for (int64_t m = pairs.first; m <= std::min(pairs.last, present - 1); ++m) {
       const int b = Byte(file, row + m);
-      Plot(x + 2 * m, y + j, b / 16);
-      Plot(x + 2 * m + 1, y + j, b % 16);
+      pixels.Put(x + 2 * m, b / 16);
+      pixels.Put(x + 2 * m + 1, b % 16);
     }
+    pixels.Flush(y + j);
   }
 
   // With a black background the sweeps would leave every pixel as it is.
@@ -230,6 +261,7 @@ bool DrawBitmapBytes(std::string_view file, int x, int y) {
   // can reach the surface are visited; drawing stops where the data ends.
   const int64_t bottom = y + height - 1;
   const UnitRange bytes = VisibleUnits(x, step, rowBytes, kScreenWidth);
+  RowPixels pixels(x + bytes.first * step, x + bytes.last * step + step - 1);
   for (int64_t k = std::max<int64_t>(0, bottom - (kScreenHeight - 1)); k < height; ++k) {
     const int64_t r = bottom - k;
     if (r < 0) break;
@@ -237,8 +269,9 @@ bool DrawBitmapBytes(std::string_view file, int x, int y) {
     const int64_t present = BytesPresent(file, row, rowBytes);
     if (present == 0) break;
     for (int64_t n = bytes.first; n <= std::min(bytes.last, present - 1); ++n) {
-      DrawBitmapByte(bits, Byte(file, row + n), x + n * step, r);
+      DrawBitmapByte(pixels, bits, Byte(file, row + n), x + n * step);
     }
+    pixels.Flush(r);
   }
   return true;
 }

@@ -36,6 +36,25 @@ class ControlClip {
   bool clipped_;
 };
 
+// The ids of window w's controls of one table in paint order: by layer, then
+// by id. Answers how many there are.
+template <typename Record>
+int PaintOrder(const Record* table, int last, int w, int16_t* ids) {
+  int count = 0;
+  bool layered = false;
+  for (int id = 1; id <= last; ++id) {
+    if (table[id].window != w) continue;
+    ids[count++] = static_cast<int16_t>(id);
+    layered = layered || table[id].layer != 0;
+  }
+  if (layered) {
+    std::sort(ids, ids + count, [table](int16_t a, int16_t b) {
+      return table[a].layer != table[b].layer ? table[a].layer < table[b].layer : a < b;
+    });
+  }
+  return count;
+}
+
 // The active window and its controls, in stacking order: later kinds paint
 // over earlier ones and, within a kind, higher identifiers over lower ones.
 void PaintActiveWindow() {
@@ -65,9 +84,12 @@ void PaintActiveWindow() {
       DrawNumberField(wx + f.x, wy + f.y, f.max, t.NumberFieldValues[id]);
     }
   }
-  for (int id = 1; id <= kLargeTable; ++id) {
+  int16_t order[kRectangleTable];
+  int count = PaintOrder(t.LabelTable, kLargeTable, w, order);
+  for (int i = 0; i < count; ++i) {
+    const int id = order[i];
     const LabelRecord& l = t.LabelTable[id];
-    if (l.window == w && !t.LabelTexts[id].empty()) {
+    if (!t.LabelTexts[id].empty()) {
       ControlClip clip(l.clip, wx, wy);
       DrawFontText(t.LabelTexts[id], wx + l.x, wy + l.y, l.colour);
     }
@@ -106,15 +128,15 @@ void PaintActiveWindow() {
     }
     platform::ShowMouse();
   }
-  for (int id = 1; id <= kLargeTable; ++id) {
-    const LineRecord& l = t.LineTable[id];
-    if (l.window != w) continue;
+  count = PaintOrder(t.LineTable, kLargeTable, w, order);
+  for (int i = 0; i < count; ++i) {
+    const LineRecord& l = t.LineTable[order[i]];
     ControlClip clip(l.clip, wx, wy);
     steps::Line(wx + l.x1, wy + l.y1, wx + l.x2, wy + l.y2, l.colour);
   }
-  for (int id = 1; id <= kRectangleTable; ++id) {
-    const RectangleRecord& r = t.RectangleTable[id];
-    if (r.window != w) continue;
+  count = PaintOrder(t.RectangleTable, kRectangleTable, w, order);
+  for (int i = 0; i < count; ++i) {
+    const RectangleRecord& r = t.RectangleTable[order[i]];
     ControlClip clip(r.clip, wx, wy);
     if (r.filled == 0) steps::Outline(wx + r.x1, wy + r.y1, wx + r.x2, wy + r.y2, r.colour);
     if (r.filled == 1) steps::FilledBox(wx + r.x1, wy + r.y1, wx + r.x2, wy + r.y2, r.colour);
@@ -123,9 +145,9 @@ void PaintActiveWindow() {
                      wx + std::max(r.x1, r.x2), wy + std::max(r.y1, r.y2), r.colour, 2);
     }
   }
-  for (int id = 1; id <= kLargeTable; ++id) {
-    const CircleRecord& c = t.CircleTable[id];
-    if (c.window != w) continue;
+  count = PaintOrder(t.CircleTable, kLargeTable, w, order);
+  for (int i = 0; i < count; ++i) {
+    const CircleRecord& c = t.CircleTable[order[i]];
     ControlClip clip(c.clip, wx, wy);
     platform::DrawCircle(wx + c.x, wy + c.y, c.radius, c.colour);
   }

@@ -146,11 +146,13 @@ void WatchHeadless() {
   GiveTurn(0);
 }
 
-void KeepAlive() {
+// Commands run inside the module (shell_web.cpp) on this same screen; there
+// is no screen link to serve.
+void KeepAlive(ScreenLink*) {
   Pump(false);
 }
 
-void RegainFocus() {
+void CommandEnded(ScreenLink*) {
   page.presented = false;
 }
 
@@ -172,8 +174,8 @@ std::string Open(const MachineOptions& options, std::string_view /*title*/) {
 
 void Close() {}
 
-constexpr WindowBackend kPage = {Open,      Close,       PollMouse, PollKeyboard, PlayTone,
-                                 KeepAlive, RegainFocus, SetTitle,  WatchHeadless};
+constexpr WindowBackend kPage = {Open,      Close,        PollMouse, PollKeyboard, PlayTone,
+                                 KeepAlive, CommandEnded, SetTitle,  WatchHeadless};
 
 }  // namespace
 

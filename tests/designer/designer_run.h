@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,22 @@ class DesignerRun {
   testing_support::Workspace workspace_;
   platform::RunEnded ended_;
   std::string stderr_;
+};
+
+// The launcher and the selector live beside the designer; a test program runs
+// from elsewhere, so their directory goes on the search path the shell sees.
+class ProgramsOnPath {
+ public:
+  explicit ProgramsOnPath(const char* path = nullptr) {
+    const char* old = std::getenv("PATH");
+    saved_ = old ? old : "";
+    std::string path_ = path ? path : std::string(NORVANE_BIN_DIR) + ":" + saved_;
+    setenv("PATH", path_.c_str(), 1);
+  }
+  ~ProgramsOnPath() { setenv("PATH", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
 };
 
 // Creates an object of the kind on the current page with every value 0 and

@@ -148,6 +148,22 @@ TEST(DeleteWindow, EarlierAndLaterSwapNeighboursAndTheFileFollows) {
             std::vector<int>({2, 1}));
 }
 
+TEST(DeleteWindow, TheCanvasPaintsTheLaterOfTwoBoxesOnTop) {
+  auto crossing = [] {
+    Pres().PresBoxTable[MakeObject(4)] = {1, 10, 10, 110, 110, 1, 1};
+    Pres().PresBoxTable[MakeObject(4)] = {2, 60, 60, 160, 160, 4, 1};
+    designer::ShowPagePreview();
+  };
+  // Where box 1's right edge crosses box 2's top edge: presentation (110, 60).
+  auto crossingColour = [] { return CurrentScreen()[static_cast<size_t>((60 + 75) * 640 + 130)]; };
+  DesignerRun before(Click(kRefresh), crossing);
+  EXPECT_EQ(crossingColour(), 4);
+  DesignerRun after(
+      Click(kToolbarDelete) + Click(ListRow(1)) + Click(kEarlier) + Click(kDeleteWindowClose),
+      crossing);
+  EXPECT_EQ(crossingColour(), 1) << "box 1 now comes later";
+}
+
 // Three pages, a circle of radius 10, 20 and 30 on pages 1, 2 and 3.
 void ThreePages() {
   Circle(10);

@@ -34,22 +34,6 @@ const std::string kTwoPages =
     "page\r\n2\r\nline\r\n10,10,200,10,1\r\npagesplit\r\n";
 const std::string kPageTooHigh = "usemouse\r\npage\r\n1\r\ntext\r\n1,1,\"x\",0,0\r\npage\r\n51\r\n";
 
-// The launcher and the selector live beside the designer; a test program runs
-// from elsewhere, so their directory goes on the search path the shell sees.
-class ProgramsOnPath {
- public:
-  explicit ProgramsOnPath(const char* path = nullptr) {
-    const char* old = std::getenv("PATH");
-    saved_ = old ? old : "";
-    std::string path_ = path ? path : std::string(NORVANE_BIN_DIR) + ":" + saved_;
-    setenv("PATH", path_.c_str(), 1);
-  }
-  ~ProgramsOnPath() { setenv("PATH", saved_.c_str(), 1); }
-
- private:
-  std::string saved_;
-};
-
 std::string Select(const std::string& answer) {
   return answer.empty() ? "select\n" : "select " + answer + "\n";
 }

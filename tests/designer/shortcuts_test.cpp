@@ -22,17 +22,6 @@ namespace {
 
 using designer::Designer;
 
-class ProgramsOnPath {
- public:
-  ProgramsOnPath() : saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-    setenv("PATH", (std::string(NORVANE_BIN_DIR) + ":" + saved_).c_str(), 1);
-  }
-  ~ProgramsOnPath() { setenv("PATH", saved_.c_str(), 1); }
-
- private:
-  std::string saved_;
-};
-
 const std::string kTwoPages = AddDefault(9) + OpenKind(11);  // a circle on page 1, page 2 shown
 
 TEST(Shortcuts, EachKeyDoesWhatItsButtonDoes) {
@@ -132,6 +121,25 @@ TEST(Shortcuts, KeysTypedOutsideAFieldNeverReachALaterOne) {
   DesignerRun run(script);
   EXPECT_EQ(run.Ended().status, 0);
   EXPECT_EQ(Designer().pres.PresTextStrings[1], "Hello");
+}
+
+TEST(Shortcuts, AMessageTakesEnterAndEscapeAndNoShortcut) {
+  ProgramsOnPath programs;
+  for (const char* key : {"enter", "escape"}) {
+    // The message about the missing file; Ctrl+N typed in it goes nowhere.
+    DesignerRun run(
+        "select a.prs\n" + Click(kOpen) + "select nothere.prs\n" + Click(kOpen) +
+            "key ctrl+n\nkey " + key + "\n",
+        [] {
+          FILE* f = std::fopen("a.prs", "wb");
+          std::fputs("page\r\n1\r\nwait\r\n", f);
+          std::fclose(f);
+        },
+        true);
+    EXPECT_NE(run.Stderr().find("nothere.prs was not opened"), std::string::npos) << key;
+    EXPECT_EQ(toolkit::ActiveWindow(), 1) << key;
+    EXPECT_EQ(Designer().FileName, "a.prs") << key;
+  }
 }
 
 TEST(Shortcuts, LookingForAShortcutCostsNoTickWhenNoKeyWaits) {

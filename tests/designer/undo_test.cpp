@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "designer/commands.h"
 #include "designer/designer_state.h"
 #include "platform/machine.h"
 #include "tests/designer/designer_run.h"
@@ -95,6 +96,49 @@ TEST(Undo, EveryKindOfStepIsTakenBackAndPutBack) {
     // Undo twice, redo twice: the same way back and forth.
     const std::string twice = Click(kUndo) + Click(kUndo) + Click(kRedo) + Click(kRedo);
     EXPECT_EQ(Differs(StateAfter(c.before + c.step + twice), after), "");
+  }
+}
+
+// A circle at (100, 100), radius 20 (its ring passes the screen point (140,
+// 175)), then a wait, on page 1, as if opened.
+void CircleAndWait() {
+  designer::CircleRecord& c = Designer().pres.PresCircleTable[MakeObject(kCircle)];
+  c.x = 100, c.y = 100, c.radius = 20, c.colour = 4;
+  MakeObject(kWait);
+  designer::StartHistory();
+  designer::RefreshCanvas();
+}
+
+std::string StateAfter(const std::string& script, void (*prepare)()) {
+  DesignerRun run(script, prepare);
+  EXPECT_EQ(run.Ended().status, 0) << run.Ended().message;
+  return State();
+}
+
+TEST(Undo, EditingStepsAreTakenBackAndPutBack) {
+  const Point ring{140, 175};
+  const std::string closeDeleteWindow = Click({45, 60});
+  struct Case {
+    const char* what;
+    std::string step;
+  };
+  const Case cases[] = {
+      {"moved", "drag 140 175 190 225\n"},
+      {"changed", Click(ring) + Click(ring) + Click(NumberUp(50, 25, 640)) + Click(kAddObject)},
+      {"reordered",
+       Click(kToolbarDelete) + Click(ListRow(0)) + Click({231, 188}) + closeDeleteWindow},
+      {"deleted by the Delete key", Click(ring) + "key delete\n"},
+      {"page copied", OpenKind(12)},
+      {"page deleted", Click(kToolbarDelete) + Click(ListRow(2)) + Click(kDeleteEntry)},
+  };
+  const std::string before = StateAfter("", CircleAndWait);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string after = StateAfter(c.step, CircleAndWait);
+    ASSERT_NE(before, after);
+    EXPECT_EQ(designer::UndoableSteps(), 1);
+    EXPECT_EQ(Differs(StateAfter(c.step + Click(kUndo), CircleAndWait), before), "");
+    EXPECT_EQ(Differs(StateAfter(c.step + Click(kUndo) + Click(kRedo), CircleAndWait), after), "");
   }
 }
 

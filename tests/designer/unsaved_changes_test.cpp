@@ -22,17 +22,6 @@ constexpr Point kQuestionCloseBox{133, 193}, kMainCloseBox{23, 23};
 const std::string kChange = AddDefault(10);  // an action wait
 const std::string kOneWait = "usemouse\r\npage\r\n1\r\nwait\r\npagesplit\r\n";
 
-class ProgramsOnPath {
- public:
-  ProgramsOnPath() : saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-    setenv("PATH", (std::string(NORVANE_BIN_DIR) + ":" + saved_).c_str(), 1);
-  }
-  ~ProgramsOnPath() { setenv("PATH", saved_.c_str(), 1); }
-
- private:
-  std::string saved_;
-};
-
 bool Exists(const DesignerRun& run, const char* name) {
   return std::filesystem::exists(run.Space().Dir() / name);
 }

@@ -363,3 +363,34 @@ TEST_F(DisplayTest, EveryChangeGrowsTheVersion) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A span sets the pixels given as SetPixel would, keeps the kept ones, is
+// clipped to the surface and the clip rectangle, and leaves the turtle path at
+// its last pixel set on the surface.
+TEST(DisplaySpan, SetsTheGivenPixelsAndKeepsTheRest) {
+  ResetDisplay();
+  const uint8_t colours[] = {1, kKeepPixel, 18, 3, kKeepPixel};
+  DrawLine(0, 0, 639, 0, 7, LineKind::Line);
+  SetPixelSpan(637, 0, colours, 5);  // past the right edge
+  EXPECT_EQ(ReadPixel(637, 0), 1);
+  EXPECT_EQ(ReadPixel(638, 0), 7);
+  EXPECT_EQ(ReadPixel(639, 0), 2);  // the low four bits
+  EXPECT_EQ(Display().lastX, 639);
+  SetPixelSpan(-2, 1, colours, 5);  // past the left edge
+  EXPECT_EQ(ReadPixel(0, 1), 2);
+  EXPECT_EQ(ReadPixel(1, 1), 3);
+  EXPECT_EQ(Display().lastX, 1);
+  SetClipRectangle(11, 0, 639, 479);
+  SetPixelSpan(10, 2, colours, 5);
+  ClearClipRectangle();
+  EXPECT_EQ(ReadPixel(10, 2), 0) << "outside the clip rectangle";
+  EXPECT_EQ(ReadPixel(12, 2), 2);
+  EXPECT_EQ(Display().lastX, 13);
+  EXPECT_EQ(Display().lastY, 2);
+}
+
+}  // namespace
+}  // namespace platform

@@ -111,6 +111,32 @@ TEST(EventScript, KeyNamesGiveThePcKeyboardCodes) {
   }
 }
 
+TEST(EventScript, DoubleClickAndClose) {
+  // Two presses 20 ticks apart, after the move's 50.
+  std::vector<ScriptStep> steps;
+  ASSERT_EQ(ParseEventScript("doubleclick 5 6\nclose\n", steps), "");
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].kind, StepKind::Move);
+  EXPECT_EQ(steps[0].ticks, kStepTicks);
+  const StepKind clicks[] = {StepKind::Press, StepKind::Release, StepKind::Press,
+                             StepKind::Release};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(steps[1 + i].kind, clicks[i]);
+    EXPECT_EQ(steps[1 + i].ticks, i < 3 ? kDoubleClickTicks : kStepTicks);
+  }
+  EXPECT_EQ(steps[5].kind, StepKind::Close);
+
+  // Closing the host window ends a run that does not hold the close, and is
+  // noted once for one that does.
+  ResetMachineHeadless("close\n");
+  EXPECT_THROW(ReadKey(), RunEnded);
+  ResetMachineHeadless("close\nidle 5\n");
+  HoldHostWindowClose();
+  ReadKey();
+  EXPECT_TRUE(HostWindowCloseRequested());
+  EXPECT_FALSE(HostWindowCloseRequested());
+}
+
 TEST(EventScript, ABadLineIsReportedWithItsNumberBeforeAnythingRuns) {
   struct Case {
     std::string script;
@@ -135,6 +161,8 @@ TEST(EventScript, ABadLineIsReportedWithItsNumberBeforeAnythingRuns) {
       {"key ctrl+ab", "line 1: \"key\" needs one key"},
       {"type", "line 1: \"type\" needs the text after one blank"},
       {"shot", "line 1: \"shot\" needs a file name"},
+      {"doubleclick 1", "line 1: \"doubleclick\" needs X Y"},
+      {"close now", "line 1: \"close\" takes nothing after it"},
       {"Move 1 2", "line 1: unknown step \"Move\""},
       {"idle 99999999999999999999", "line 1: \"idle\": \"99999999999999999999\" is too large"},
       {"idle 4294967296", "line 1: \"idle\": \"4294967296\" is too large"},

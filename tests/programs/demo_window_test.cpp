@@ -68,21 +68,24 @@ TEST(DemoWindow, PaintsWhereTheHostMouseClicksAndReadsTheKeys) {
   EXPECT_EQ(image.At(301, 412), "0,0,0");  // the pointer is not part of the picture
 }
 
-// Enter starts a second demo through the shell; its window takes the keys
-// (and the focus) while it runs. With no window manager to hand the focus back, the first
-// demo must take it itself once the second has ended, or its keys go nowhere.
+// Enter starts a second demo through the shell. It opens no window of its
+// own: it draws in the first one's window and takes the keys while it runs;
+// once it has ended the keys are the first demo's again.
 constexpr const char* kDriveCommand = R"sh(set -e
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$DEMO" --scale 1 > out.txt 2>&1 &
 demo=$!
 win=$(xdotool search --sync --name '^norvane-demo$' | head -1)
 sleep 0.5
 xdotool mousemove --sync --window "$win" 100 100 key Return
-until [ "$(xdotool search --name '^norvane-demo$' | wc -l)" = 2 ]; do sleep 0.1; done
-child=$(xdotool search --name '^norvane-demo$' | grep -v "^$win\$")
+child=''
+for i in $(seq 50); do child=$(pgrep -P "$demo" || true); [ -n "$child" ] && break; sleep 0.1; done
+[ -n "$child" ] || echo "the second demo never started"
 sleep 0.5
+windows=$(xdotool search --name '^norvane-demo' | wc -l)
+[ "$windows" = 1 ] || echo "$windows host windows while the second demo runs"
 xdotool key a Escape
-while xdotool search --name '^norvane-demo$' | grep -q "^$child\$"; do sleep 0.1; done
-sleep 0.5
+for i in $(seq 50); do kill -0 "$child" 2>/dev/null || break; sleep 0.1; done
+sleep 0.3
 xdotool key b Escape
 for i in $(seq 50); do kill -0 "$demo" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$demo" 2>/dev/null; then kill "$demo"; echo "the first demo never saw its keys"; fi
@@ -90,14 +93,15 @@ wait "$demo" || true
 cat out.txt
 )sh";
 
-TEST(DemoWindow, TakesTheKeysBackWhenTheCommandsWindowCloses) {
+TEST(DemoWindow, ACommandDrawsInTheSameWindowAndTheKeysComeBack) {
   if (!CanDriveAWindow()) GTEST_SKIP() << "needs a window backend, xvfb-run and xdotool";
   testing_support::Workspace workspace(false);
   std::string output;
   ASSERT_EQ(DriveTheDemo(workspace, kDriveCommand, output), 0) << output;
   // The first demo's Enter, the second's a and Escape, the first's b and Escape.
   EXPECT_NE(output.find("key 13\nkey 97\nkey 27\nkey 98\nkey 27\n"), std::string::npos) << output;
-  EXPECT_EQ(output.find("never saw"), std::string::npos) << output;
+  EXPECT_EQ(output.find("never"), std::string::npos) << output;
+  EXPECT_EQ(output.find("host windows"), std::string::npos) << output;
 }
 
 }  // namespace

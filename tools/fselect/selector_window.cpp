@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "platform/screen_link.h"
 #include "platform/screen_save.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
@@ -125,7 +126,9 @@ std::string RunSelectorWindow() {
   const SelectorState& state = Selector();
   toolkit::ResetToolkit();
   platform::ResetMouse();
-  platform::SetGraphicsMode();
+  // Started by a program, the selector draws over that program's screen;
+  // alone it starts on a clear one.
+  if (!platform::StartedOnParentScreen()) platform::SetGraphicsMode();
   platform::SaveScreen("TEMP");
   platform::ShowMouse();
   toolkit::LoadFont();

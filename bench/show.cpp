@@ -1,0 +1,169 @@
+// The show: drawing one crowded page (100 texts, 100 shapes of each kind, 10
+// pictures) against one redraw of the designer's main window, and exporting a
+// 50-page presentation as PNG files against writing the same 50 screens as
+// PNG files, each floor measured in this same program. Counters:
+// "redraw_ratio" against the main window as start-up paints it (goal: at most
+// 3), "canvas_redraw_ratio" against the main window with the same page's texts
+// and shapes on its canvas, and "png_ratio" (goal: at most 1.5).
+#include "show/show.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bench/bench_support.h"
+#include "designer/commands.h"
+#include "designer/designer_state.h"
+#include "designer/main_window.h"
+#include "platform/display.h"
+#include "platform/machine.h"
+#include "presentation/presentation.h"
+#include "show/show_state.h"
+#include "toolkit/redraw.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bench_support::BenchWorkspace;
+using bench_support::Clock;
+using bench_support::SecondsSince;
+
+int16_t N(int v) {
+  return static_cast<int16_t>(v);
+}
+
+// On the current page: `texts` texts, `shapes` shapes of each kind and
+// `pictures` pictures (bitmaps and icons by turns), spread over the screen.
+void FillPage(designer::Presentation& p, int texts, int shapes, int pictures) {
+  using designer::Kind;
+  for (int i = 0; i < texts; ++i) {
+    const int slot = designer::CreateObject(p, designer::KindText);
+    p.PresTextTable[slot].x = N(10 + (i * 37) % 560);
+    p.PresTextTable[slot].y = N(10 + (i * 53) % 450);
+    p.PresTextTable[slot].colour = N(i % 16);
+    p.PresTextTable[slot].font = 1;
+    p.PresTextStrings[slot] = "Text number " + std::to_string(i);
+  }
+  for (Kind kind : {designer::KindLine, designer::KindBox, designer::KindFilledBox}) {
+    for (int i = 0; i < shapes; ++i) {
+      designer::ShapeRecord& r = designer::ShapeTable(p, kind)[designer::CreateObject(p, kind)];
+      r.x1 = N((i * 41) % 600), r.y1 = N((i * 29) % 440);
+      r.x2 = N(r.x1 + 10 + i % 40), r.y2 = N(r.y1 + 8 + i % 30), r.colour = N(i % 16);
+    }
+  }
+  for (int i = 0; i < shapes; ++i) {
+    designer::CircleRecord& c = p.PresCircleTable[designer::CreateObject(p, designer::KindCircle)];
+    c.x = N(20 + (i * 43) % 600), c.y = N(20 + (i * 31) % 440), c.radius = N(5 + i % 30);
+    c.colour = N(i % 16);
+  }
+  for (int i = 0; i < pictures; ++i) {
+    const designer::Kind kind = i % 2 == 0 ? designer::KindBitmap : designer::KindIcon;
+    const int slot = designer::CreateObject(p, kind);
+    if (kind == designer::KindBitmap) {
+      p.PresBitmapTable[slot].x = N(60 * i), p.PresBitmapTable[slot].y = N(400 - 30 * i);
+      p.PresBitmapFiles[slot] = "sample.bmp";
+    } else {
+      p.PresIconTable[slot].x = N(60 * i), p.PresIconTable[slot].y = N(30 * i);
+      p.PresIconFiles[slot] = "sample.ico";
+    }
+  }
+}
+
+void DeclareFont(designer::Presentation& p) {
+  const int slot = designer::CreateObject(p, designer::KindFont);
+  p.PresFontTable[slot].port = 1;
+  p.PresFontFiles[slot] = "fonts\\verdana.fon";
+}
+
+// Seconds one redraw of the designer's main window takes: as start-up paints
+// it, or (with `page`) with that presentation's page 1 on its canvas.
+double MainWindowRedrawSeconds(const designer::Presentation* page) {
+  platform::ResetMachineHeadless();
+  designer::StartDesigner();
+  if (page != nullptr) {
+    designer::Designer().pres = *page;
+    designer::RefreshCanvas();
+  }
+  constexpr int kRedraws = 200;
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < kRedraws; ++i) toolkit::RedrawScreen();
+  return SecondsSince(start) / kRedraws;
+}
+
+void BM_ShowCrowdedPage(benchmark::State& state) {
+  BenchWorkspace workspace;
+  if (!workspace.Ready()) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  auto p = std::make_unique<designer::Presentation>();
+  designer::SetStartUpState(*p);
+  DeclareFont(*p);
+  FillPage(*p, 100, 100, 10);
+  const double floor = MainWindowRedrawSeconds(nullptr);
+  const double canvasFloor = MainWindowRedrawSeconds(p.get());
+  platform::SetGraphicsMode();
+  show::PrepareShow(*p, show::ShowSources{});
+  const Clock::time_point start = Clock::now();
+  for (auto _ : state) {
+    show::Show().shownStop = -1;  // each round draws the page from its start
+    show::DrawStop(0);
+    benchmark::DoNotOptimize(platform::Display().pixel[240][320]);
+  }
+  const double perPage = SecondsSince(start) / static_cast<double>(state.iterations());
+  state.counters["redraw_ratio"] = perPage / floor;
+  state.counters["canvas_redraw_ratio"] = perPage / canvasFloor;
+}
+BENCHMARK(BM_ShowCrowdedPage)->Unit(benchmark::kMicrosecond);
+
+constexpr int kExportPages = 50;
+
+void BM_ExportFiftyPagesAsPng(benchmark::State& state) {
+  BenchWorkspace workspace;
+  if (!workspace.Ready()) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  platform::ResetMachineHeadless();
+  auto p = std::make_unique<designer::Presentation>();
+  designer::SetStartUpState(*p);
+  DeclareFont(*p);
+  for (int page = 1; page <= kExportPages; ++page) {
+    if (page > 1) designer::CreatePage(*p);
+    const int backdrop = designer::CreateObject(*p, designer::KindBackdrop);
+    p->PresBackdropTable[backdrop].colour = N(page % 16);
+    FillPage(*p, 2, 1, page % 3 == 0 ? 1 : 0);
+  }
+
+  // The floor: the same 50 screens, drawn beforehand, written as PNG files.
+  auto screens = std::make_unique<platform::SurfaceCopy[]>(kExportPages);
+  show::PrepareShow(*p, show::ShowSources{});
+  for (int i = 0; i < kExportPages; ++i) {
+    show::DrawStop(i);
+    platform::CopySurface(screens[static_cast<size_t>(i)]);
+  }
+  fs::create_directory("floor");
+  const Clock::time_point floorStart = Clock::now();
+  for (int i = 0; i < kExportPages; ++i) {
+    platform::RestoreSurface(screens[static_cast<size_t>(i)]);
+    platform::WriteScreenshot("floor/page-" + std::to_string(i + 1) + ".png");
+  }
+  const double floor = SecondsSince(floorStart);
+
+  const Clock::time_point start = Clock::now();
+  for (auto _ : state) {
+    const std::string error = show::ExportShow(*p, show::ShowSources{}, 1, "deck", false);
+    if (!error.empty()) state.SkipWithError(error.c_str());
+  }
+  const double perExport = SecondsSince(start) / static_cast<double>(state.iterations());
+  state.counters["png_ratio"] = perExport / floor;
+}
+BENCHMARK(BM_ExportFiftyPagesAsPng)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

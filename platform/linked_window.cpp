@@ -1,0 +1,133 @@
+// The window of a program started on its parent's screen: there is no host
+// window of its own. The parent's window shows the screen link, which is this
+// program's display; this backend publishes the pointer there, takes the
+// host input the parent forwards, waits on the link when there is none, and
+// sends the tones to the parent's speaker.
+#include "platform/linked_window.h"
+
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/mouse_driver.h"
+#include "platform/screen_link.h"
+
+namespace platform {
+
+namespace {
+
+// As in the host window (window_sdl.cpp): a program that keeps reading with
+// nothing to hand out waits on the link at every so many reads.
+constexpr int kReadsBeforeWait = 64;
+constexpr int kReadWaitMs = 20;
+constexpr int kCommandWaitMs = 50;
+
+struct LinkedWindowState {
+  bool closeSeen = false;  // the window's close, taken once
+  int readsWithoutInput = 0;
+};
+
+LinkedWindowState lw;
+
+ScreenLink& Link() {
+  return *CurrentScreenLink();
+}
+
+void PublishPointer() {
+  const MouseDriverState& mouse = MouseDriver();
+  Link().pointerX.store(mouse.x);
+  Link().pointerY.store(mouse.y);
+  Link().pointerShown.store(mouse.visibility == 0 ? 1 : 0);
+}
+
+void TakeClose() {
+  if (Link().closed.load() != 0 && !lw.closeSeen) {
+    lw.closeSeen = true;
+    CloseHostWindow();
+  }
+}
+
+// The waiting moves, up to and including one button change (none when
+// `buttons` is false); true when anything was handed out.
+bool HandOutMouse(bool buttons) {
+  bool any = false;
+  for (LinkInput input; PeekLinkInput(Link(), input);) {
+    if (input.kind == LinkInputKind::Button && !buttons) break;
+    MoveMouseTo(input.x, input.y);
+    DropLinkInput(Link());
+    any = true;
+    if (input.kind == LinkInputKind::Button) {
+      SetMouseButtons(input.left, input.right);
+      break;
+    }
+  }
+  return any;
+}
+
+bool TakeKeys() {
+  bool any = false;
+  for (KeyCode key; TakeLinkKey(Link(), key);) {
+    PushKey(key);
+    any = true;
+  }
+  return any;
+}
+
+void Poll(bool mouse) {
+  TakeClose();
+  const uint32_t seen = Link().wake.load();
+  const bool keys = TakeKeys();
+  const bool moved = HandOutMouse(mouse);
+  const bool ready = mouse ? moved || keys : keys || KeysWaiting() > 0;
+  if (ready) lw.readsWithoutInput = 0;
+  if (!ready && ++lw.readsWithoutInput >= kReadsBeforeWait) {
+    lw.readsWithoutInput = 0;
+    PublishPointer();
+    WaitOnLink(Link(), seen, kReadWaitMs);
+    TakeClose();
+    TakeKeys();
+    HandOutMouse(mouse);
+  }
+  PublishPointer();
+}
+
+std::string Open(const MachineOptions&, std::string_view) {
+  lw = LinkedWindowState{};
+  return {};
+}
+
+void Close() {
+  Link().pointerShown.store(0);
+}
+
+void PollMouse() {
+  Poll(true);
+}
+
+void PollKeyboard() {
+  Poll(false);
+}
+
+void PlayTone(double frequency, double ticks) {
+  SendLinkTone(Link(), {frequency, ticks});
+}
+
+// A command of this program runs on the same link and reads the input itself.
+void KeepAlive(ScreenLink*) {
+  WaitOnLink(Link(), Link().wake.load(), kCommandWaitMs);
+}
+
+void CommandEnded(ScreenLink*) {
+  TakeClose();
+}
+
+void SetTitle(std::string_view) {}
+
+constexpr WindowBackend kLinkedWindow = {Open,     Close,     PollMouse,    PollKeyboard,
+                                         PlayTone, KeepAlive, CommandEnded, SetTitle};
+
+}  // namespace
+
+const WindowBackend* LinkedWindowBackend() {
+  return &kLinkedWindow;
+}
+
+}  // namespace platform
