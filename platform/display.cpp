@@ -256,10 +256,10 @@ void SetPixelSpan(int x, int y, const uint8_t* colours, int count) {
   g_current->lastY = y;
   const ClipRectangle& d = g_clip;
   if (y >= d.y1 && y <= d.y2) {
-    uint8_t* row = g_current->pixel[y] + x;
+    uint8_t* row = g_current->pixel[y];
     const int from = std::max(first, d.x1 - x), to = std::min(last, d.x2 - x);
     for (int i = from; i <= to; ++i) {
-      if (colours[i] != kKeepPixel) row[i] = Colour(colours[i]);
+      if (colours[i] != kKeepPixel) row[x + i] = Colour(colours[i]);
     }
   }
   g_current->rowVersion[y] = g_current->version + 1;

@@ -95,6 +95,12 @@ bool PlayShow(const designer::Presentation& p, const ShowSources& sources, int f
     const Move click = pressed && left == 0 ? Move::GoOn : Move::None;
     pressed = left != 0;
     const std::string key = platform::ReadKey();
+    // A program that holds the host window's close ends the show and leaves
+    // the close to itself, as if it came right after the show.
+    if (platform::HostWindowCloseRequested()) {
+      platform::CloseHostWindow();
+      break;
+    }
     for (Move move : {click, MoveOfKey(key)}) {
       if (move == Move::None || !playing) continue;
       const int next = StopAfter(s, move);

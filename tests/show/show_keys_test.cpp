@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/machine.h"
 #include "platform/run.h"
 #include "show/show.h"
 #include "tests/show/show_fixture.h"
@@ -82,6 +83,14 @@ TEST_F(ShowKeysTest, TheShowStartsAtTheFirstShownPageFromTheOneAskedFor) {
   Pres().PageExists[5] = 5;
   EXPECT_EQ(Play({"idle 1", "key escape"}, 4), "?0,0,0 ended") << "page 5, black and empty";
   EXPECT_EQ(Play({"key escape"}, 6), "nothing shown");
+}
+
+TEST_F(ShowKeysTest, AHeldCloseOfTheHostWindowEndsTheShowAndStaysForTheProgram) {
+  platform::ResetMachineHeadless("idle 100");
+  platform::HoldHostWindowClose();
+  platform::CloseHostWindow();
+  EXPECT_TRUE(show::PlayShow(Pres(), show::ShowSources{}, 1));
+  EXPECT_TRUE(platform::HostWindowCloseRequested());
 }
 
 }  // namespace
