@@ -45,14 +45,17 @@ std::string ReadAnswer() {
   if (!problem.empty() && problem != platform::kMissing) {
     ShowMessage(std::string(kAnswerFile) + " cannot be read: " + problem);
   }
-  if (answer.empty()) return {};
+  return AnswerName(answer);
+}
+
+}  // namespace
+
+std::string AnswerName(std::string_view answer) {
   platform::ItemCursor cursor{answer};
   std::string name;
   if (platform::ReadTextItem(cursor, name) != platform::ItemStatus::Ok) return {};
   return name;
 }
-
-}  // namespace
 
 FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
   const std::string request = RequestText(caption, Designer().FileName);

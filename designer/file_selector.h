@@ -12,6 +12,10 @@ namespace designer {
 // said so).
 enum class FileAnswer { Chosen, Empty, Failed };
 
+// The name an answer file's text carries: its first field, read like a
+// script's; empty for an empty answer.
+std::string AnswerName(std::string_view answer);
+
 // Writes the request (for "Save" with the current file name on a second
 // line), runs the selector and reads its answer into chosen.
 FileAnswer AskFileName(std::string_view caption, std::string& chosen);

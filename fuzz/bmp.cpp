@@ -1,23 +1,35 @@
-// The bitmap reader on arbitrary bytes, drawn at places inside and across the
-// surface's edges: it must stay in bounds, end quickly and leave only surface
-// colours behind.
+// The bitmap reader on arbitrary bytes, drawn across the surface's edges: it
+// must stay in bounds, end quickly and leave only surface colours behind. The
+// reader visits only what can reach the surface, so each input's work is kept
+// small by drawing where little of the picture shows: over the bottom right
+// corner, and with all but its bottom right corner off the top left.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz/surface.h"
 #include "platform/display.h"
 #include "platform/machine.h"
 #include "toolkit/pictures.h"
 
+namespace {
+
+int64_t Word(std::string_view bytes, size_t at) {
+  if (bytes.size() < at + 2) return 0;
+  return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  platform::ResetMachineHeadless();
+  static const bool machine = (platform::ResetMachineHeadless(), true);
+  (void)machine;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  for (auto [x, y] : {std::pair{0, 0}, {-9, -5}, {630, 470}}) toolkit::DrawBitmapBytes(bytes, x, y);
-  for (const auto& row : platform::Display().pixel) {
-    for (uint8_t colour : row) {
-      if (colour > 15) std::abort();
-    }
-  }
+  const int64_t width = Word(bytes, 18), height = Word(bytes, 22);
+  toolkit::DrawBitmapBytes(bytes, platform::kScreenWidth - 16, platform::kScreenHeight - 12);
+  toolkit::DrawBitmapBytes(bytes, static_cast<int>(16 - width), static_cast<int>(12 - height));
+  if (!fuzz::OnlyColourBits(15)) std::abort();
   return 0;
 }

@@ -1,12 +1,14 @@
 // The font and theme loaders on arbitrary bytes. The font must stay inside its
 // glyph table whatever widths the bytes claim, and every glyph must then draw
-// within bounds; the theme either yields palette colours or ends the run with
-// a report.
+// within bounds (across the bottom edge, where only its top rows show, the
+// ones italics shift furthest: that keeps each input's work small); the theme
+// either yields palette colours or ends the run with a report.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz/surface.h"
 #include "platform/display.h"
 #include "platform/machine.h"
 #include "platform/run.h"
@@ -15,18 +17,19 @@
 #include "toolkit/paint.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  platform::ResetMachineHeadless();
-  toolkit::ResetToolkit();
+  // Once: a load overwrites every glyph's width, and drawing only needs a surface.
+  static const bool machine = (platform::ResetMachineHeadless(), toolkit::ResetToolkit(), true);
+  (void)machine;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   toolkit::LoadFontBytes(bytes);
   for (const auto& glyph : toolkit::Toolkit().FontGlyphs) {
     if (glyph[0] < 0 || glyph[0] > toolkit::kGlyphWords - 1) std::abort();
   }
-  for (int style = 0; style <= 3; ++style) {
-    int x = -4;
-    for (int code = 0; code <= 255; ++code) toolkit::DrawGlyph(x, 470, code, 15, style);
-  }
+  // Each glyph in one of the four styles, by its code: the bytes decide which
+  // glyph is wide, so every width meets every style.
+  int x = -4;
+  for (int code = 31; code <= 255; ++code) toolkit::DrawGlyph(x, 476, code, 15, code & 3);
 
   try {
     const toolkit::ThemeSettings theme = toolkit::ParseTheme(bytes);

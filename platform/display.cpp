@@ -330,13 +330,22 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
 }
 
 void WriteDisplayPlane(int plane, const uint8_t* in) {
+  WriteDisplayPlanePart(plane, in, kPlaneBytes);
+}
+
+void WriteDisplayPlanePart(int plane, const uint8_t* in, int count) {
   if (plane < 0 || plane > 3) return;
+  count = std::clamp(count, 0, kPlaneBytes);
   const uint64_t keep = ~(0x0101010101010101ULL << plane);
   uint8_t* dst = &g_current->pixel[0][0];
-  for (int i = 0; i < kPlaneBytes; ++i, dst += 8) {
+  for (int i = 0; i < count; ++i, dst += 8) {
     Store8(dst, (Load8(dst) & keep) | (kSpread[in[i]] << plane));
   }
-  AllRowsChanged();
+  if (count == kPlaneBytes) {
+    AllRowsChanged();
+  } else if (count > 0) {
+    MarkRowsChanged(0, (count * 8 - 1) / kScreenWidth);
+  }
 }
 
 void SetColourRegister(int index, int red, int green, int blue) {

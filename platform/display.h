@@ -83,6 +83,9 @@ void ReadDisplayPlane(int plane, uint8_t* out);
 // The inverse; the other planes keep their bits. A plane outside 0..3 reads as
 // all zeros and writes nothing.
 void WriteDisplayPlane(int plane, const uint8_t* in);
+// The first `count` bytes of a plane (clipped to 0..38400); the rest of the
+// plane keeps its bits.
+void WriteDisplayPlanePart(int plane, const uint8_t* in, int count);
 
 // An index outside 0..255 changes nothing; values are held to 0..63.
 void SetColourRegister(int index, int red, int green, int blue);

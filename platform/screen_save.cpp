@@ -58,25 +58,27 @@ void SaveScreen(std::string_view prefix) {
   }
 }
 
+bool RestorePlane(int p, std::string_view bytes) {
+  if (bytes.size() < kHeaderBytes || static_cast<uint8_t>(bytes[0]) != kBlockMarker) return false;
+  // The length field says how much to load, but never more than the plane
+  // holds or the file has; the rest of the plane keeps what it shows.
+  const size_t held = bytes.size() - kHeaderBytes;
+  const size_t count =
+      std::min({static_cast<size_t>(Word(bytes, 5)), held, static_cast<size_t>(kPlaneBytes)});
+  WriteDisplayPlanePart(p, reinterpret_cast<const uint8_t*>(bytes.data()) + kHeaderBytes,
+                        static_cast<int>(count));
+  return true;
+}
+
 void RestoreScreen(std::string_view prefix) {
-  uint8_t plane[kPlaneBytes];
   for (int p = 0; p < 4; ++p) {
     const std::string name = PlaneFileName(prefix, p);
-    const auto bytes = ReadWholeFile(name, kPlaneFileLimit);
-    if (!bytes || bytes->size() < kHeaderBytes ||
-        static_cast<uint8_t>((*bytes)[0]) != kBlockMarker) {
+    std::string bytes;
+    const std::string problem = ReadFile(name, kPlaneFileLimit, bytes);
+    if (!problem.empty() || !RestorePlane(p, bytes)) {
       std::fprintf(stderr, "Cannot restore %s: %s\n", name.c_str(),
-                   bytes ? "not a plane file" : "cannot be read");
-      continue;
+                   problem.empty() ? "not a plane file" : problem.c_str());
     }
-    // The length field says how much to load, but never more than the plane
-    // holds or the file has; the rest of the plane keeps what it shows.
-    const size_t held = bytes->size() - kHeaderBytes;
-    const size_t count =
-        std::min({static_cast<size_t>(Word(*bytes, 5)), held, static_cast<size_t>(kPlaneBytes)});
-    if (count < static_cast<size_t>(kPlaneBytes)) ReadDisplayPlane(p, plane);
-    std::memcpy(plane, bytes->data() + kHeaderBytes, count);
-    WriteDisplayPlane(p, plane);
   }
 }
 

@@ -14,5 +14,8 @@ void SaveScreen(std::string_view prefix);
 // A missing or short plane file restores what it holds; the rest of the
 // screen stays as it was. Nothing is written outside the plane.
 void RestoreScreen(std::string_view prefix);
+// One plane from a plane file's bytes; false (the plane untouched) when they
+// are not a plane file.
+bool RestorePlane(int plane, std::string_view bytes);
 
 }  // namespace platform

@@ -72,46 +72,64 @@ class PathReader {
 };
 
 // Fills the 4-connected region of pixels not of colour `border` that holds
-// (x, y). A visited mask makes every pixel enter at most once, so the fill ends
-// whatever colours the region already holds; the seed stack is bounded by
-// twice the surface.
+// (x, y). Each pixel entered is marked in place with a bit no colour has, so
+// it enters at most once and the fill ends whatever colours the region
+// already holds; the marks become the fill colour at the end, row by row
+// over the span each row was entered in. The seed stack is bounded by twice
+// the surface.
 void FloodFill(int x, int y, int fill, int border) {
   if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
+  constexpr uint8_t kEntered = 0x80;
   auto& pixel = Display().pixel;
-  const auto fillColour = static_cast<uint8_t>(fill & 0x0F);
   const auto borderColour = static_cast<uint8_t>(border & 0x0F);
-  std::vector<uint64_t> visited(kScreenWidth * kScreenHeight / 64);
-  auto isVisited = [&](int px, int py) {
-    const int i = py * kScreenWidth + px;
-    return (visited[i >> 6] >> (i & 63)) & 1;
+  // Open: neither the border nor entered already (colours are below 16).
+  auto open = [&](const uint8_t* row, int px) {
+    const uint8_t c = row[px];
+    return c != borderColour && c < kEntered;
   };
-  auto open = [&](int px, int py) { return pixel[py][px] != borderColour && !isVisited(px, py); };
-  auto mark = [&](int px, int py) {
-    const int i = py * kScreenWidth + px;
-    visited[i >> 6] |= uint64_t{1} << (i & 63);
-  };
+  int rowLeft[kScreenHeight], rowRight[kScreenHeight];
+  std::fill(std::begin(rowLeft), std::end(rowLeft), kScreenWidth);
+  std::fill(std::begin(rowRight), std::end(rowRight), -1);
+  int top = y, bottom = y;
 
   std::vector<std::pair<int, int>> seeds;
   seeds.emplace_back(x, y);
   while (!seeds.empty()) {
     const auto [sx, sy] = seeds.back();
     seeds.pop_back();
-    if (!open(sx, sy)) continue;
+    uint8_t* row = pixel[sy];
+    if (!open(row, sx)) continue;
     int left = sx, right = sx;
-    while (left > 0 && open(left - 1, sy)) --left;
-    while (right < kScreenWidth - 1 && open(right + 1, sy)) ++right;
-    for (int px = left; px <= right; ++px) {
-      pixel[sy][px] = fillColour;
-      mark(px, sy);
-    }
-    MarkRowsChanged(sy, sy);
+    while (left > 0 && open(row, left - 1)) --left;
+    while (right < kScreenWidth - 1 && open(row, right + 1)) ++right;
+    for (int px = left; px <= right; ++px) row[px] |= kEntered;
+    rowLeft[sy] = std::min(rowLeft[sy], left);
+    rowRight[sy] = std::max(rowRight[sy], right);
+    top = std::min(top, sy);
+    bottom = std::max(bottom, sy);
+    // One seed for each run of open pixels next to the span, above and below.
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= kScreenHeight) continue;
+      const uint8_t* next = pixel[ny];
+      bool inRun = false;
       for (int px = left; px <= right; ++px) {
-        if (open(px, ny) && (px == left || !open(px - 1, ny))) seeds.emplace_back(px, ny);
+        const bool o = open(next, px);
+        if (o && !inRun) seeds.emplace_back(px, ny);
+        inRun = o;
       }
     }
   }
+
+  // Entered pixels take the fill colour, without a branch a pixel.
+  const auto fillColour = static_cast<uint8_t>(fill & 0x0F);
+  for (int ry = top; ry <= bottom; ++ry) {
+    uint8_t* row = pixel[ry];
+    for (int px = rowLeft[ry]; px <= rowRight[ry]; ++px) {
+      const auto entered = static_cast<uint8_t>(-(row[px] >> 7));
+      row[px] = static_cast<uint8_t>((row[px] & ~entered) | (fillColour & entered));
+    }
+  }
+  if (rowRight[y] >= 0) MarkRowsChanged(top, bottom);
 }
 
 // The step of each relative move letter.

@@ -211,6 +211,16 @@ bool TextFieldEntered(int fieldId) {
   return std::exchange(Toolkit().textFieldEntered[fieldId], false);
 }
 
+void LetEscapeEndEntry(int fieldId) {
+  CheckSmall(fieldId, "TextFieldTable");
+  Toolkit().escapeEndsEntry[fieldId] = true;
+}
+
+bool TextFieldEscaped(int fieldId) {
+  CheckSmall(fieldId, "TextFieldTable");
+  return std::exchange(Toolkit().textFieldEscaped[fieldId], false);
+}
+
 std::string ListSelectedText(int listId) {
   CheckSmall(listId, "ListTable");
   const int selected = Toolkit().ListTable[listId].selected;

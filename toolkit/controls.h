@@ -143,6 +143,9 @@ struct ToolkitState {
   // entries ended with Enter, until asked (ListRowClicked, TextFieldEntered).
   int16_t listRowClicked[kSmallTable + 1];
   bool textFieldEntered[kSmallTable + 1];
+  // Fields whose entry Escape ends (LetEscapeEndEntry), and entries so ended.
+  bool escapeEndsEntry[kSmallTable + 1];
+  bool textFieldEscaped[kSmallTable + 1];
 };
 
 ToolkitState& Toolkit();
@@ -194,6 +197,11 @@ int ListSelection(int listId);
 int ListRowClicked(int listId);
 // Whether an entry into the field ended with Enter since the last call.
 bool TextFieldEntered(int fieldId);
+// Escape ends an entry into this field too, leaving its text as it was before
+// the entry (elsewhere Escape is a key without a character, and ignored).
+void LetEscapeEndEntry(int fieldId);
+// Whether an entry into the field ended with Escape since the last call.
+bool TextFieldEscaped(int fieldId);
 std::string ListSelectedText(int listId);
 std::string ListItemText(int listId, int index);
 std::string TextFieldValue(int fieldId);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
+constexpr char kEscape = 27;
 
 // The tone that says a key did not fit.
 void Beep() {
@@ -83,6 +84,10 @@ void EditTextField(int fieldId, int windowId) {
     if (IsSingle(key, kEnter)) {
       tk.TextFieldTexts[fieldId] = t;
       tk.textFieldEntered[fieldId] = true;
+      return;
+    }
+    if (IsSingle(key, kEscape) && tk.escapeEndsEntry[fieldId]) {
+      tk.textFieldEscaped[fieldId] = true;
       return;
     }
     if (IsTypable(key) && static_cast<int>(t.size()) <= cap - 2) {

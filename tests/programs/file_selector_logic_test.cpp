@@ -96,6 +96,8 @@ TEST(FileSelectorLogic, ChosenNameGetsTheEndingAndTheDirectory) {
   root.pattern = "*.prs";
   SelectorRequest sub = root;
   sub.directory = "\\TALKS";
+  SelectorRequest quoted = root;  // a folder the answer could not carry
+  quoted.directory = "\\say \"hi\"";
   struct Case {
     const SelectorRequest* request;
     const char* typed;
@@ -113,6 +115,7 @@ TEST(FileSelectorLogic, ChosenNameGetsTheEndingAndTheDirectory) {
       {&root, "say \"hi\"", ""},
       {&root, "dir\\", ""},
       {&sub, "talk", "TALKS\\talk.prs"},
+      {&quoted, "talk", ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fselect::ChosenName(c.typed, *c.request), c.chosen) << "typed: [" << c.typed << "]";

@@ -74,6 +74,7 @@ TEST_F(FileSelectorWindow, AnswersWhatWasPickedOrTyped) {
       {"Enter outside the field too", std::string(kClickFirstRow) + "key enter\n", "b.prs"},
       {"a double click on a row answers with it", "doubleclick 200 196\n", "Intro.prs"},
       {"Escape", std::string(kClickSecondRow) + "key escape\n", ""},
+      {"Escape while typing a name", std::string(kClickNameField) + "type new\nkey escape\n", ""},
       {"Cancel", std::string(kClickSecondRow) + kClickCancel, ""},
   };
   for (const Case& c : cases) {

@@ -133,29 +133,35 @@ std::string HostDirectory(std::string_view directory) {
   return platform::HostPath(rest);
 }
 
+bool ListedBefore(const std::string& a, const std::string& b) {
+  return LessNoCase(a, b);
+}
+
+void AddListedName(FileListing& listing, std::string name, std::string_view pattern) {
+  if (name.find('"') != std::string::npos || !MatchesPattern(name, pattern)) return;
+  ++listing.total;
+  std::string* const first = listing.names;
+  std::string* const end = first + listing.count;
+  // Full: a name after the last held one is not kept, another pushes it out.
+  if (listing.count == kMaxFiles && !LessNoCase(name, end[-1])) return;
+  std::string* const at = std::upper_bound(first, end, name, LessNoCase);
+  if (listing.count < kMaxFiles) ++listing.count;
+  std::move_backward(at, first + listing.count - 1, first + listing.count);
+  *at = std::move(name);
+}
+
 void ListMatchingFiles(std::string_view directory, std::string_view pattern, SelectorState& state) {
-  std::string matching[kMaxFiles + 1];
-  int count = 0, total = 0;
+  FileListing listing;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(HostDirectory(directory), ec)) {
     std::error_code typeError;
     if (!entry.is_regular_file(typeError)) continue;
-    std::string name = entry.path().filename().string();
-    if (name.find('"') != std::string::npos || !MatchesPattern(name, pattern)) continue;
-    ++total;
-    // Keep the first kMaxFiles names in sorted order without holding them all.
-    if (count < kMaxFiles) {
-      matching[count++] = std::move(name);
-    } else if (LessNoCase(name, matching[kMaxFiles - 1])) {
-      matching[kMaxFiles - 1] = std::move(name);
-    } else {
-      continue;
-    }
-    std::sort(matching, matching + count, LessNoCase);
+    AddListedName(listing, entry.path().filename().string(), pattern);
   }
-  for (int i = 1; i <= kMaxFiles; ++i) state.files[i] = i <= count ? matching[i - 1] : "";
-  state.fileCount = count;
-  state.matchingFiles = total;
+  for (int i = 1; i <= kMaxFiles; ++i)
+    state.files[i] = i <= listing.count ? listing.names[i - 1] : "";
+  state.fileCount = listing.count;
+  state.matchingFiles = listing.total;
 }
 
 std::string ChosenName(std::string_view typed, const SelectorRequest& request) {
@@ -175,6 +181,9 @@ std::string ChosenName(std::string_view typed, const SelectorRequest& request) {
       lastSeparator == std::string_view::npos ? name : name.substr(lastSeparator + 1);
   if (base.empty()) return {};
   if (base.find('.') == std::string_view::npos) chosen += PatternEnding(request.pattern);
+  // A request's folder or pattern with a double quote would make a name the
+  // answer cannot carry.
+  if (chosen.find('"') != std::string::npos) return {};
   return chosen;
 }
 

@@ -49,9 +49,22 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 // The host directory a request's directory names ("\" is the current one).
 std::string HostDirectory(std::string_view directory);
 
+// The first kMaxFiles names of a listing in sorted order, gathered one name
+// at a time without holding the others.
+struct FileListing {
+  std::string names[kMaxFiles];
+  int count = 0;  // names held
+  int total = 0;  // names that matched, also those beyond kMaxFiles
+};
+// Takes the name into the listing when it matches the pattern and holds no
+// double quote (the answer could not carry it).
+void AddListedName(FileListing& listing, std::string name, std::string_view pattern);
+// The order of the list: without regard to case, names differing only in
+// case in a fixed order.
+bool ListedBefore(const std::string& a, const std::string& b);
+
 // Fills files[1..] with the names of the regular files in the directory that
-// match the pattern, sorted without regard to case. Names holding a double
-// quote are left out: the answer could not carry them.
+// match the pattern, sorted without regard to case (see AddListedName).
 void ListMatchingFiles(std::string_view directory, std::string_view pattern, SelectorState& state);
 
 // The name the answer carries for what the user typed or picked: blanks at

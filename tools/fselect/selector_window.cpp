@@ -70,6 +70,7 @@ void BuildWindow(const SelectorState& state) {
   toolkit::AddList(kListX, kListY, kListX2, kListRows, state.fileCount, rows, kList);
   toolkit::AddLabel(kListX, 214, "Name:", 0, kNameLabel);
   toolkit::AddTextField(state.request.currentName, 60, 212, kNameFieldWidth, kNameField);
+  toolkit::LetEscapeEndEntry(kNameField);  // Escape in the field cancels too
   toolkit::AddButton("OK", 288, 22, kOkButton);
   toolkit::AddButton("Cancel", 288, 62, kCancelButton);
   toolkit::RedrawScreen();
@@ -139,7 +140,10 @@ std::string RunSelectorWindow() {
   for (;;) {
     toolkit::ProcessInput();
     const KeyAnswer key = TakeKeys();
-    if (key == KeyAnswer::Cancel || toolkit::ButtonPressed(kCancelButton)) return {};
+    if (key == KeyAnswer::Cancel || toolkit::TextFieldEscaped(kNameField) ||
+        toolkit::ButtonPressed(kCancelButton)) {
+      return {};
+    }
     // A click on a row puts its name into the field, also on the row already
     // chosen; the field is the answer, so whatever the user did last (picked
     // or typed) wins. The second of two quick presses on a row answers.
