@@ -13,6 +13,7 @@
 #include "platform/machine_state.h"
 #include "platform/run.h"
 #include "platform/screen_link.h"
+#include "platform/screen_save.h"
 
 namespace platform {
 
@@ -200,6 +201,10 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
 
   if (parent) {
     machine.insideParent = true;
+    // Its screen saves go to a folder of its own (nowhere when none can be
+    // made), never over its parent's.
+    machine.screenSaveFolder = MakeScreenSaveFolder();
+    if (machine.screenSaveFolder.empty()) machine.screenSaveFolder = "/nonexistent";
     if (!machine.options.headless) machine.window = parent->machine.window;
   } else if (!machine.options.headless) {
     if (window == nullptr) {
@@ -227,6 +232,8 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
   if (!parent) LeaveScreenLink();
   std::fflush(stdout);
   if (parent) {
+    std::error_code ignored;
+    std::filesystem::remove_all(machine.screenSaveFolder, ignored);
     Machine() = std::move(parent->machine);
     EventScript() = std::move(parent->script);
   }

@@ -17,6 +17,7 @@
 
 #include "platform/machine_state.h"
 #include "platform/mouse_driver.h"
+#include "platform/screen_save.h"
 
 namespace platform {
 
@@ -41,16 +42,6 @@ ScreenLink* MapLink(int fd) {
 uint32_t* FutexWord(ScreenLink& link) {
   static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t));
   return reinterpret_cast<uint32_t*>(&link.wake);
-}
-
-// A folder of its own for this run's screen saves, next to the other
-// temporary files of the host; empty when none can be made.
-std::string MakeScratchFolder() {
-  std::error_code error;
-  std::string pattern =
-      (std::filesystem::temp_directory_path(error) / "norvane-screens-XXXXXX").string();
-  if (error || ::mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern;
 }
 
 }  // namespace
@@ -103,7 +94,7 @@ void JoinParentScreen() {
   state.child = true;
   UseDisplayMemory(&link->display);
   MoveMouseTo(link->pointerX.load(), link->pointerY.load());
-  state.scratch = MakeScratchFolder();
+  state.scratch = MakeScreenSaveFolder();
   // Without a folder of its own the saves would replace the parent's; they
   // go nowhere then, and a restore keeps the screen as it is.
   Machine().screenSaveFolder = state.scratch.empty() ? "/nonexistent" : state.scratch;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/display.h"
@@ -86,6 +88,14 @@ void RestoreScreen(std::string_view prefix) {
                    problem.empty() ? "not a plane file" : problem.c_str());
     }
   }
+}
+
+std::string MakeScreenSaveFolder() {
+  std::error_code error;
+  std::string pattern =
+      (std::filesystem::temp_directory_path(error) / "norvane-screens-XXXXXX").string();
+  if (error || ::mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
 }
 
 }  // namespace platform

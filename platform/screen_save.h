@@ -2,6 +2,7 @@
 // putting it back, as the toolkit does around windows.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -17,5 +18,10 @@ void RestoreScreen(std::string_view prefix);
 // One plane from a plane file's bytes; false (the plane untouched) when they
 // are not a plane file.
 bool RestorePlane(int plane, std::string_view bytes);
+
+// A new folder for the screen saves of a program started by another, next to
+// the host's other temporary files, so that they never replace its parent's;
+// empty when none can be made.
+std::string MakeScreenSaveFolder();
 
 }  // namespace platform

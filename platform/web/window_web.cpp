@@ -23,6 +23,8 @@ EM_JS(void, norvane_open_page, (int scale), { Module.norvanePage.open(scale); })
 EM_JS(int, norvane_peek_input, (int* record),
       { return Module.norvanePage.peekInput(HEAP32.subarray(record >> 2, (record >> 2) + 4)); });
 EM_JS(void, norvane_take_input, (), { Module.norvanePage.takeInput(); });
+// Waits until input comes or the time is up, whichever is first.
+EM_ASYNC_JS(void, norvane_wait_for_input, (int ms), { await Module.norvanePage.waitForInput(ms); });
 EM_JS(int, norvane_keys_waiting, (), { return Module.norvanePage.keysWaiting(); });
 EM_JS(int, norvane_take_key, (int* key),
       { return Module.norvanePage.takeKey(HEAP32.subarray(key >> 2, (key >> 2) + 2)); });
@@ -39,10 +41,9 @@ namespace platform {
 
 namespace {
 
-// After this long without input or a change of the screen the program counts
-// as idle, and each poll waits for the page; a busy program gives the page
-// its turn at least this often.
-constexpr double kIdleAfterMs = 40;
+// A poll with nothing to take waits for the page's input this long at most
+// (it wakes at the first input); a program that is drawing gives the page its
+// turn at least this often.
 constexpr int kIdleWaitMs = 20;
 constexpr double kLongestTurnMs = 12;
 constexpr double kRefreshMs = 16;
@@ -50,12 +51,12 @@ constexpr double kRefreshMs = 16;
 enum InputKind { kMoved = 1, kButton = 2 };
 
 struct PageState {
-  double lastTurn = 0;    // when the page last had its turn
-  double lastChange = 0;  // the last input or change of the screen
+  double lastTurn = 0;  // when the page last had its turn
   double lastPresent = -kRefreshMs;
   bool presented = false;  // anything presented yet
   uint32_t presentedVersion = 0;
-  int pointerShown = -1;  // as the page shows it: 1, 0, -1 not told yet
+  uint32_t polledVersion = 0;  // the surface at the last poll
+  int pointerShown = -1;       // as the page shows it: 1, 0, -1 not told yet
 };
 
 PageState page;
@@ -80,7 +81,6 @@ void PresentIfDue(double now) {
     page.pointerShown = shown;
   }
   if (page.presented && Display().version == page.presentedVersion) return;
-  page.lastChange = now;
   if (now - page.lastPresent >= kRefreshMs) Present(now);
 }
 
@@ -91,13 +91,11 @@ void TakeInput(bool buttons) {
   int key[2] = {};
   while (norvane_take_key(key) != 0) {
     PushKey({static_cast<uint8_t>(key[0]), static_cast<uint8_t>(key[1])});
-    page.lastChange = emscripten_get_now();
   }
   int record[4] = {};
   while (norvane_peek_input(record) != 0) {
     if (record[0] == kButton && !buttons) return;
     norvane_take_input();
-    page.lastChange = emscripten_get_now();
     MoveMouseTo(std::clamp(record[1], 0, kScreenWidth - 1),
                 std::clamp(record[2], 0, kScreenHeight - 1));
     if (record[0] == kButton) {
@@ -107,15 +105,26 @@ void TakeInput(bool buttons) {
   }
 }
 
+// Whether this poll has input to take (a button change only when it may take one).
+bool InputWaiting(bool buttons) {
+  int record[4] = {};
+  if (norvane_keys_waiting() != 0) return true;
+  return norvane_peek_input(record) != 0 && (buttons || record[0] != kButton);
+}
+
 void Pump(bool buttons) {
   double now = emscripten_get_now();
   PresentIfDue(now);
-  int record[4] = {};
-  const bool waiting = norvane_peek_input(record) != 0 || norvane_keys_waiting() != 0;
-  if (!waiting && now - page.lastChange >= kIdleAfterMs) {
-    GiveTurn(kIdleWaitMs);
-  } else if (now - page.lastTurn >= kLongestTurnMs) {
-    GiveTurn(0);
+  const bool drew = Display().version != page.polledVersion;
+  page.polledVersion = Display().version;
+  if (InputWaiting(buttons) || drew) {
+    if (now - page.lastTurn >= kLongestTurnMs) GiveTurn(0);
+  } else {
+    // A present held back by the refresh is due before the longest wait.
+    double wait = kIdleWaitMs;
+    if (Display().version != page.presentedVersion) wait = kRefreshMs - (now - page.lastPresent);
+    norvane_wait_for_input(std::max(0, static_cast<int>(wait)));
+    page.lastTurn = emscripten_get_now();
   }
   TakeInput(buttons);
 }
@@ -158,7 +167,7 @@ void PlayTone(double frequency, double ticks) {
 
 std::string Open(const MachineOptions& options, std::string_view /*title*/) {
   page = PageState{};
-  page.lastTurn = page.lastChange = emscripten_get_now();
+  page.lastTurn = emscripten_get_now();
   norvane_open_page(options.scale);
   return {};
 }

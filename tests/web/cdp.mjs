@@ -100,7 +100,16 @@ export class Browser {
       this.child.kill();
       await ended;
     }
-    rmSync(this.profile, {recursive: true, force: true, maxRetries: 5});
+    // The browser's helpers may still be writing the profile for a moment.
+    for (let attempt = 0; ; attempt++) {
+      try {
+        rmSync(this.profile, {recursive: true, force: true});
+        return;
+      } catch (error) {
+        if (attempt === 50) throw error;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    }
   }
 }
 

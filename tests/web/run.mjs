@@ -197,6 +197,18 @@ async function personAtThePage(page, port, native) {
   if (!saved || !saved.equals(readFileSync(join(native.workspace, 'talk.prs')))) {
     problems.push('talk.prs is missing or differs from the native one');
   }
+  // The selector, drawn in the page this time, saved its screens apart: the
+  // designer's own screen saves are those of the native run.
+  const saves = readdirSync(native.workspace).filter((f) => /^TEMP\d+\.BSV$/.test(f)).sort();
+  const pageSaves = await page.evaluate(
+      `JSON.stringify(FS.readdir('/work').filter((f) => /^TEMP\\d+\\.BSV$/.test(f)).sort())`);
+  if (pageSaves !== JSON.stringify(saves)) problems.push(`screen saves ${pageSaves}, natively ${saves}`);
+  for (const name of saves) {
+    const bytes = await workspaceFile(page, name);
+    if (!bytes || !bytes.equals(readFileSync(join(native.workspace, name)))) {
+      problems.push(`${name} is not the designer's screen save`);
+    }
+  }
   return problems.join('; ');
 }
 

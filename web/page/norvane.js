@@ -50,27 +50,34 @@
   ];
   let pointerCursor = 'default';
 
+  // The pointer as a cursor at the screen's size in CSS pixels (a cursor's
+  // picture is laid out in those).
   function makePointerCursor() {
+    const size = Math.max(1, Math.round(scale / (window.devicePixelRatio || 1)));
     const shape = document.createElement('canvas');
-    shape.width = 11 * scale;
-    shape.height = POINTER.length * scale;
+    shape.width = 11 * size;
+    shape.height = POINTER.length * size;
     const c = shape.getContext('2d');
     POINTER.forEach((row, y) => {
       for (let x = 0; x < row.length; x++) {
         if (row[x] === ' ') continue;
         c.fillStyle = row[x] === 'o' ? '#fff' : '#000';
-        c.fillRect(x * scale, y * scale, scale, scale);
+        c.fillRect(x * size, y * size, size, size);
       }
     });
     pointerCursor = 'url(' + shape.toDataURL('image/png') + ') 0 0, default';
   }
 
+  // A whole number of the display's own pixels to each pixel of the screen,
+  // whatever the browser's zoom or the display's density.
   function fit() {
     const stage = document.getElementById('stage');
-    const fitting = Math.floor(Math.min(stage.clientWidth / WIDTH, stage.clientHeight / HEIGHT));
+    const density = window.devicePixelRatio || 1;
+    const fitting = Math.floor(Math.min(stage.clientWidth * density / WIDTH,
+                                        stage.clientHeight * density / HEIGHT));
     scale = fixedScale > 0 ? fixedScale : Math.max(1, fitting);
-    canvas.style.width = WIDTH * scale + 'px';
-    canvas.style.height = HEIGHT * scale + 'px';
+    canvas.style.width = WIDTH * scale / density + 'px';
+    canvas.style.height = HEIGHT * scale / density + 'px';
     makePointerCursor();
     canvas.style.cursor = pointerShown ? pointerCursor : 'none';
   }
@@ -78,8 +85,17 @@
 
   // ---- input
 
+  // The module waiting for input (platform/web/window_web.cpp) wakes at the
+  // first that comes.
+  let wake = null;
+  function woken() {
+    if (wake !== null) wake();
+  }
+
   function push(kind, a, b, c) {
-    if (running && !headless) queue.push([kind, a, b, c]);
+    if (!running || headless) return;
+    queue.push([kind, a, b, c]);
+    woken();
   }
 
   function screenPoint(clientX, clientY) {
@@ -159,7 +175,9 @@
     }
     if (code < 0) return;
     e.preventDefault();
-    if (running && !headless) keys.push([code, scan]);
+    if (!running || headless) return;
+    keys.push([code, scan]);
+    woken();
   });
 
   // ---- the workspace
@@ -331,6 +349,16 @@
     },
     takeInput() {
       queue.shift();
+    },
+    waitForInput(ms) {
+      return new Promise((resolve) => {
+        const timer = setTimeout(() => wake(), ms);
+        wake = () => {
+          clearTimeout(timer);
+          wake = null;
+          resolve();
+        };
+      });
     },
     keysWaiting() {
       return keys.length > 0 ? 1 : 0;
