@@ -19,9 +19,11 @@ struct PrsRun {
   std::string out, err;
 };
 
-PrsRun Prs(const testing_support::Workspace& ws, const std::string& arguments) {
+// `limits`: shell commands run first, such as "ulimit -v 40000; ".
+PrsRun Prs(const testing_support::Workspace& ws, const std::string& arguments,
+           const std::string& limits = "") {
   const std::string command =
-      testing_support::ProgramPath("prs") + " " + arguments + " >prs.out 2>prs.err";
+      limits + testing_support::ProgramPath("prs") + " " + arguments + " >prs.out 2>prs.err";
   const int raw = std::system(command.c_str());
   PrsRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ws.Read("prs.out"), ws.Read("prs.err")};
   return run;
@@ -130,6 +132,19 @@ TEST(Prs, OnlyRegularFilesAreReadOrReplaced) {
   if (root) {
     EXPECT_TRUE(fs::is_character_file(ws.Dir() / "full"));
   }
+}
+
+// A file that fits the limit but not the memory left is refused like any
+// other, not ended by the allocation failure.
+TEST(Prs, AFileLargerThanTheMemoryLeftIsRefusedWithAMessage) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer reserves more address space than the limit leaves";
+#endif
+  testing_support::Workspace ws(false);
+  ws.Write("big.prs", "page\n1\n" + std::string(48 << 20, '\n'));
+  const PrsRun run = Prs(ws, "check big.prs", "ulimit -v 40000; ");  // 40 MB of address space
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "prs: big.prs: there is not enough memory to read it\n");
 }
 
 TEST(Prs, ListsPagesAndObjectsInOrder) {
