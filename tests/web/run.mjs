@@ -265,6 +265,62 @@ async function exportFromThePage(page, port, workspace) {
   }
 }
 
+// A finger on a touch screen is the pointer and the left button: a tap on
+// "Add" opens the Add window as natively. The file selector's OK without a
+// name beeps through Web Audio: one square wave of 440 Hz for 3 ticks.
+async function touchAndTone(page, port, addWindow) {
+  await page.send('Page.addScriptToEvaluateOnNewDocument', {source: `
+    window.tonesPlayed = [];
+    const make = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () {
+      const tone = make.call(this);
+      const start = tone.start.bind(tone);
+      const stop = tone.stop.bind(tone);
+      let from = 0;
+      tone.start = (at) => { from = at; start(at); };
+      tone.stop = (at) => {
+        tonesPlayed.push([tone.type, tone.frequency.value, Math.round((at - from) * 1000)]);
+        stop(at);
+      };
+      return tone;
+    };`});
+  await page.send('Emulation.setTouchEmulationEnabled', {enabled: true});
+  await page.navigate(`http://127.0.0.1:${port}/`);
+  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+  const [left, top, scale] = await page.evaluate(`(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return [r.left, r.top, r.width / ${WIDTH}];
+  })()`);
+  const point = (x, y) => ({x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale});
+  const settle = () => new Promise((r) => setTimeout(r, 200));
+  await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point(301, 56)]});
+  await settle();
+  await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  const problems = [];
+  let screen = null;
+  for (const until = Date.now() + 10000; Date.now() < until;) {
+    screen = difference(await canvasRgb(page), addWindow.rgb);
+    if (!screen) break;
+    await settle();
+  }
+  if (screen) problems.push('after the tap: ' + screen);
+  const tap = async (x, y) => {
+    await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point(x, y)]});
+    await settle();
+    await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await settle();
+  };
+  await tap(41, 55);    // the Add window's close box
+  await tap(213, 56);   // Save: the file selector
+  await tap(456, 178);  // its OK, with no name
+  await settle();
+  const tones = await page.evaluate('JSON.stringify(window.tonesPlayed)');
+  if (tones !== JSON.stringify([['square', 440, Math.round(3 / 18.2 * 1000)]])) {
+    problems.push('the tones played: ' + tones);
+  }
+  return problems.join('; ');
+}
+
 const scripts = readdirSync(join(here, 'scripts')).filter((f) => f.endsWith('.txt')).sort();
 mkdirSync(join(site, 'tests'), {recursive: true});
 for (const script of scripts) copyFileSync(join(here, 'scripts', script), join(site, 'tests', script));
@@ -309,6 +365,10 @@ try {
   check('real mouse and key events make and save a presentation',
       await personAtThePage(page, port, natives['text']));
   await page.close();
+  const touching = await browser.newPage();
+  check('touch is the pointer, and the tone plays through Web Audio',
+      await touchAndTone(touching, port, natives['add-window']));
+  await touching.close();
   const exporting = await browser.newPage();
   check('the show\'s pages exported from the page equal the native export',
       await exportFromThePage(exporting, port, natives['startup'].workspace));
