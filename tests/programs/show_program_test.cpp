@@ -73,6 +73,20 @@ TEST(ShowProgram, ExportsEveryPageAndWithStepsEveryStopAsPng) {
   EXPECT_FALSE(fs::exists("only3/page-03-1.png"));
 }
 
+// Outside a workspace the desktop's font comes from the support files.
+TEST(ShowProgram, FindsTheDesktopFontAmongTheSupportFiles) {
+  testing_support::Workspace bare(false);
+  bare.Write("steps.prs", kSteps);
+  const ShowRun run = Show(bare, "steps.prs --export out");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const RgbImage page = Png("out/page-03.png");
+  int white = 0;
+  for (int y = 10; y < 23; ++y) {
+    for (int x = 10; x < 30; ++x) white += page.At(x, y) == "255,255,255" ? 1 : 0;
+  }
+  EXPECT_GT(white, 10) << "the text \"Hi\" in white";
+}
+
 TEST(ShowProgram, ExportsOnePdfPageAPageThatReadsBackPixelForPixel) {
   if (testing_support::RunCommand("command -v pdftoppm >/dev/null") != 0)
     GTEST_SKIP() << "needs poppler's pdftoppm";
