@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace bench_support {
@@ -14,6 +16,35 @@ using Clock = std::chrono::steady_clock;
 
 inline double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Seconds one call of f takes.
+template <typename F>
+double TimeOf(F&& f) {
+  const Clock::time_point start = Clock::now();
+  f();
+  return SecondsSince(start);
+}
+
+// Samples of one time: the quickest (what the work costs when nothing else
+// on the machine gets in its way) and the mean. A work and the floor it is
+// divided by are sampled in turn, in the same loop, so that both see the same
+// machine; their ratio is the ratio of the quickest samples, which does not
+// swing with one unlucky sample of either.
+struct Samples {
+  double quickest = std::numeric_limits<double>::infinity();
+  double total = 0;
+  long count = 0;
+  void Add(double seconds) {
+    quickest = std::min(quickest, seconds);
+    total += seconds;
+    ++count;
+  }
+  double Mean() const { return count > 0 ? total / static_cast<double>(count) : 0; }
+};
+
+inline double Ratio(const Samples& work, const Samples& floor) {
+  return work.quickest / floor.quickest;
 }
 
 class BenchWorkspace {

@@ -1,23 +1,33 @@
 // A page change on a full page of shapes and texts beside one full redraw of
-// that page: showing a page should cost about one redraw, not one per shape.
+// that page: showing a page should cost about one redraw, not one per shape;
+// a whole page-change click; the Add window's opening beside a redraw; the
+// real save path beside one write and one flush of the same bytes. Each work
+// and its floor are sampled in turn, and ratios are of the quickest samples.
 // And one change of a presentation of 1000 objects (its undo step and its
 // recovery copy written safely) beside the floor of writing its script into
 // memory, which the copy cannot do without.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "bench/bench_support.h"
 #include "designer/commands.h"
 #include "designer/designer_state.h"
+#include "designer/dialogs.h"
 #include "designer/main_window.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
+#include "platform/event_script.h"
 #include "platform/machine.h"
 #include "presentation/script.h"
 #include "toolkit/redraw.h"
+#include "toolkit/windows.h"
 
 namespace {
 
@@ -71,21 +81,15 @@ void BM_DesignerPageChange(benchmark::State& state) {
   platform::ResetMachineHeadless();
   designer::StartDesigner();
   FullPage();
-  using Clock = std::chrono::steady_clock;
-  double change = 0, redraw = 0;
+  bench_support::Samples change, redraw;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
-    designer::PreviousPage();  // page 2 to the full page 1
-    const auto t1 = Clock::now();
-    toolkit::RedrawScreen();
-    const auto t2 = Clock::now();
+    change.Add(bench_support::TimeOf([] { designer::PreviousPage(); }));  // to the full page 1
+    redraw.Add(bench_support::TimeOf([] { toolkit::RedrawScreen(); }));
     designer::NextPage();
-    change += std::chrono::duration<double>(t1 - t0).count();
-    redraw += std::chrono::duration<double>(t2 - t1).count();
   }
-  state.counters["page_change_ms"] = 1000 * change / static_cast<double>(state.iterations());
-  state.counters["redraw_ms"] = 1000 * redraw / static_cast<double>(state.iterations());
-  state.counters["page_change_over_redraw"] = change / redraw;
+  state.counters["page_change_ms"] = 1000 * change.quickest;
+  state.counters["redraw_ms"] = 1000 * redraw.quickest;
+  state.counters["page_change_over_redraw"] = bench_support::Ratio(change, redraw);
 }
 BENCHMARK(BM_DesignerPageChange)->Unit(benchmark::kMillisecond);
 
@@ -132,6 +136,99 @@ void BM_ChangeOfAThousandObjects(benchmark::State& state) {
   state.counters["change_over_write"] = change / write;
 }
 BENCHMARK(BM_ChangeOfAThousandObjects)->Unit(benchmark::kMillisecond);
+
+// A whole click on "<<" or ">>" as the user makes it: the pointer onto the
+// button, the press painted, the release painted, the page left and the next
+// one shown; against a full redraw of the page it ends on, sampled in turn.
+void BM_PageChangeClick(benchmark::State& state) {
+  EnterWorkspace();
+  platform::ResetMachineHeadless();
+  designer::StartDesigner();
+  FullPage();
+  auto clickAt = [](int x, int y) {
+    std::vector<platform::ScriptStep> steps(3);
+    steps[0].kind = platform::StepKind::Move;
+    steps[0].x = x;
+    steps[0].y = y;
+    steps[1].kind = platform::StepKind::Press;
+    steps[2].kind = platform::StepKind::Release;
+    steps[0].ticks = steps[1].ticks = 1;
+    steps[2].ticks = 1LL << 40;
+    return steps;
+  };
+  const std::vector<platform::ScriptStep> previous = clickAt(500, 432), next = clickAt(583, 432);
+  const designer::Presentation& p = designer::Designer().pres;
+  auto click = [&p](const std::vector<platform::ScriptStep>& steps) {
+    platform::StartEventScript(steps);
+    const int page = p.CurrentPage;
+    bench_support::Samples time;
+    time.Add(bench_support::TimeOf([&] {
+      for (int cycle = 0; cycle < 4 && p.CurrentPage == page; ++cycle) designer::RunCommandCycle();
+    }));
+    return time.quickest;
+  };
+  bench_support::Samples toFull, toEmpty, redraw;
+  for (auto _ : state) {
+    toFull.Add(click(previous));  // page 2 to the full page 1
+    redraw.Add(bench_support::TimeOf([] { toolkit::RedrawScreen(); }));
+    toEmpty.Add(click(next));
+  }
+  if (p.CurrentPage != 2) state.SkipWithError("the clicks did not change the page");
+  state.counters["click_to_full_ms"] = 1000 * toFull.quickest;
+  state.counters["click_to_empty_ms"] = 1000 * toEmpty.quickest;
+  state.counters["redraw_full_ms"] = 1000 * redraw.quickest;
+  state.counters["click_over_redraw"] = bench_support::Ratio(toFull, redraw);
+}
+BENCHMARK(BM_PageChangeClick)->Unit(benchmark::kMillisecond);
+
+// The Add window opened from the toolbar (its screen save of four plane
+// files and its paint) against a full redraw of the main window, in turn.
+void BM_OpenAddWindow(benchmark::State& state) {
+  EnterWorkspace();
+  platform::ResetMachineHeadless();
+  designer::StartDesigner();
+  bench_support::Samples open, redraw;
+  for (auto _ : state) {
+    open.Add(bench_support::TimeOf([] { designer::OpenAddDialog(); }));
+    toolkit::CloseWindow(2);
+    redraw.Add(bench_support::TimeOf([] { toolkit::RedrawScreen(); }));
+  }
+  state.counters["open_add_us"] = 1e6 * open.quickest;
+  state.counters["redraw_us"] = 1e6 * redraw.quickest;
+  state.counters["add_over_redraw"] = bench_support::Ratio(open, redraw);
+}
+BENCHMARK(BM_OpenAddWindow)->Unit(benchmark::kMicrosecond);
+
+// The real save path: the safe write of a presentation of 1000 objects
+// (script, new file, its flush to the disk, the rename) against the floor of
+// writing the same bytes to a file with one write and one flush, in turn.
+void BM_SaveThousandObjects(benchmark::State& state) {
+  EnterWorkspace();
+  platform::ResetMachineHeadless();
+  designer::StartDesigner();
+  ThousandObjects();
+  designer::Presentation& p = designer::Designer().pres;
+  std::string bytes;
+  designer::WritePresentation(p, bytes);
+  bench_support::Samples save, floor;
+  for (auto _ : state) {
+    save.Add(bench_support::TimeOf([&p] {
+      if (!designer::SavePresentation(p, "SAVED.PRS").ok) std::abort();
+    }));
+    floor.Add(bench_support::TimeOf([&bytes] {
+      const int fd = ::open("FLOOR.PRS", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+          ::fsync(fd) != 0 || ::close(fd) != 0) {
+        std::abort();
+      }
+    }));
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.counters["save_ms"] = 1000 * save.quickest;
+  state.counters["write_fsync_ms"] = 1000 * floor.quickest;
+  state.counters["save_over_write_fsync"] = bench_support::Ratio(save, floor);
+}
+BENCHMARK(BM_SaveThousandObjects)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

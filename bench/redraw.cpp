@@ -1,8 +1,8 @@
 // The full redraw of a window like the designer's main window, and of the same
 // window crowded with shapes and labels, each against the floor of filling the
-// whole surface once, measured in this same program. The counter
-// "fill_ratio" is the redraw's time over the floor's (goal: at most 4 for the
-// plain main window).
+// whole surface once, sampled in turn with the redraws. The counter
+// "fill_ratio" is the quickest redraw over the quickest fill (goal: at most 3
+// for the plain main window). The time column includes the fills.
 #include "toolkit/redraw.h"
 
 #include <benchmark/benchmark.h>
@@ -22,21 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using bench_support::BenchWorkspace;
-using bench_support::Clock;
-using bench_support::SecondsSince;
 
 // The floor: one fill of the whole surface.
 void FillSurface(int colour) {
   platform::DrawLine(0, 0, 639, 479, colour & 15, platform::LineKind::FilledBox);
   benchmark::DoNotOptimize(platform::Display().pixel[479][639]);
-}
-
-// Seconds one fill of the whole surface takes, averaged over a fixed number of fills.
-double FillFloorSeconds() {
-  constexpr int kFills = 2000;
-  const Clock::time_point start = Clock::now();
-  for (int i = 0; i < kFills; ++i) FillSurface(i);
-  return SecondsSince(start) / kFills;
 }
 
 void BuildMainWindow() {
@@ -77,14 +67,25 @@ void RunRedraw(benchmark::State& state, bool crowded) {
   toolkit::ResetToolkit();
   BuildMainWindow();
   if (crowded) AddCrowd();
-  const double floor = FillFloorSeconds();
-  const Clock::time_point start = Clock::now();
-  for (auto _ : state) {
-    toolkit::RedrawScreen();
+  bench_support::Samples redraw, fill;
+  int colour = 0;
+  // Each sample is a batch, long enough that neither stands on the few fills
+  // or redraws that happen to find the surface in the processor's cache.
+  constexpr int kBatch = 8;
+  while (state.KeepRunningBatch(kBatch)) {
+    redraw.Add(bench_support::TimeOf([] {
+                 for (int i = 0; i < kBatch; ++i) toolkit::RedrawScreen();
+               }) /
+               kBatch);
     benchmark::DoNotOptimize(platform::Display().pixel[240][320]);
+    fill.Add(bench_support::TimeOf([&colour] {
+               for (int i = 0; i < kBatch; ++i) FillSurface(colour++);
+             }) /
+             kBatch);
   }
-  const double perRedraw = SecondsSince(start) / static_cast<double>(state.iterations());
-  state.counters["fill_ratio"] = perRedraw / floor;
+  state.counters["redraw_us"] = 1e6 * redraw.quickest;
+  state.counters["fill_us"] = 1e6 * fill.quickest;
+  state.counters["fill_ratio"] = bench_support::Ratio(redraw, fill);
 }
 
 void BM_RedrawMainWindow(benchmark::State& state) {

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -139,6 +143,20 @@ constexpr std::array<uint64_t, 256> MakeSpreadTable() {
   return table;
 }
 constexpr std::array<uint64_t, 256> kSpread = MakeSpreadTable();
+
+// Each byte with its bits in the opposite order.
+constexpr std::array<uint8_t, 256> MakeReversedTable() {
+  std::array<uint8_t, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    int r = 0;
+    for (int i = 0; i < 8; ++i) {
+      if (b & (1 << i)) r |= 0x80 >> i;
+    }
+    table[static_cast<size_t>(b)] = static_cast<uint8_t>(r);
+  }
+  return table;
+}
+[[maybe_unused]] constexpr std::array<uint8_t, 256> kReversed = MakeReversedTable();
 
 // Eight pixels as one word, the first pixel in the lowest byte.
 static_assert(std::endian::native == std::endian::little);
@@ -322,11 +340,24 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
     return;
   }
   const uint8_t* src = &g_current->pixel[0][0];
+#if defined(__SSE2__)
+  // Sixteen pixels a step: bit `plane` of each byte moved to its top bit and
+  // gathered into a mask (bit k: pixel k), each half then turned around so
+  // that the first pixel lands in bit 7.
+  const __m128i shift = _mm_cvtsi32_si128(7 - plane);
+  for (int i = 0; i < kPlaneBytes; i += 2, src += 16) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_sll_epi16(pixels, shift)));
+    out[i] = kReversed[mask & 0xFF];
+    out[i + 1] = kReversed[mask >> 8];
+  }
+#else
   for (int i = 0; i < kPlaneBytes; ++i, src += 8) {
     // Gather bit `plane` of eight pixels; the first pixel lands in bit 7.
     const uint64_t bits = (Load8(src) >> plane) & 0x0101010101010101ULL;
     out[i] = static_cast<uint8_t>((bits * 0x8040201008040201ULL) >> 56);
   }
+#endif
 }
 
 void WriteDisplayPlane(int plane, const uint8_t* in) {

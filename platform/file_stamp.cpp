@@ -23,8 +23,15 @@ int64_t Nanoseconds(const timespec& t) {
 
 FileStamp StampOfFile(std::string_view name) {
   FileStamp stamp;
+  // The name as it stands first: one look, where the mapping of names that
+  // differ in case (files.h) would take a look of its own before it.
+  std::string path(name);
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
   struct stat st;
-  if (::stat(HostPath(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+  if (::stat(path.c_str(), &st) != 0 && ::stat(HostPath(name).c_str(), &st) != 0) return stamp;
+  if (!S_ISREG(st.st_mode)) return stamp;
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   stamp.exists = true;

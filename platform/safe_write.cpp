@@ -217,10 +217,17 @@ std::string WriteScratchFile(std::string_view name, std::string_view bytes) {
       return std::string(kind);
     }
   }
-  // Not blocking, in case a FIFO took the name since.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  // Not blocking, in case a FIFO took the name since. The old bytes are
+  // written over in place and only what lies beyond the new end is cut off:
+  // emptying the file first would have the file system give back its blocks
+  // and find new ones at every save of the same size.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return ErrorReason(errno);
   int error = WriteAll(fd, bytes) ? 0 : errno;
+  if (error == 0 && ::fstat(fd, &st) == 0 && st.st_size > static_cast<off_t>(bytes.size()) &&
+      ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+    error = errno;
+  }
   if (::close(fd) != 0 && error == 0) error = errno;
   return error == 0 ? std::string() : ErrorReason(error);
 }
