@@ -177,9 +177,7 @@ async function personAtThePage(page, port, native) {
   await click(213, 56);   // Save: the file selector
   await click(250, 334);  // its name field
   await type('talk');
-  await key('Enter', 'Enter');
-  await settle();
-  await click(456, 178);  // OK
+  await key('Enter', 'Enter');  // Enter in the name field answers as OK does
   const problems = [];
   let screen = 'not compared';
   for (const until = Date.now() + 10000; Date.now() < until;) {
