@@ -131,20 +131,39 @@ async function loadRun(page, port, script) {
   return Number(await page.evaluate('document.documentElement.dataset.exitStatus'));
 }
 
-// A person at the page: real mouse and key events through the protocol, at
-// the canvas's scale, doing what scripts/text.txt does (the name typed into
-// the file selector, which draws in the same page). The screen and the saved
-// file must come out as the native run of that script left them.
-async function personAtThePage(page, port, native) {
+// The page opened for a person (no input script): where a screen pixel's
+// centre lies on the page, at the canvas's scale.
+async function openForAPerson(page, port) {
   await page.navigate(`http://127.0.0.1:${port}/`);
   await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
   const [left, top, scale] = await page.evaluate(`(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     return [r.left, r.top, r.width / ${WIDTH}];
   })()`);
+  return (x, y) => ({x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale});
+}
+
+// Waits (ten seconds at most) for the canvas to show the screen; what still
+// differs then, or null.
+async function screenComesOut(page, rgb) {
+  let screen = null;
+  for (const until = Date.now() + 10000; Date.now() < until;) {
+    screen = difference(await canvasRgb(page), rgb);
+    if (!screen) break;
+    await new Promise((r) => setTimeout(r, 150));
+  }
+  return screen;
+}
+
+// A person at the page: real mouse and key events through the protocol, at
+// the canvas's scale, doing what scripts/text.txt does (the name typed into
+// the file selector, which draws in the same page). The screen and the saved
+// file must come out as the native run of that script left them.
+async function personAtThePage(page, port, native) {
+  const point = await openForAPerson(page, port);
   const settle = () => new Promise((r) => setTimeout(r, 150));
   const mouse = (type, x, y) => page.send('Input.dispatchMouseEvent', {
-    type, x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale, button: 'left', clickCount: 1,
+    type, ...point(x, y), button: 'left', clickCount: 1,
   });
   const click = async (x, y) => {
     await mouse('mouseMoved', x, y);
@@ -179,12 +198,7 @@ async function personAtThePage(page, port, native) {
   await type('talk');
   await key('Enter', 'Enter');  // Enter in the name field answers as OK does
   const problems = [];
-  let screen = 'not compared';
-  for (const until = Date.now() + 10000; Date.now() < until;) {
-    screen = difference(await canvasRgb(page), native.rgb);
-    if (!screen) break;
-    await settle();
-  }
+  const screen = await screenComesOut(page, native.rgb);
   if (screen) {
     problems.push('the screen: ' + screen);
     await keepCanvas(page, 'person');
@@ -285,31 +299,18 @@ async function touchAndTone(page, port, addWindow) {
       return tone;
     };`});
   await page.send('Emulation.setTouchEmulationEnabled', {enabled: true});
-  await page.navigate(`http://127.0.0.1:${port}/`);
-  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
-  const [left, top, scale] = await page.evaluate(`(() => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    return [r.left, r.top, r.width / ${WIDTH}];
-  })()`);
-  const point = (x, y) => ({x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale});
+  const point = await openForAPerson(page, port);
   const settle = () => new Promise((r) => setTimeout(r, 200));
-  await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point(301, 56)]});
-  await settle();
-  await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-  const problems = [];
-  let screen = null;
-  for (const until = Date.now() + 10000; Date.now() < until;) {
-    screen = difference(await canvasRgb(page), addWindow.rgb);
-    if (!screen) break;
-    await settle();
-  }
-  if (screen) problems.push('after the tap: ' + screen);
   const tap = async (x, y) => {
     await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point(x, y)]});
     await settle();
     await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
     await settle();
   };
+  await tap(301, 56);   // Add
+  const problems = [];
+  const screen = await screenComesOut(page, addWindow.rgb);
+  if (screen) problems.push('after the tap: ' + screen);
   await tap(41, 55);    // the Add window's close box
   await tap(213, 56);   // Save: the file selector
   await tap(456, 178);  // its OK, with no name
