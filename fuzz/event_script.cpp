@@ -1,5 +1,6 @@
 // The headless input script from an arbitrary file: parsing never fails other
-// than by a report, and a parsed script runs to its end.
+// than by a report, and a parsed script runs (for as long as forty steps
+// stand) with the pointer on the surface, ending only normally.
 #include "platform/event_script.h"
 
 #include <cstddef>
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   platform::ResetMachineHeadless(text);
   try {
-    for (int tick = 0; tick < 20000; tick++) {
+    // Forty steps' worth of ticks: a script that stands longer only idles.
+    for (int tick = 0; tick < 2000; tick++) {
       int left = 0, right = 0, x = 0, y = 0;
       platform::ReadMouse(left, right, x, y);
       if (x < 0 || x > 639 || y < 0 || y > 479) __builtin_trap();

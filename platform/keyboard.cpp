@@ -9,15 +9,13 @@ namespace platform {
 
 namespace {
 
-struct KeyboardState {
-  KeyCode keys[kKeyBufferSize];
-  int first = 0;  // the oldest waiting key
-  int count = 0;
-};
-
 KeyboardState keyboard;
 
 }  // namespace
+
+KeyboardState& Keyboard() {
+  return keyboard;
+}
 
 void ResetKeyboard() {
   keyboard = KeyboardState{};

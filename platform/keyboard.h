@@ -21,6 +21,13 @@ constexpr uint8_t kInsert = 82, kDelete = 83, kF1 = 59;  // F1..F10: 59..68
 
 constexpr uint8_t kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
 
+struct KeyboardState {
+  KeyCode keys[kKeyBufferSize];
+  int first = 0;  // the oldest waiting key
+  int count = 0;
+};
+KeyboardState& Keyboard();
+
 void ResetKeyboard();
 // How many keys wait; the oldest taken out (false when none waits).
 int KeysWaiting();

@@ -52,6 +52,15 @@ void SetMouseButtons(bool left, bool right) {
   driver.right = right;
 }
 
+void RestoreMouseCounters(const MouseDriverState& saved) {
+  driver.visibility = saved.visibility;
+  driver.minX = saved.minX;
+  driver.maxX = saved.maxX;
+  driver.minY = saved.minY;
+  driver.maxY = saved.maxY;
+  ConfineToRange();
+}
+
 void MouseCall(int16_t& a, int16_t& b, int16_t& c, int16_t& d) {
   switch (a) {
     case 0:

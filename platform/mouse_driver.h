@@ -18,5 +18,8 @@ void ResetMouseDriver();
 // The pointer moves as the host or the input script says, confined to the range.
 void MoveMouseTo(int x, int y);
 void SetMouseButtons(bool left, bool right);
+// Puts back the visibility counter and the range of `saved`; the pointer
+// stays where it is, within the range.
+void RestoreMouseCounters(const MouseDriverState& saved);
 
 }  // namespace platform

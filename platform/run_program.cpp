@@ -9,8 +9,10 @@
 #include "platform/backend.h"
 #include "platform/event_script.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/linked_window.h"
 #include "platform/machine_state.h"
+#include "platform/mouse_driver.h"
 #include "platform/run.h"
 #include "platform/screen_link.h"
 #include "platform/screen_save.h"
@@ -25,9 +27,13 @@ constexpr int kLargestScale = 16;
 // programs a run starts run inside it.
 int runDepth = 0;
 
+// What a program run inside its parent must not change of the parent's run:
+// its own state, its script, its keys, and its mouse driver's counters.
 struct ParentRun {
   MachineState machine;
   ScriptState script;
+  KeyboardState keyboard;
+  MouseDriverState mouse;
 };
 
 struct CommandLine {
@@ -177,8 +183,9 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
   // comes back when it ends.
   std::optional<ParentRun> parent;
   if (runDepth > 0) {
-    parent = ParentRun{Machine(), EventScript()};
+    parent = ParentRun{Machine(), EventScript(), Keyboard(), MouseDriver()};
     Machine() = MachineState{};
+    ResetKeyboard();
   } else {
     ResetMachineState();
   }
@@ -236,6 +243,8 @@ int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
     std::filesystem::remove_all(machine.screenSaveFolder, ignored);
     Machine() = std::move(parent->machine);
     EventScript() = std::move(parent->script);
+    Keyboard() = parent->keyboard;
+    RestoreMouseCounters(parent->mouse);
   }
   return status;
 }

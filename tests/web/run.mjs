@@ -131,20 +131,39 @@ async function loadRun(page, port, script) {
   return Number(await page.evaluate('document.documentElement.dataset.exitStatus'));
 }
 
-// A person at the page: real mouse and key events through the protocol, at
-// the canvas's scale, doing what scripts/text.txt does (the name typed into
-// the file selector, which draws in the same page). The screen and the saved
-// file must come out as the native run of that script left them.
-async function personAtThePage(page, port, native) {
+// The page opened for a person (no input script): where a screen pixel's
+// centre lies on the page, at the canvas's scale.
+async function openForAPerson(page, port) {
   await page.navigate(`http://127.0.0.1:${port}/`);
   await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
   const [left, top, scale] = await page.evaluate(`(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     return [r.left, r.top, r.width / ${WIDTH}];
   })()`);
+  return (x, y) => ({x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale});
+}
+
+// Waits (ten seconds at most) for the canvas to show the screen; what still
+// differs then, or null.
+async function screenComesOut(page, rgb) {
+  let screen = null;
+  for (const until = Date.now() + 10000; Date.now() < until;) {
+    screen = difference(await canvasRgb(page), rgb);
+    if (!screen) break;
+    await new Promise((r) => setTimeout(r, 150));
+  }
+  return screen;
+}
+
+// A person at the page: real mouse and key events through the protocol, at
+// the canvas's scale, doing what scripts/text.txt does (the name typed into
+// the file selector, which draws in the same page). The screen and the saved
+// file must come out as the native run of that script left them.
+async function personAtThePage(page, port, native) {
+  const point = await openForAPerson(page, port);
   const settle = () => new Promise((r) => setTimeout(r, 150));
   const mouse = (type, x, y) => page.send('Input.dispatchMouseEvent', {
-    type, x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale, button: 'left', clickCount: 1,
+    type, ...point(x, y), button: 'left', clickCount: 1,
   });
   const click = async (x, y) => {
     await mouse('mouseMoved', x, y);
@@ -177,16 +196,9 @@ async function personAtThePage(page, port, native) {
   await click(213, 56);   // Save: the file selector
   await click(250, 334);  // its name field
   await type('talk');
-  await key('Enter', 'Enter');
-  await settle();
-  await click(456, 178);  // OK
+  await key('Enter', 'Enter');  // Enter in the name field answers as OK does
   const problems = [];
-  let screen = 'not compared';
-  for (const until = Date.now() + 10000; Date.now() < until;) {
-    screen = difference(await canvasRgb(page), native.rgb);
-    if (!screen) break;
-    await settle();
-  }
+  const screen = await screenComesOut(page, native.rgb);
   if (screen) {
     problems.push('the screen: ' + screen);
     await keepCanvas(page, 'person');
@@ -267,6 +279,49 @@ async function exportFromThePage(page, port, workspace) {
   }
 }
 
+// A finger on a touch screen is the pointer and the left button: a tap on
+// "Add" opens the Add window as natively. The file selector's OK without a
+// name beeps through Web Audio: one square wave of 440 Hz for 3 ticks.
+async function touchAndTone(page, port, addWindow) {
+  await page.send('Page.addScriptToEvaluateOnNewDocument', {source: `
+    window.tonesPlayed = [];
+    const make = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () {
+      const tone = make.call(this);
+      const start = tone.start.bind(tone);
+      const stop = tone.stop.bind(tone);
+      let from = 0;
+      tone.start = (at) => { from = at; start(at); };
+      tone.stop = (at) => {
+        tonesPlayed.push([tone.type, tone.frequency.value, Math.round((at - from) * 1000)]);
+        stop(at);
+      };
+      return tone;
+    };`});
+  await page.send('Emulation.setTouchEmulationEnabled', {enabled: true});
+  const point = await openForAPerson(page, port);
+  const settle = () => new Promise((r) => setTimeout(r, 200));
+  const tap = async (x, y) => {
+    await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point(x, y)]});
+    await settle();
+    await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await settle();
+  };
+  await tap(301, 56);   // Add
+  const problems = [];
+  const screen = await screenComesOut(page, addWindow.rgb);
+  if (screen) problems.push('after the tap: ' + screen);
+  await tap(41, 55);    // the Add window's close box
+  await tap(213, 56);   // Save: the file selector
+  await tap(456, 178);  // its OK, with no name
+  await settle();
+  const tones = await page.evaluate('JSON.stringify(window.tonesPlayed)');
+  if (tones !== JSON.stringify([['square', 440, Math.round(3 / 18.2 * 1000)]])) {
+    problems.push('the tones played: ' + tones);
+  }
+  return problems.join('; ');
+}
+
 const scripts = readdirSync(join(here, 'scripts')).filter((f) => f.endsWith('.txt')).sort();
 mkdirSync(join(site, 'tests'), {recursive: true});
 for (const script of scripts) copyFileSync(join(here, 'scripts', script), join(site, 'tests', script));
@@ -311,6 +366,10 @@ try {
   check('real mouse and key events make and save a presentation',
       await personAtThePage(page, port, natives['text']));
   await page.close();
+  const touching = await browser.newPage();
+  check('touch is the pointer, and the tone plays through Web Audio',
+      await touchAndTone(touching, port, natives['add-window']));
+  await touching.close();
   const exporting = await browser.newPage();
   check('the show\'s pages exported from the page equal the native export',
       await exportFromThePage(exporting, port, natives['startup'].workspace));
