@@ -10,110 +10,21 @@
 import {execFileSync} from 'node:child_process';
 import {copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync,
   writeFileSync} from 'node:fs';
-import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
-import {dirname, extname, join, resolve} from 'node:path';
+import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {Browser} from './cdp.mjs';
+import {canvasRgb, difference, keepCanvas, openForAPerson, pngRgb, runNative,
+  screenComesOut, serve, workspaceFile} from './screens.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../..');
 const site = resolve(process.argv[2] || join(root, 'build-web/site'));
 const nativeBin = resolve(process.argv[3] || join(root, 'build/bin'));
-const WIDTH = 640;
-const HEIGHT = 480;
 
 // Files each script saves, compared byte for byte.
 const SAVED = {'text': ['talk.prs'], 'open-save': ['copy.prs']};
-
-const MIME = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.txt': 'text/plain'};
-
-function serve(folder) {
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = join(folder, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(folder) || !existsSync(file)) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': MIME[extname(file)] || 'application/octet-stream'});
-    response.end(readFileSync(file));
-  });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
-}
-
-// The native run in a fresh workspace made by the norvane command: the exit
-// status, the screenshot's RGB pixels, and the workspace.
-function runNative(script) {
-  const workspace = mkdtempSync(join(tmpdir(), 'norvane-web-native-'));
-  const shot = join(workspace, 'end-screen.png');
-  let status = 0;
-  try {
-    execFileSync(join(nativeBin, 'norvane'),
-        [workspace, '--headless', '--events', script, '--screenshot', shot], {stdio: 'pipe'});
-  } catch (error) {
-    if (error.status === null) throw error;
-    status = error.status;
-  }
-  // ImageMagick reads the PNG back into bare RGB bytes.
-  return {status, rgb: pngRgb(shot), workspace};
-}
-
-const CANVAS_RGB = `(() => {
-  const data = document.getElementById('screen').getContext('2d')
-      .getImageData(0, 0, ${WIDTH}, ${HEIGHT}).data;
-  const rgb = new Uint8Array(${WIDTH * HEIGHT * 3});
-  for (let i = 0, j = 0; i < data.length; i += 4) {
-    rgb[j++] = data[i]; rgb[j++] = data[i + 1]; rgb[j++] = data[i + 2];
-  }
-  let text = '';
-  for (let i = 0; i < rgb.length; i += 0x8000) {
-    text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-  }
-  return btoa(text);
-})()`;
-
-async function canvasRgb(page) {
-  return Buffer.from(await page.evaluate(CANVAS_RGB), 'base64');
-}
-
-// The canvas as a PNG beside the page's test scripts, to look at after a failure.
-async function keepCanvas(page, name) {
-  const url = await page.evaluate(`document.getElementById('screen').toDataURL('image/png')`);
-  const file = join(site, 'tests', name + '.browser.png');
-  writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
-  console.log(`     the browser's screen: ${file}`);
-}
-
-async function workspaceFile(page, name) {
-  const text = await page.evaluate(`(() => {
-    if (!FS.analyzePath('/work/${name}').exists) return null;
-    const bytes = FS.readFile('/work/${name}');
-    let text = '';
-    for (let i = 0; i < bytes.length; i += 0x8000) {
-      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-    }
-    return btoa(text);
-  })()`);
-  return text === null ? null : Buffer.from(text, 'base64');
-}
-
-// Where two screens differ: the count of pixels and the first one.
-function difference(a, b) {
-  let count = 0;
-  let first = null;
-  for (let i = 0; i < WIDTH * HEIGHT; i++) {
-    const at = i * 3;
-    if (a[at] !== b[at] || a[at + 1] !== b[at + 1] || a[at + 2] !== b[at + 2]) {
-      if (first === null) first = `(${i % WIDTH}, ${Math.floor(i / WIDTH)})`;
-      count++;
-    }
-  }
-  return count === 0 ? null : `${count} pixels differ, the first at ${first}`;
-}
 
 const failures = [];
 function check(name, problem) {
@@ -129,30 +40,6 @@ async function loadRun(page, port, script) {
   await page.navigate(`http://127.0.0.1:${port}/?events=tests/${script}`);
   await page.waitFor(`document.title === 'norvane: done'`);
   return Number(await page.evaluate('document.documentElement.dataset.exitStatus'));
-}
-
-// The page opened for a person (no input script): where a screen pixel's
-// centre lies on the page, at the canvas's scale.
-async function openForAPerson(page, port) {
-  await page.navigate(`http://127.0.0.1:${port}/`);
-  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
-  const [left, top, scale] = await page.evaluate(`(() => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    return [r.left, r.top, r.width / ${WIDTH}];
-  })()`);
-  return (x, y) => ({x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale});
-}
-
-// Waits (ten seconds at most) for the canvas to show the screen; what still
-// differs then, or null.
-async function screenComesOut(page, rgb) {
-  let screen = null;
-  for (const until = Date.now() + 10000; Date.now() < until;) {
-    screen = difference(await canvasRgb(page), rgb);
-    if (!screen) break;
-    await new Promise((r) => setTimeout(r, 150));
-  }
-  return screen;
 }
 
 // A person at the page: real mouse and key events through the protocol, at
@@ -201,7 +88,7 @@ async function personAtThePage(page, port, native) {
   const screen = await screenComesOut(page, native.rgb);
   if (screen) {
     problems.push('the screen: ' + screen);
-    await keepCanvas(page, 'person');
+    await keepCanvas(site, page, 'person');
   }
   // The page stores the workspace within a second or so of a save.
   await new Promise((r) => setTimeout(r, 1500));
@@ -222,10 +109,6 @@ async function personAtThePage(page, port, native) {
     }
   }
   return problems.join('; ');
-}
-
-function pngRgb(file) {
-  return execFileSync('convert', [file, '-depth', '8', 'rgb:-'], {maxBuffer: 1 << 24});
 }
 
 // The show's export from the page ("Export pages" on the sample) against
@@ -333,7 +216,7 @@ const natives = {};
 try {
   for (const script of scripts) {
     const name = script.replace(/\.txt$/, '');
-    const native = runNative(join(here, 'scripts', script));
+    const native = runNative(nativeBin, join(here, 'scripts', script));
     natives[name] = native;
     const page = await browser.newPage();
     const status = await loadRun(page, port, script);
@@ -359,7 +242,7 @@ try {
             'copy.prs is gone or changed after the reload');
     }
     check(`${name} in the browser equals the native run`, problems.join('; '));
-    if (problems.length > 0) await keepCanvas(page, name);
+    if (problems.length > 0) await keepCanvas(site, page, name);
     await page.close();
   }
   const page = await browser.newPage();
