@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
+#include "platform/run.h"
 #include "platform/screen_link.h"
 
 namespace platform {
@@ -43,6 +44,12 @@ void TakeClose() {
     lw.closeSeen = true;
     CloseHostWindow();
   }
+}
+
+// The program with the window has gone (killed, crashed): with no window to
+// show in and no input to come, the run ends as a closed window's does.
+void EndWithoutOwner() {
+  if (!LinkOwnerAlive(Link())) throw RunEnded{0, {}};
 }
 
 // The waiting moves, up to and including one button change (none when
@@ -82,6 +89,7 @@ void Poll(bool mouse) {
     lw.readsWithoutInput = 0;
     PublishPointer();
     WaitOnLink(Link(), seen, kReadWaitMs);
+    EndWithoutOwner();
     TakeClose();
     TakeKeys();
     HandOutMouse(mouse);
@@ -113,6 +121,7 @@ void PlayTone(double frequency, double ticks) {
 // A command of this program runs on the same link and reads the input itself.
 void KeepAlive(ScreenLink*) {
   WaitOnLink(Link(), Link().wake.load(), kCommandWaitMs);
+  EndWithoutOwner();
 }
 
 void CommandEnded(ScreenLink*) {

@@ -1,11 +1,13 @@
 #include "platform/screen_link.h"
 
 #include <linux/futex.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
@@ -65,6 +67,7 @@ ScreenLink* ProvideScreenLink() {
     return nullptr;
   }
   state.link = new (memory) ScreenLink();
+  state.link->owner.store(static_cast<int32_t>(::getpid()));
   state.fd = fd;
   state.link->display = Display();
   UseDisplayMemory(&state.link->display);
@@ -180,6 +183,10 @@ void SendLinkTone(ScreenLink& link, const LinkTone& tone) {
 void WaitOnLink(ScreenLink& link, uint32_t seen, int timeoutMs) {
   const timespec timeout{timeoutMs / 1000, static_cast<long>(timeoutMs % 1000) * 1'000'000};
   ::syscall(SYS_futex, FutexWord(link), FUTEX_WAIT, seen, &timeout, nullptr, 0);
+}
+
+bool LinkOwnerAlive(const ScreenLink& link) {
+  return ::kill(static_cast<pid_t>(link.owner.load()), 0) == 0 || errno != ESRCH;
 }
 
 }  // namespace platform

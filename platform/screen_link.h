@@ -51,6 +51,9 @@ struct ScreenLink {
   std::atomic<uint32_t> wake;
   // The host window was closed: the programs on the link end, innermost first.
   std::atomic<uint32_t> closed;
+  // The program that made the link (the one with the host window): when it
+  // is gone, nobody shows the screen or sends input, and the others end.
+  std::atomic<int32_t> owner;
 };
 
 // The link of this run: nullptr until the run starts a command (as a parent)
@@ -90,5 +93,7 @@ bool TakeLinkKey(ScreenLink& link, KeyCode& key);
 void SendLinkTone(ScreenLink& link, const LinkTone& tone);
 // Waits until `wake` differs from `seen`, at most `timeoutMs`.
 void WaitOnLink(ScreenLink& link, uint32_t seen, int timeoutMs);
+// False once the program that made the link has ended.
+bool LinkOwnerAlive(const ScreenLink& link);
 
 }  // namespace platform

@@ -73,6 +73,14 @@ ended "$pid" designer
 wait "$pid"; echo "designer status $?"
 )sh";
 
+// The designer killed while the selector runs: nothing shows the selector's
+// screen any more, and it ends by itself.
+constexpr const char* kKillDesigner = R"sh(
+kill -9 "$pid"
+ended "$child" selector
+echo "the selector ended"
+)sh";
+
 bool CanDriveAWindow() {
   return NORVANE_HAVE_WINDOW &&
          RunCommand(
@@ -175,6 +183,14 @@ TEST(DesignerOneWindow, ClosingTheWindowDuringAnOpenEndsTheSelectorThenTheDesign
   ASSERT_EQ(DriveTheDesigner(window, kCloseWindow, output), 0) << output;
   EXPECT_NE(output.find("designer status 0"), std::string::npos) << output;
   EXPECT_EQ(output.find("never ended"), std::string::npos) << output;
+}
+
+TEST(DesignerOneWindow, TheSelectorEndsWhenTheDesignerIsKilled) {
+  if (!CanDriveAWindow()) GTEST_SKIP() << "needs a window backend, xvfb-run, xdotool, import";
+  testing_support::Workspace window;
+  std::string output;
+  ASSERT_EQ(DriveTheDesigner(window, kKillDesigner, output), 0) << output;
+  EXPECT_NE(output.find("the selector ended"), std::string::npos) << output;
 }
 
 }  // namespace
