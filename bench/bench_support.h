@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <thread>
 
 namespace bench_support {
 
@@ -64,6 +65,10 @@ class BenchWorkspace {
     }
     previous_ = fs::current_path();
     fs::current_path(dir_);
+    // Files changed a moment ago are read again at every paint until their
+    // stamps can vouch for them (platform/file_stamp.h); a desktop's theme
+    // and font are old, so the measuring starts once these are too.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
   }
   ~BenchWorkspace() {
     if (dir_.empty()) return;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -45,6 +46,8 @@ void EnterWorkspace() {
     fs::copy_file(share / rel, dir / rel, fs::copy_options::overwrite_existing);
   }
   fs::current_path(dir);
+  // As in bench_support.h: the files' stamps vouch for them once they are old enough.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
   entered = true;
 }
 

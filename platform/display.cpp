@@ -85,7 +85,17 @@ void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, g_clip.y1);
   y2 = std::min(y2, g_clip.y2);
-  for (int y = y1; y <= y2; ++y) FillRow(y, x1, x2, colour);
+  // Clipped once for all rows.
+  if (x1 > x2) std::swap(x1, x2);
+  x1 = std::max(x1, g_clip.x1);
+  x2 = std::min(x2, g_clip.x2);
+  if (x1 > x2 || y1 > y2) return;
+  const auto width = static_cast<size_t>(x2 - x1 + 1);
+  const uint32_t stamp = g_current->version + 1;
+  for (int y = y1; y <= y2; ++y) {
+    std::memset(&g_current->pixel[y][x1], colour, width);
+    g_current->rowVersion[y] = stamp;
+  }
 }
 
 // A line as the pixels nearest to it: along the longer axis one pixel a step,

@@ -352,8 +352,26 @@ void KeepAlive(ScreenLink* link) {
 
 // The command has ended: what it left on the screen is this program's screen,
 // shown with this program's pointer; a close made meanwhile ends this program.
+// Input that reached the link after the command's last read is this
+// program's again.
+void TakeBackInput(ScreenLink& link) {
+  for (LinkInput input; PeekLinkInput(link, input); DropLinkInput(link)) {
+    MouseChange c;
+    c.isButton = input.kind == LinkInputKind::Button;
+    c.x = input.x;
+    c.y = input.y;
+    c.left = input.left;
+    c.right = input.right;
+    Queue(c);
+  }
+  for (KeyCode key; TakeLinkKey(link, key);) PushKey(key);
+}
+
 void CommandEnded(ScreenLink* link) {
-  if (link != nullptr) link->closed.store(0);
+  if (link != nullptr) {
+    link->closed.store(0);
+    TakeBackInput(*link);
+  }
   // The pointer is where the host's is, wherever the command left it.
   int hostX = 0, hostY = 0, x = 0, y = 0;
   SDL_GetMouseState(&hostX, &hostY);

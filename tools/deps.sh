@@ -6,11 +6,13 @@
 set -e
 # Building and the window; the tests; the sanitizer and fuzzer builds; the
 # window tests on a virtual display; pictures from another encoder for the
-# picture readers' tests; the show's PDF export, and reading its PDFs back.
+# picture readers' tests; the show's PDF export, and reading its PDFs back;
+# python3 and procps for the window tests and tools/window-cost.sh (a window's
+# close as a window manager sends it, the programs a program started).
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev libcairo2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool python3 procps
   imagemagick poppler-utils"
 # The web build (emscripten) and the browser tests (headless Chromium driven
 # by node; ImageMagick reads the native screenshots back).

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "tests/toolkit/toolkit_fixture.h"
 
@@ -146,12 +147,15 @@ TEST_F(FontTest, GlyphsHeldBetweenTextsGiveWayToChangesOfTheFile) {
   const std::filesystem::path file = ws_.Dir() / "fonts" / "verdana.fon";
   const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   std::filesystem::last_write_time(file, past);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the change time old enough too
   DrawFontText("!", 10, 20, 0);
   DrawFontText("!", 20, 20, 0);  // from the glyphs held
   EXPECT_EQ(Pixel(21, 20), 0);
   UseFont(FontBytes({{'!', {0x0001}}, {'L', kL}, {' ', {0, 0}}}));
   std::filesystem::last_write_time(file, past);
   DrawFontText("!", 30, 20, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  DrawFontText("!", 30, 20, 0);  // read once more, and now held
   EXPECT_EQ(Pixel(31, 20), 7);
   EXPECT_EQ(Pixel(31, 32), 0);
   std::filesystem::remove(file);

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/paint.h"
@@ -160,7 +161,12 @@ TEST_F(WindowPaintTest, EveryPaintReadsTheThemeAfresh) {
 TEST_F(WindowPaintTest, AThemeHeldBetweenPaintsGivesWayToChangesOfTheFile) {
   const std::filesystem::path file = ws_.Dir() / "SYSTEM" / "THEME.INI";
   const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-  auto settle = [&] { std::filesystem::last_write_time(file, past); };
+  // An old modification time, and a moment's wait so that the change time
+  // is old enough too: only then does the theme held stand for the file.
+  auto settle = [&] {
+    std::filesystem::last_write_time(file, past);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  };
   settle();
   DrawWindowFrame(0, 0, 119, 79, "");
   DrawWindowFrame(0, 0, 119, 79, "");  // from the theme held
@@ -171,9 +177,12 @@ TEST_F(WindowPaintTest, AThemeHeldBetweenPaintsGivesWayToChangesOfTheFile) {
   EXPECT_EQ(Pixel(60, 10), 2);
   ws_.Write("SYSTEM/NEW.INI", "\"test\"\n3\n4\n7\n");
   std::filesystem::last_write_time(ws_.Dir() / "SYSTEM" / "NEW.INI", past);
+  DrawWindowFrame(0, 0, 119, 79, "");  // the theme of the last change held
   std::filesystem::rename(ws_.Dir() / "SYSTEM" / "NEW.INI", file);
   DrawWindowFrame(0, 0, 119, 79, "");
   EXPECT_EQ(Pixel(60, 10), 3);
+  settle();
+  DrawWindowFrame(0, 0, 119, 79, "");
   std::filesystem::remove(file);
   EXPECT_EQ(RunEndReport([] { DrawWindowFrame(0, 0, 119, 79, ""); }),
             "File not found: SYSTEM\\THEME.INI");

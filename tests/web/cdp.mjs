@@ -15,6 +15,8 @@ export class Browser {
     const args = [
       '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      // Containers often have a small /dev/shm.
+      '--disable-dev-shm-usage',
       '--user-data-dir=' + profile, '--remote-debugging-pipe', 'about:blank',
     ];
     // Chromium's sandbox cannot start as root.

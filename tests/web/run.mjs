@@ -10,110 +10,21 @@
 import {execFileSync} from 'node:child_process';
 import {copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync,
   writeFileSync} from 'node:fs';
-import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
-import {dirname, extname, join, resolve} from 'node:path';
+import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {Browser} from './cdp.mjs';
+import {canvasRgb, difference, keepCanvas, openForAPerson, pngRgb, runNative,
+  screenComesOut, serve, workspaceFile} from './screens.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../..');
 const site = resolve(process.argv[2] || join(root, 'build-web/site'));
 const nativeBin = resolve(process.argv[3] || join(root, 'build/bin'));
-const WIDTH = 640;
-const HEIGHT = 480;
 
 // Files each script saves, compared byte for byte.
 const SAVED = {'text': ['talk.prs'], 'open-save': ['copy.prs']};
-
-const MIME = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.txt': 'text/plain'};
-
-function serve(folder) {
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = join(folder, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(folder) || !existsSync(file)) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': MIME[extname(file)] || 'application/octet-stream'});
-    response.end(readFileSync(file));
-  });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
-}
-
-// The native run in a fresh workspace made by the norvane command: the exit
-// status, the screenshot's RGB pixels, and the workspace.
-function runNative(script) {
-  const workspace = mkdtempSync(join(tmpdir(), 'norvane-web-native-'));
-  const shot = join(workspace, 'end-screen.png');
-  let status = 0;
-  try {
-    execFileSync(join(nativeBin, 'norvane'),
-        [workspace, '--headless', '--events', script, '--screenshot', shot], {stdio: 'pipe'});
-  } catch (error) {
-    if (error.status === null) throw error;
-    status = error.status;
-  }
-  // ImageMagick reads the PNG back into bare RGB bytes.
-  return {status, rgb: pngRgb(shot), workspace};
-}
-
-const CANVAS_RGB = `(() => {
-  const data = document.getElementById('screen').getContext('2d')
-      .getImageData(0, 0, ${WIDTH}, ${HEIGHT}).data;
-  const rgb = new Uint8Array(${WIDTH * HEIGHT * 3});
-  for (let i = 0, j = 0; i < data.length; i += 4) {
-    rgb[j++] = data[i]; rgb[j++] = data[i + 1]; rgb[j++] = data[i + 2];
-  }
-  let text = '';
-  for (let i = 0; i < rgb.length; i += 0x8000) {
-    text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-  }
-  return btoa(text);
-})()`;
-
-async function canvasRgb(page) {
-  return Buffer.from(await page.evaluate(CANVAS_RGB), 'base64');
-}
-
-// The canvas as a PNG beside the page's test scripts, to look at after a failure.
-async function keepCanvas(page, name) {
-  const url = await page.evaluate(`document.getElementById('screen').toDataURL('image/png')`);
-  const file = join(site, 'tests', name + '.browser.png');
-  writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
-  console.log(`     the browser's screen: ${file}`);
-}
-
-async function workspaceFile(page, name) {
-  const text = await page.evaluate(`(() => {
-    if (!FS.analyzePath('/work/${name}').exists) return null;
-    const bytes = FS.readFile('/work/${name}');
-    let text = '';
-    for (let i = 0; i < bytes.length; i += 0x8000) {
-      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-    }
-    return btoa(text);
-  })()`);
-  return text === null ? null : Buffer.from(text, 'base64');
-}
-
-// Where two screens differ: the count of pixels and the first one.
-function difference(a, b) {
-  let count = 0;
-  let first = null;
-  for (let i = 0; i < WIDTH * HEIGHT; i++) {
-    const at = i * 3;
-    if (a[at] !== b[at] || a[at + 1] !== b[at + 1] || a[at + 2] !== b[at + 2]) {
-      if (first === null) first = `(${i % WIDTH}, ${Math.floor(i / WIDTH)})`;
-      count++;
-    }
-  }
-  return count === 0 ? null : `${count} pixels differ, the first at ${first}`;
-}
 
 const failures = [];
 function check(name, problem) {
@@ -136,15 +47,10 @@ async function loadRun(page, port, script) {
 // the file selector, which draws in the same page). The screen and the saved
 // file must come out as the native run of that script left them.
 async function personAtThePage(page, port, native) {
-  await page.navigate(`http://127.0.0.1:${port}/`);
-  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
-  const [left, top, scale] = await page.evaluate(`(() => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    return [r.left, r.top, r.width / ${WIDTH}];
-  })()`);
+  const point = await openForAPerson(page, port);
   const settle = () => new Promise((r) => setTimeout(r, 150));
   const mouse = (type, x, y) => page.send('Input.dispatchMouseEvent', {
-    type, x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale, button: 'left', clickCount: 1,
+    type, ...point(x, y), button: 'left', clickCount: 1,
   });
   const click = async (x, y) => {
     await mouse('mouseMoved', x, y);
@@ -179,15 +85,10 @@ async function personAtThePage(page, port, native) {
   await type('talk');
   await key('Enter', 'Enter');  // Enter in the name field answers as OK does
   const problems = [];
-  let screen = 'not compared';
-  for (const until = Date.now() + 10000; Date.now() < until;) {
-    screen = difference(await canvasRgb(page), native.rgb);
-    if (!screen) break;
-    await settle();
-  }
+  const screen = await screenComesOut(page, native.rgb);
   if (screen) {
     problems.push('the screen: ' + screen);
-    await keepCanvas(page, 'person');
+    await keepCanvas(site, page, 'person');
   }
   // The page stores the workspace within a second or so of a save.
   await new Promise((r) => setTimeout(r, 1500));
@@ -208,10 +109,6 @@ async function personAtThePage(page, port, native) {
     }
   }
   return problems.join('; ');
-}
-
-function pngRgb(file) {
-  return execFileSync('convert', [file, '-depth', '8', 'rgb:-'], {maxBuffer: 1 << 24});
 }
 
 // The show's export from the page ("Export pages" on the sample) against
@@ -265,6 +162,49 @@ async function exportFromThePage(page, port, workspace) {
   }
 }
 
+// A finger on a touch screen is the pointer and the left button: a tap on
+// "Add" opens the Add window as natively. The file selector's OK without a
+// name beeps through Web Audio: one square wave of 440 Hz for 3 ticks.
+async function touchAndTone(page, port, addWindow) {
+  await page.send('Page.addScriptToEvaluateOnNewDocument', {source: `
+    window.tonesPlayed = [];
+    const make = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () {
+      const tone = make.call(this);
+      const start = tone.start.bind(tone);
+      const stop = tone.stop.bind(tone);
+      let from = 0;
+      tone.start = (at) => { from = at; start(at); };
+      tone.stop = (at) => {
+        tonesPlayed.push([tone.type, tone.frequency.value, Math.round((at - from) * 1000)]);
+        stop(at);
+      };
+      return tone;
+    };`});
+  await page.send('Emulation.setTouchEmulationEnabled', {enabled: true});
+  const point = await openForAPerson(page, port);
+  const settle = () => new Promise((r) => setTimeout(r, 200));
+  const tap = async (x, y) => {
+    await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point(x, y)]});
+    await settle();
+    await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await settle();
+  };
+  await tap(301, 56);   // Add
+  const problems = [];
+  const screen = await screenComesOut(page, addWindow.rgb);
+  if (screen) problems.push('after the tap: ' + screen);
+  await tap(41, 55);    // the Add window's close box
+  await tap(213, 56);   // Save: the file selector
+  await tap(456, 178);  // its OK, with no name
+  await settle();
+  const tones = await page.evaluate('JSON.stringify(window.tonesPlayed)');
+  if (tones !== JSON.stringify([['square', 440, Math.round(3 / 18.2 * 1000)]])) {
+    problems.push('the tones played: ' + tones);
+  }
+  return problems.join('; ');
+}
+
 const scripts = readdirSync(join(here, 'scripts')).filter((f) => f.endsWith('.txt')).sort();
 mkdirSync(join(site, 'tests'), {recursive: true});
 for (const script of scripts) copyFileSync(join(here, 'scripts', script), join(site, 'tests', script));
@@ -276,7 +216,7 @@ const natives = {};
 try {
   for (const script of scripts) {
     const name = script.replace(/\.txt$/, '');
-    const native = runNative(join(here, 'scripts', script));
+    const native = runNative(nativeBin, join(here, 'scripts', script));
     natives[name] = native;
     const page = await browser.newPage();
     const status = await loadRun(page, port, script);
@@ -302,13 +242,17 @@ try {
             'copy.prs is gone or changed after the reload');
     }
     check(`${name} in the browser equals the native run`, problems.join('; '));
-    if (problems.length > 0) await keepCanvas(page, name);
+    if (problems.length > 0) await keepCanvas(site, page, name);
     await page.close();
   }
   const page = await browser.newPage();
   check('real mouse and key events make and save a presentation',
       await personAtThePage(page, port, natives['text']));
   await page.close();
+  const touching = await browser.newPage();
+  check('touch is the pointer, and the tone plays through Web Audio',
+      await touchAndTone(touching, port, natives['add-window']));
+  await touching.close();
   const exporting = await browser.newPage();
   check('the show\'s pages exported from the page equal the native export',
       await exportFromThePage(exporting, port, natives['startup'].workspace));

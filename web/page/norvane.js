@@ -1,19 +1,16 @@
 // The page around the machine's module: the canvas (the 640x480 screen at
 // whole-number scale), the mouse, touch and keyboard queued for the module,
-// the tone through Web Audio, the workspace in the browser's storage
-// (IndexedDB), Upload and Download. `?events=NAME` runs the designer headless
-// with the input script NAME served beside the page; `?scale=N` fixes the
-// scale. When the run ends the title becomes "norvane: done".
+// the tone through Web Audio; the workspace is workspace.js's. `?events=NAME`
+// runs the designer headless with the input script NAME served beside the
+// page; `?scale=N` fixes the scale. When the run ends the title becomes
+// "norvane: done".
 'use strict';
 
 (function () {
-  const WORKSPACE = '/work';
+  const {WORKSPACE, log, say} = norvaneWorkspace;
   const SCRIPTS = '/tmp/events';
   const WIDTH = 640;
   const HEIGHT = 480;
-  const UPLOADABLE = /\.(prs|bmp|ico)$/i;
-  // Screen saves are the designer's scratch files, not the user's.
-  const NOT_DOWNLOADED = /^TEMP\d*\.BSV$/i;
 
   const params = new URLSearchParams(location.search);
   const eventsName = params.get('events');
@@ -21,26 +18,17 @@
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
   const image = context.createImageData(WIDTH, HEIGHT);
-  const statusLine = document.getElementById('status');
-  const logBox = document.getElementById('log');
 
   let fixedScale = 0;
   let scale = 1;
   let pointerShown = false;
   let leftDown = false;
   let running = false;
-  let syncing = null;
   let audio = null;
   let toneEnd = 0;
   let hostTitle = '';
   const queue = [];  // mouse records: kind, x, y, down (see platform/web/window_web.cpp)
   const keys = [];   // keys: code, scan
-
-  function log(text) {
-    logBox.textContent += text + '\n';
-    logBox.scrollTop = logBox.scrollHeight;
-    console.log(text);
-  }
 
   // The pointer's shape: 'o' white outline, 'x' black body, hot spot top left.
   const POINTER = [
@@ -180,155 +168,7 @@
     woken();
   });
 
-  // ---- the workspace
-
-  function sync(populate) {
-    return new Promise((resolve) => {
-      FS.syncfs(populate, (error) => {
-        if (error) log('The workspace could not be ' + (populate ? 'read' : 'stored') + ': ' + error);
-        resolve();
-      });
-    });
-  }
-
-  // Stores the workspace; a store already under way is followed by one more.
-  function persist() {
-    const after = syncing || Promise.resolve();
-    syncing = after.then(() => sync(false)).then(() => { syncing = null; });
-    return syncing;
-  }
-
-  function exists(path) {
-    return FS.analyzePath(path).exists;
-  }
-
-  // The support files and the sample, each only when the workspace lacks it,
-  // so nothing of the user's is replaced.
-  async function seed() {
-    const list = await fetch('share/files.txt').then((r) => r.text());
-    for (const line of list.split('\n')) {
-      const [source, target] = line.trim().split(/\s+/);
-      if (!source || exists(WORKSPACE + '/' + target)) continue;
-      const response = await fetch('share/' + source);
-      if (!response.ok) {
-        log('Missing support file share/' + source);
-        continue;
-      }
-      const bytes = new Uint8Array(await response.arrayBuffer());
-      const folder = target.includes('/') ? target.slice(0, target.lastIndexOf('/')) : '';
-      if (folder) FS.mkdirTree(WORKSPACE + '/' + folder);
-      FS.writeFile(WORKSPACE + '/' + target, bytes);
-    }
-  }
-
-  function workspaceFiles(folder, prefix, out) {
-    for (const name of FS.readdir(folder)) {
-      if (name === '.' || name === '..') continue;
-      const path = folder + '/' + name;
-      const mode = FS.stat(path).mode;
-      if (FS.isDir(mode)) {
-        workspaceFiles(path, prefix + name + '/', out);
-      } else if (FS.isFile(mode) && !NOT_DOWNLOADED.test(name)) {
-        out.push(prefix + name);
-      }
-    }
-    return out;
-  }
-
-  const chooser = document.getElementById('download-file');
-  function listDownloads() {
-    if (typeof FS === 'undefined' || !exists(WORKSPACE)) return;
-    const chosen = chooser.value;
-    const files = workspaceFiles(WORKSPACE, '', []).sort((a, b) => a.localeCompare(b));
-    chooser.replaceChildren(...files.map((name) => new Option(name, name)));
-    if (files.includes(chosen)) chooser.value = chosen;
-  }
-  chooser.addEventListener('focus', listDownloads);
-  chooser.addEventListener('mousedown', listDownloads);
-
-  function download(name) {
-    const bytes = FS.readFile(WORKSPACE + '/' + name);
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-    link.download = name.slice(name.lastIndexOf('/') + 1);
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  }
-  document.getElementById('download').addEventListener('click', () => {
-    listDownloads();
-    const name = chooser.value;
-    if (!name) return;
-    download(name);
-    statusLine.textContent = 'Downloaded ' + name;
-  });
-
-  // The show's export of the chosen presentation: norvane-show --export runs
-  // in a hidden frame as a program of its own, on the workspace as stored;
-  // its pages come into the workspace (exports/NAME/page-NN.png) and to the
-  // user's disk.
-  let exportFrame = null;
-  document.getElementById('export').addEventListener('click', async () => {
-    listDownloads();
-    const name = chooser.value;
-    if (!/\.prs$/i.test(name)) {
-      statusLine.textContent = 'Choose a presentation (.prs) in the list to export its pages';
-      return;
-    }
-    if (exportFrame !== null) return;
-    statusLine.textContent = 'Exporting ' + name + '...';
-    await persist();
-    exportFrame = document.createElement('iframe');
-    exportFrame.hidden = true;
-    exportFrame.src = 'export.html?file=' + encodeURIComponent(name);
-    document.body.appendChild(exportFrame);
-  });
-  window.addEventListener('message', async (e) => {
-    if (e.origin !== location.origin || !e.data || typeof e.data.norvaneExport !== 'string') return;
-    exportFrame.remove();
-    exportFrame = null;
-    const {norvaneExport: name, status, pages} = e.data;
-    if (e.data.log) log(e.data.log);
-    if (status !== 0 || pages.length === 0) {
-      statusLine.textContent = name + ' could not be exported (see the messages below)';
-      return;
-    }
-    const folder = 'exports/' + name.replace(/\.prs$/i, '');
-    FS.mkdirTree(WORKSPACE + '/' + folder);
-    for (const page of pages) {
-      FS.writeFile(WORKSPACE + '/' + folder + '/' + page.name, page.bytes);
-      download(folder + '/' + page.name);
-    }
-    await persist();
-    listDownloads();
-    statusLine.textContent = 'Exported ' + pages.length + ' page(s) of ' + name + ' to ' + folder;
-  });
-
-  const picker = document.getElementById('upload-files');
-  document.getElementById('upload').addEventListener('click', () => picker.click());
-  picker.addEventListener('change', async () => {
-    const done = [];
-    for (const file of picker.files) {
-      const name = file.name;
-      if (!UPLOADABLE.test(name) || name.includes('/') || name.includes('\\')) {
-        log(name + ' was not uploaded: only .prs, .bmp and .ico files go into the workspace');
-        continue;
-      }
-      const path = WORKSPACE + '/' + name;
-      if (exists(path) && !confirm('Replace ' + name + ' in the workspace?')) continue;
-      FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
-      done.push(name);
-    }
-    picker.value = '';
-    if (done.length > 0) {
-      await persist();
-      statusLine.textContent = 'Uploaded ' + done.join(', ');
-      listDownloads();
-    }
-    canvas.focus();
-  });
-  window.addEventListener('pagehide', () => { if (running) persist(); });
+  window.addEventListener('pagehide', () => { if (running) norvaneWorkspace.persist(); });
   // Leaving the page ends the designer: the browser asks first while the
   // designer's title marks unsaved changes.
   window.addEventListener('beforeunload', (e) => {
@@ -403,21 +243,17 @@
       document.documentElement.dataset.exitStatus = String(status);
       queue.length = 0;
       keys.length = 0;
-      statusLine.textContent = 'The designer has ended' + (status !== 0 ? ' (exit status ' + status + ')' : '') +
-          '. Reload the page to start it again.';
-      persist().then(() => {
-        listDownloads();
+      say('The designer has ended' + (status !== 0 ? ' (exit status ' + status + ')' : '') +
+          '. Reload the page to start it again.');
+      norvaneWorkspace.persist().then(() => {
+        norvaneWorkspace.listDownloads();
         document.title = 'norvane: done';
       });
     },
   };
 
   async function start() {
-    FS.mkdir(WORKSPACE);
-    FS.mount(FS.filesystems.IDBFS, {}, WORKSPACE);
-    await sync(true);
-    await seed();
-    await persist();
+    await norvaneWorkspace.open();
     const args = [];
     const scaleParam = params.get('scale');
     if (scaleParam !== null) args.push('--scale', scaleParam);
@@ -434,14 +270,14 @@
       args.push('--headless', '--events', path);
     }
     FS.chdir(WORKSPACE);
-    listDownloads();
+    norvaneWorkspace.listDownloads();
     fit();
     running = true;
     document.documentElement.dataset.running = 'yes';
-    statusLine.textContent = headless ? 'Running ' + eventsName : '';
+    say(headless ? 'Running ' + eventsName : '');
     canvas.focus();
     // Saved presentations reach the browser's storage within a second or so.
-    if (!headless) setInterval(() => { if (running && syncing === null) persist(); }, 1000);
+    if (!headless) setInterval(() => { if (running) norvaneWorkspace.persistWhenIdle(); }, 1000);
     Module.callMain(args);
   }
 
