@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -167,6 +169,28 @@ constexpr std::array<uint8_t, 256> MakeReversedTable() {
   return table;
 }
 [[maybe_unused]] constexpr std::array<uint8_t, 256> kReversed = MakeReversedTable();
+
+#if defined(__x86_64__) && defined(__GNUC__)
+bool HaveAvx2() {
+  static const bool have = __builtin_cpu_supports("avx2");
+  return have;
+}
+
+// Thirty-two pixels a step: each group of eight turned around (so that a
+// mask's bit 7 is the group's first pixel), bit `plane` of each byte moved to
+// its top bit, and the mask's four bytes are four bytes of the plane.
+__attribute__((target("avx2"))) void ReadPlaneAvx2(const uint8_t* src, int plane, uint8_t* out) {
+  const __m256i turn = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6,
+                                        5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+  const __m128i shift = _mm_cvtsi32_si128(7 - plane);
+  for (int i = 0; i < kPlaneBytes; i += 4, src += 32) {
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    const __m256i top = _mm256_sll_epi16(_mm256_shuffle_epi8(pixels, turn), shift);
+    const auto mask = static_cast<uint32_t>(_mm256_movemask_epi8(top));
+    std::memcpy(out + i, &mask, sizeof mask);
+  }
+}
+#endif
 
 // Eight pixels as one word, the first pixel in the lowest byte.
 static_assert(std::endian::native == std::endian::little);
@@ -350,6 +374,9 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
     return;
   }
   const uint8_t* src = &g_current->pixel[0][0];
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (HaveAvx2()) return ReadPlaneAvx2(src, plane, out);
+#endif
 #if defined(__SSE2__)
   // Sixteen pixels a step: bit `plane` of each byte moved to its top bit and
   // gathered into a mask (bit k: pixel k), each half then turned around so

@@ -212,10 +212,12 @@ std::string WriteScratchFile(std::string_view name, std::string_view bytes) {
   gCounted = false;  // not a save
   const std::string path = HostPath(name);
   struct stat st;
+  off_t oldSize = 0;
   if (::stat(path.c_str(), &st) == 0) {
     if (const std::string_view kind = NotRegularReason(st.st_mode); !kind.empty()) {
       return std::string(kind);
     }
+    oldSize = st.st_size;
   }
   // Not blocking, in case a FIFO took the name since. The old bytes are
   // written over in place and only what lies beyond the new end is cut off:
@@ -224,7 +226,7 @@ std::string WriteScratchFile(std::string_view name, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return ErrorReason(errno);
   int error = WriteAll(fd, bytes) ? 0 : errno;
-  if (error == 0 && ::fstat(fd, &st) == 0 && st.st_size > static_cast<off_t>(bytes.size()) &&
+  if (error == 0 && oldSize > static_cast<off_t>(bytes.size()) &&
       ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
     error = errno;
   }

@@ -45,21 +45,15 @@ int Word(std::string_view bytes, size_t at) {
 }  // namespace
 
 void SaveScreen(std::string_view prefix) {
-  std::string files[4];
-  uint8_t* planes[4];
+  std::string bytes(kPlaneFileBytes, '\0');
+  bytes[0] = static_cast<char>(kBlockMarker);
+  PutWord(bytes, 1, kDisplaySegment);
+  PutWord(bytes, 3, 0);
+  PutWord(bytes, 5, kPlaneBytes);
   for (int plane = 0; plane < 4; ++plane) {
-    std::string& bytes = files[plane];
-    bytes.assign(kPlaneFileBytes, '\0');
-    bytes[0] = static_cast<char>(kBlockMarker);
-    PutWord(bytes, 1, kDisplaySegment);
-    PutWord(bytes, 3, 0);
-    PutWord(bytes, 5, kPlaneBytes);
-    planes[plane] = reinterpret_cast<uint8_t*>(bytes.data() + kHeaderBytes);
-  }
-  for (int plane = 0; plane < 4; ++plane) {
-    ReadDisplayPlane(plane, planes[plane]);
+    ReadDisplayPlane(plane, reinterpret_cast<uint8_t*>(bytes.data() + kHeaderBytes));
     const std::string name = PlaneFileName(prefix, plane);
-    const std::string error = WriteScratchFile(name, files[plane]);
+    const std::string error = WriteScratchFile(name, bytes);
     // The screen itself is untouched, so the run goes on; only a later restore
     // of this plane will show the older picture.
     if (!error.empty()) std::fprintf(stderr, "Cannot save %s: %s\n", name.c_str(), error.c_str());
