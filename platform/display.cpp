@@ -70,17 +70,20 @@ void FillRow(int y, int x1, int x2, uint8_t colour) {
   g_current->rowVersion[y] = g_current->version + 1;
 }
 
-// Column x from y1 to y2 (any order), clipped.
+// Column x from y1 to y2 (any order), clipped. The stamps are written apart
+// from the pixels: a byte store may alias the display's version, which would
+// otherwise be read again for every row.
 void FillColumn(int x, int y1, int y2, uint8_t colour) {
   const ClipRectangle& d = g_clip;
   if (x < d.x1 || x > d.x2) return;
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, d.y1);
   y2 = std::min(y2, d.y2);
-  for (int y = y1; y <= y2; ++y) {
-    g_current->pixel[y][x] = colour;
-    g_current->rowVersion[y] = g_current->version + 1;
-  }
+  if (y1 > y2) return;
+  DisplayState& s = *g_current;
+  uint8_t* p = &s.pixel[y1][x];
+  for (int y = y1; y <= y2; ++y, p += kScreenWidth) *p = colour;
+  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
 }
 
 void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
@@ -93,11 +96,9 @@ void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   x2 = std::min(x2, g_clip.x2);
   if (x1 > x2 || y1 > y2) return;
   const auto width = static_cast<size_t>(x2 - x1 + 1);
-  const uint32_t stamp = g_current->version + 1;
-  for (int y = y1; y <= y2; ++y) {
-    std::memset(&g_current->pixel[y][x1], colour, width);
-    g_current->rowVersion[y] = stamp;
-  }
+  DisplayState& s = *g_current;
+  for (int y = y1; y <= y2; ++y) std::memset(&s.pixel[y][x1], colour, width);
+  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
 }
 
 // A line as the pixels nearest to it: along the longer axis one pixel a step,
@@ -288,12 +289,19 @@ void SetPixelRow(int x, int y, uint32_t mask, int colour) {
   const ClipRectangle& d = g_clip;
   if (y < d.y1 || y > d.y2 || mask == 0) return;
   const uint8_t c = Colour(colour);
-  uint8_t* row = g_current->pixel[y];
-  for (; mask != 0; mask &= mask - 1) {
-    const long long px = static_cast<long long>(x) + std::countr_zero(mask);
-    if (px >= d.x1 && px <= d.x2) row[px] = c;
+  DisplayState& s = *g_current;
+  s.rowVersion[y] = s.version + 1;
+  // The mask cut to the clip's columns once, then one store a set bit.
+  const long long left = static_cast<long long>(d.x1) - x;
+  const long long right = static_cast<long long>(d.x2) - x;
+  if (right < 0 || left > 31) {
+    mask = 0;
+  } else {
+    if (left > 0) mask &= ~0u << left;
+    if (right < 31) mask &= ~0u >> (31 - right);
   }
-  g_current->rowVersion[y] = g_current->version + 1;
+  uint8_t* row = s.pixel[y];
+  for (; mask != 0; mask &= mask - 1) row[x + std::countr_zero(mask)] = c;
   Changed();
 }
 
