@@ -14,24 +14,13 @@
 
 namespace {
 
-// A presentation in its start-up state. Building one costs most of an
-// input's time, so each is built once and put back into that state only
-// after a read replaced it (a refused read leaves it as it was).
-struct HeldPresentation {
-  std::unique_ptr<designer::Presentation> p;
-  bool replaced = true;
-
-  designer::Presentation& Fresh() {
-    static const auto start = [] {
-      auto s = std::make_unique<designer::Presentation>();
-      designer::SetStartUpState(*s);
-      return s;
-    }();
-    if (!p) p = std::make_unique<designer::Presentation>();
-    if (replaced) *p = *start;
-    replaced = false;
-    return *p;
-  }
+// The two presentations live for the whole run. A read builds its result
+// afresh and replaces the presentation only when it succeeds, so neither is
+// put back into a start-up state between inputs: a refused read must leave
+// the last accepted presentation (whose saved bytes are kept) as it was.
+struct Held {
+  std::unique_ptr<designer::Presentation> p, back;
+  std::string written;
 };
 
 std::string Write(designer::Presentation& p) {
@@ -40,25 +29,34 @@ std::string Write(designer::Presentation& p) {
   return bytes;
 }
 
+Held& TheHeld() {
+  static Held held = [] {
+    Held h{
+        std::make_unique<designer::Presentation>(), std::make_unique<designer::Presentation>(), {}};
+    designer::SetStartUpState(*h.p);
+    designer::SetStartUpState(*h.back);
+    h.written = Write(*h.p);
+    return h;
+  }();
+  return held;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string kEmpty = "usemouse\r\npage\r\n1\r\npagesplit\r\n";
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  static HeldPresentation heldP, heldBack;
-  designer::Presentation& p = heldP.Fresh();
+  Held& held = TheHeld();
+  designer::Presentation& p = *held.p;
   const designer::ScriptResult read = designer::ReadPresentationText(p, text);
-  heldP.replaced = read.ok;
   if (!read.ok) {
     if (read.reason.empty() || read.Message().find('\n') != std::string::npos) std::abort();
-    if (Write(p) != kEmpty) std::abort();
+    if (Write(p) != held.written) std::abort();
     return 0;
   }
-  const std::string first = Write(p);
-  designer::Presentation& back = heldBack.Fresh();
-  heldBack.replaced = true;
-  if (!designer::ReadPresentationText(back, first).ok) std::abort();
-  if (Write(back) != first) std::abort();
+  held.written = Write(p);
+  designer::Presentation& back = *held.back;
+  if (!designer::ReadPresentationText(back, held.written).ok) std::abort();
+  if (Write(back) != held.written) std::abort();
   if (script_test::Describe(back) != script_test::Describe(p)) std::abort();
   return 0;
 }

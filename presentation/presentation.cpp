@@ -1,8 +1,8 @@
 #include "presentation/presentation.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <cstring>
+#include <type_traits>
 
 namespace designer {
 namespace {
@@ -159,7 +159,7 @@ void CopyObject(Presentation& p, Kind kind, int from, int to) {
   if (std::string* s = ObjectString(p, kind, to)) *s = *ObjectString(p, kind, from);
 }
 
-void SetObjectPlace(Presentation& p, Kind kind, int slot, int16_t order, int16_t page) {
+void SetObjectPlace(PresentationTables& p, Kind kind, int slot, int16_t order, int16_t page) {
   if (!IsSlot(slot)) return;
   WithRecord(p, kind, slot, [&](auto& record) {
     record.order = order;

@@ -53,30 +53,38 @@ struct CircleRecord {
   int16_t order, x, y, radius, colour, page;
 };
 
-struct Presentation {
+// The tables of a presentation's objects and pages: plain values only, so
+// that a reader can build them aside and copy them in whole.
+struct PresentationTables {
   FontRecord PresFontTable[kSlots + 1];
-  std::string PresFontFiles[kSlots + 1];
   TextRecord PresTextTable[kSlots + 1];
-  std::string PresTextStrings[kSlots + 1];
   ShapeRecord PresLineTable[kSlots + 1];
   ShapeRecord PresBoxTable[kSlots + 1];
   ShapeRecord PresFilledBoxTable[kSlots + 1];
   BackdropRecord PresBackdropTable[kSlots + 1];
   BitmapRecord PresBitmapTable[kSlots + 1];
-  std::string PresBitmapFiles[kSlots + 1];
   IconRecord PresIconTable[kSlots + 1];
-  std::string PresIconFiles[kSlots + 1];
   CircleRecord PresCircleTable[kSlots + 1];
   WaitRecord PresWaitTable[kSlots + 1];
 
   int16_t PageExists[kPages + 1];
   int16_t PageNextOrder[kPages + 1];
-  int16_t PageWriteOrder[kPages + 1];
 
   int16_t NextSlot[KindWait + 1];  // indexed by kind 1..10
   int16_t CurrentPage;
   int16_t PageCount;
   int16_t NextPageNumber;
+};
+
+// The tables with the objects' strings, and the lists the designer and the
+// writer build from them.
+struct Presentation : PresentationTables {
+  std::string PresFontFiles[kSlots + 1];
+  std::string PresTextStrings[kSlots + 1];
+  std::string PresBitmapFiles[kSlots + 1];
+  std::string PresIconFiles[kSlots + 1];
+
+  int16_t PageWriteOrder[kPages + 1];
 
   std::string TypeNames[KindPage + 1];
   std::string DeleteList[kDeleteListSize + 1];
@@ -114,7 +122,7 @@ void CopyObject(Presentation& p, Kind kind, int from, int to);
 int16_t ObjectOrder(const Presentation& p, Kind kind, int slot);
 int16_t ObjectPage(const Presentation& p, Kind kind, int slot);
 // Sets both (a font keeps only the order number).
-void SetObjectPlace(Presentation& p, Kind kind, int slot, int16_t order, int16_t page);
+void SetObjectPlace(PresentationTables& p, Kind kind, int slot, int16_t order, int16_t page);
 // The string of a font, text, bitmap or icon; nullptr for other kinds.
 const std::string* ObjectString(const Presentation& p, Kind kind, int slot);
 std::string* ObjectString(Presentation& p, Kind kind, int slot);
@@ -127,12 +135,12 @@ int ObjectFields(const Presentation& p, Kind kind, int slot, int16_t (&fields)[k
 void SetObjectFields(Presentation& p, Kind kind, int slot, const int16_t (&fields)[kMostFields]);
 
 // The table of a shape kind: KindLine, KindBox or KindFilledBox.
-inline ShapeRecord* ShapeTable(Presentation& p, Kind kind) {
+inline ShapeRecord* ShapeTable(PresentationTables& p, Kind kind) {
   return kind == KindLine  ? p.PresLineTable
          : kind == KindBox ? p.PresBoxTable
                            : p.PresFilledBoxTable;
 }
-inline const ShapeRecord* ShapeTable(const Presentation& p, Kind kind) {
+inline const ShapeRecord* ShapeTable(const PresentationTables& p, Kind kind) {
   return kind == KindLine  ? p.PresLineTable
          : kind == KindBox ? p.PresBoxTable
                            : p.PresFilledBoxTable;

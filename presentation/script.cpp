@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <string>
 
@@ -80,7 +79,7 @@ std::string LowerName(std::string_view name) {
 }
 
 struct ScriptReader {
-  Presentation& pres;  // a fresh presentation, handed over only when complete
+  PresentationTables& pres;  // fresh tables, copied in only when complete
   platform::ItemCursor cursor = {};
   ScriptResult result = {};
   int readPage = 1;
@@ -150,7 +149,7 @@ bool ReadPageLine(ScriptReader& r) {
 
 // The value fields of one object into its slot, in file order.
 bool ReadValues(ScriptReader& r, Kind kind, int slot) {
-  Presentation& p = r.pres;
+  PresentationTables& p = r.pres;
   switch (kind) {
     case KindFont:
       return Text(r, r.fontFiles[slot]) && Number(r, p.PresFontTable[slot].port);
@@ -194,7 +193,7 @@ bool ReadObject(ScriptReader& r, Kind kind) {
                   "more than 100 " + std::string(r.keyword->plural) +
                       "; the designer holds at most 100 of each kind");
   }
-  Presentation& p = r.pres;
+  PresentationTables& p = r.pres;
   const int page = r.readPage;
   // Objects ahead of the first "page" line belong to page 1, which they declare.
   if (p.PageExists[page] == 0) {
@@ -211,7 +210,7 @@ bool ReadObject(ScriptReader& r, Kind kind) {
 // The designer's counters point past everything read: new objects take free
 // slots and unused order numbers, new pages unused page numbers.
 void SetCountersAfterLoad(ScriptReader& r) {
-  Presentation& p = r.pres;
+  PresentationTables& p = r.pres;
   for (int k = KindFont; k <= KindWait; ++k) p.NextSlot[k] = r.nextSlot[k];
   int16_t highestPage = 1;
   for (int page = 1; page <= kPages; ++page) {
@@ -223,14 +222,9 @@ void SetCountersAfterLoad(ScriptReader& r) {
   p.CurrentPage = 1;
 }
 
-// The strings read go into the old table's strings, whose room a reload
-// reuses, and those strings into the fresh presentation's table.
-void HandOverStrings(std::string (&old)[kSlots + 1], std::string (&fresh)[kSlots + 1],
-                     const std::string_view (&read)[kSlots + 1]) {
-  for (int slot = 0; slot <= kSlots; ++slot) {
-    old[slot].assign(read[slot]);
-    old[slot].swap(fresh[slot]);
-  }
+// The strings read take the places of the table's strings, reusing their room.
+void TakeStrings(std::string (&table)[kSlots + 1], const std::string_view (&read)[kSlots + 1]) {
+  for (int slot = 0; slot <= kSlots; ++slot) table[slot].assign(read[slot]);
 }
 
 void NoteSkipped(ScriptReader& r, int line) {
@@ -287,9 +281,10 @@ std::string ScriptResult::Message() const {
 }
 
 ScriptResult ReadPresentationText(Presentation& p, std::string_view text) {
-  // Value-initialised: every table empty, as after ClearPresentation.
-  auto fresh = std::make_unique<Presentation>();
-  ScriptReader r{*fresh};
+  // Value-initialised: every table empty, as after ClearPresentation. The
+  // strings stay views into the text until the whole file has been read.
+  PresentationTables fresh{};
+  ScriptReader r{fresh};
   r.cursor.text = text;
   for (int k = KindFont; k <= KindWait; ++k) r.nextSlot[k] = 1;
 
@@ -310,15 +305,13 @@ ScriptResult ReadPresentationText(Presentation& p, std::string_view text) {
   if (!text.empty() && !r.understood) return {false, 0, std::string(kNotAScript)};
 
   SetCountersAfterLoad(r);
-  HandOverStrings(p.PresFontFiles, fresh->PresFontFiles, r.fontFiles);
-  HandOverStrings(p.PresTextStrings, fresh->PresTextStrings, r.textStrings);
-  HandOverStrings(p.PresBitmapFiles, fresh->PresBitmapFiles, r.bitmapFiles);
-  HandOverStrings(p.PresIconFiles, fresh->PresIconFiles, r.iconFiles);
-  std::swap(p.TypeNames, fresh->TypeNames);
-  std::swap(p.DeleteList, fresh->DeleteList);
-  std::copy(std::begin(p.PageWriteOrder), std::end(p.PageWriteOrder),
-            std::begin(fresh->PageWriteOrder));
-  p = std::move(*fresh);
+  // The lists built from the tables (type names, delete list, write order)
+  // stay p's.
+  TakeStrings(p.PresFontFiles, r.fontFiles);
+  TakeStrings(p.PresTextStrings, r.textStrings);
+  TakeStrings(p.PresBitmapFiles, r.bitmapFiles);
+  TakeStrings(p.PresIconFiles, r.iconFiles);
+  static_cast<PresentationTables&>(p) = fresh;
   return r.result;
 }
 
