@@ -124,7 +124,7 @@ void LoadFontBytes(std::string_view bytes) {
 }
 
 void LoadFont() {
-  const platform::FileStamp stamp = platform::StampOfFile(kFontFile);
+  const platform::FileStamp stamp = platform::StampOfWatchedFile(kFontFile, {});
   std::string bytes;
   std::string problem = platform::ReadFile(kFontFile, kFontFileLimit, bytes);
   if (problem.empty() && bytes.empty()) problem = "the file is empty";
@@ -141,7 +141,13 @@ void LoadFont() {
 }
 
 void LoadFontIfChanged() {
-  if (!platform::UnchangedSince(Toolkit().fontStamp, platform::StampOfFile(kFontFile))) LoadFont();
+  ToolkitState& t = Toolkit();
+  const platform::FileStamp stamp = platform::StampOfWatchedFile(kFontFile, t.fontStamp);
+  if (platform::UnchangedSince(t.fontStamp, stamp)) {
+    t.fontStamp = stamp;  // the same file, now with the host's watch on it
+  } else {
+    LoadFont();
+  }
 }
 
 void DrawGlyph(int& x, int y, int code, int colour, int style) {
