@@ -191,6 +191,24 @@ __attribute__((target("avx2"))) void ReadPlaneAvx2(const uint8_t* src, int plane
     std::memcpy(out + i, &mask, sizeof mask);
   }
 }
+
+// The four planes in one pass: each step's pixels are loaded and turned once.
+__attribute__((target("avx2"))) void ReadPlanesAvx2(const uint8_t* src, uint8_t* const out[4]) {
+  const __m256i turn = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6,
+                                        5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+  for (int i = 0; i < kPlaneBytes; i += 4, src += 32) {
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    const __m256i turned = _mm256_shuffle_epi8(pixels, turn);
+    const auto m0 = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(turned, 7)));
+    const auto m1 = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(turned, 6)));
+    const auto m2 = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(turned, 5)));
+    const auto m3 = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(turned, 4)));
+    std::memcpy(out[0] + i, &m0, sizeof m0);
+    std::memcpy(out[1] + i, &m1, sizeof m1);
+    std::memcpy(out[2] + i, &m2, sizeof m2);
+    std::memcpy(out[3] + i, &m3, sizeof m3);
+  }
+}
 #endif
 
 // Eight pixels as one word, the first pixel in the lowest byte.
@@ -403,6 +421,13 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
     out[i] = static_cast<uint8_t>((bits * 0x8040201008040201ULL) >> 56);
   }
 #endif
+}
+
+void ReadDisplayPlanes(uint8_t* const out[4]) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (HaveAvx2()) return ReadPlanesAvx2(&g_current->pixel[0][0], out);
+#endif
+  for (int plane = 0; plane < 4; ++plane) ReadDisplayPlane(plane, out[plane]);
 }
 
 void WriteDisplayPlane(int plane, const uint8_t* in) {

@@ -80,6 +80,8 @@ void RunTurtle(std::string_view commands);
 // 38400 bytes: rows top to bottom, 80 bytes a row, bit 7 the leftmost pixel;
 // a bit is 1 when bit `plane` of the pixel's colour is 1.
 void ReadDisplayPlane(int plane, uint8_t* out);
+// The same for the four planes at once, plane p into out[p].
+void ReadDisplayPlanes(uint8_t* const out[4]);
 // The inverse; the other planes keep their bits. A plane outside 0..3 reads as
 // all zeros and writes nothing.
 void WriteDisplayPlane(int plane, const uint8_t* in);
