@@ -86,6 +86,27 @@ void FillColumn(int x, int y1, int y2, uint8_t colour) {
   std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
 }
 
+// SetPixelRow's pixels without the change count; false when it drew nothing
+// (row outside the clip, or no bit set).
+bool PutPixelRow(int x, int y, uint32_t mask, uint8_t c) {
+  const ClipRectangle& d = g_clip;
+  if (y < d.y1 || y > d.y2 || mask == 0) return false;
+  DisplayState& s = *g_current;
+  s.rowVersion[y] = s.version + 1;
+  // The mask cut to the clip's columns once, then one store a set bit.
+  const long long left = static_cast<long long>(d.x1) - x;
+  const long long right = static_cast<long long>(d.x2) - x;
+  if (right < 0 || left > 31) {
+    mask = 0;
+  } else {
+    if (left > 0) mask &= ~0u << left;
+    if (right < 31) mask &= ~0u >> (31 - right);
+  }
+  uint8_t* row = s.pixel[y];
+  for (; mask != 0; mask &= mask - 1) row[x + std::countr_zero(mask)] = c;
+  return true;
+}
+
 void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, g_clip.y1);
@@ -97,7 +118,14 @@ void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   if (x1 > x2 || y1 > y2) return;
   const auto width = static_cast<size_t>(x2 - x1 + 1);
   DisplayState& s = *g_current;
-  for (int y = y1; y <= y2; ++y) std::memset(&s.pixel[y][x1], colour, width);
+  if (width <= 8) {
+    // A border's few columns: the stores themselves, not a call a row.
+    for (int y = y1; y <= y2; ++y) {
+      for (size_t i = 0; i < width; ++i) s.pixel[y][static_cast<size_t>(x1) + i] = colour;
+    }
+  } else {
+    for (int y = y1; y <= y2; ++y) std::memset(&s.pixel[y][x1], colour, width);
+  }
   std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
 }
 
@@ -304,23 +332,14 @@ void SetPixel(int x, int y, int colour) {
 }
 
 void SetPixelRow(int x, int y, uint32_t mask, int colour) {
-  const ClipRectangle& d = g_clip;
-  if (y < d.y1 || y > d.y2 || mask == 0) return;
+  if (PutPixelRow(x, y, mask, Colour(colour))) Changed();
+}
+
+void SetPixelRows(int x, int y, const uint16_t* masks, int count, int colour) {
   const uint8_t c = Colour(colour);
-  DisplayState& s = *g_current;
-  s.rowVersion[y] = s.version + 1;
-  // The mask cut to the clip's columns once, then one store a set bit.
-  const long long left = static_cast<long long>(d.x1) - x;
-  const long long right = static_cast<long long>(d.x2) - x;
-  if (right < 0 || left > 31) {
-    mask = 0;
-  } else {
-    if (left > 0) mask &= ~0u << left;
-    if (right < 31) mask &= ~0u >> (31 - right);
-  }
-  uint8_t* row = s.pixel[y];
-  for (; mask != 0; mask &= mask - 1) row[x + std::countr_zero(mask)] = c;
-  Changed();
+  bool drawn = false;
+  for (int r = 0; r < count; ++r) drawn = PutPixelRow(x, y + r, masks[r], c) || drawn;
+  if (drawn) Changed();
 }
 
 void SetPixelSpan(int x, int y, const uint8_t* colours, int count) {

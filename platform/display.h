@@ -66,6 +66,8 @@ void SetPixel(int x, int y, int colour);
 // The pixels (x + i, y) for each set bit i of mask, clipped; the turtle path's
 // start stays where it was.
 void SetPixelRow(int x, int y, uint32_t mask, int colour);
+// SetPixelRow for rows y .. y + count - 1, row y + r from masks[r].
+void SetPixelRows(int x, int y, const uint16_t* masks, int count, int colour);
 // Pixels x .. x + count - 1 of row y in the colours given, each as SetPixel
 // sets it (the turtle path then starts at the last one on the surface), except
 // where the colour is kKeepPixel: that pixel stays as it is.

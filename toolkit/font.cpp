@@ -58,10 +58,12 @@ int GlyphIndex(int code) {
 void DrawGlyphRows(int x, int y, int g, int colour, bool italic) {
   const ToolkitState& t = Toolkit();
   const uint16_t* rows = t.GlyphRowMasks[g];
-  for (int r = 0; r < kGlyphRows; ++r) {
-    if (rows[r] != 0) {
-      platform::SetPixelRow(x + 1 + (italic ? ItalicShift(r) : 0), y + r, rows[r], colour);
+  if (italic) {
+    for (int r = 0; r < kGlyphRows; ++r) {
+      platform::SetPixelRow(x + 1 + ItalicShift(r), y + r, rows[r], colour);
     }
+  } else {
+    platform::SetPixelRows(x + 1, y, rows, kGlyphRows, colour);
   }
   if (const int c = t.GlyphLastColumn[g]; c != 0) {
     const int r = t.GlyphLastRow[g];
