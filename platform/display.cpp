@@ -474,12 +474,12 @@ void SetColourRegister(int index, int red, int green, int blue) {
   g_current->palette[index][0] = shade(red);
   g_current->palette[index][1] = shade(green);
   g_current->palette[index][2] = shade(blue);
-  AllRowsChanged();
+  Changed();  // no pixel changed: a backend tells a change of the registers itself
 }
 
 void SetStandardColourRegisters() {
   SetDefaultRegisters();
-  AllRowsChanged();
+  Changed();
 }
 
 void CopySurface(SurfaceCopy& out) {

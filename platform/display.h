@@ -31,7 +31,9 @@ struct DisplayState {
   uint32_t version = 0;  // grows on every change of pixels or registers, so a backend knows
                          // when the picture must be presented again
   // The version at which each row last changed, so that only the rows changed
-  // since a present are shown again; a change of the registers changes every row.
+  // since a present are shown again. A change of the registers stamps no row
+  // (it changes only `version`): a backend compares the registers with those it
+  // last showed and then shows every row.
   uint32_t rowVersion[kScreenHeight];
 };
 
