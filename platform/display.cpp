@@ -70,17 +70,41 @@ void FillRow(int y, int x1, int x2, uint8_t colour) {
   g_current->rowVersion[y] = g_current->version + 1;
 }
 
-// Column x from y1 to y2 (any order), clipped.
+// Column x from y1 to y2 (any order), clipped. The stamps are written apart
+// from the pixels: a byte store may alias the display's version, which would
+// otherwise be read again for every row.
 void FillColumn(int x, int y1, int y2, uint8_t colour) {
   const ClipRectangle& d = g_clip;
   if (x < d.x1 || x > d.x2) return;
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, d.y1);
   y2 = std::min(y2, d.y2);
-  for (int y = y1; y <= y2; ++y) {
-    g_current->pixel[y][x] = colour;
-    g_current->rowVersion[y] = g_current->version + 1;
+  if (y1 > y2) return;
+  DisplayState& s = *g_current;
+  uint8_t* p = &s.pixel[y1][x];
+  for (int y = y1; y <= y2; ++y, p += kScreenWidth) *p = colour;
+  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
+}
+
+// SetPixelRow's pixels without the change count; false when it drew nothing
+// (row outside the clip, or no bit set).
+bool PutPixelRow(int x, int y, uint32_t mask, uint8_t c) {
+  const ClipRectangle& d = g_clip;
+  if (y < d.y1 || y > d.y2 || mask == 0) return false;
+  DisplayState& s = *g_current;
+  s.rowVersion[y] = s.version + 1;
+  // The mask cut to the clip's columns once, then one store a set bit.
+  const long long left = static_cast<long long>(d.x1) - x;
+  const long long right = static_cast<long long>(d.x2) - x;
+  if (right < 0 || left > 31) {
+    mask = 0;
+  } else {
+    if (left > 0) mask &= ~0u << left;
+    if (right < 31) mask &= ~0u >> (31 - right);
   }
+  uint8_t* row = s.pixel[y];
+  for (; mask != 0; mask &= mask - 1) row[x + std::countr_zero(mask)] = c;
+  return true;
 }
 
 void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
@@ -93,11 +117,16 @@ void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   x2 = std::min(x2, g_clip.x2);
   if (x1 > x2 || y1 > y2) return;
   const auto width = static_cast<size_t>(x2 - x1 + 1);
-  const uint32_t stamp = g_current->version + 1;
-  for (int y = y1; y <= y2; ++y) {
-    std::memset(&g_current->pixel[y][x1], colour, width);
-    g_current->rowVersion[y] = stamp;
+  DisplayState& s = *g_current;
+  if (width <= 8) {
+    // A border's few columns: the stores themselves, not a call a row.
+    for (int y = y1; y <= y2; ++y) {
+      for (size_t i = 0; i < width; ++i) s.pixel[y][static_cast<size_t>(x1) + i] = colour;
+    }
+  } else {
+    for (int y = y1; y <= y2; ++y) std::memset(&s.pixel[y][x1], colour, width);
   }
+  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
 }
 
 // A line as the pixels nearest to it: along the longer axis one pixel a step,
@@ -188,6 +217,24 @@ __attribute__((target("avx2"))) void ReadPlaneAvx2(const uint8_t* src, int plane
     const __m256i top = _mm256_sll_epi16(_mm256_shuffle_epi8(pixels, turn), shift);
     const auto mask = static_cast<uint32_t>(_mm256_movemask_epi8(top));
     std::memcpy(out + i, &mask, sizeof mask);
+  }
+}
+
+// The four planes in one pass: each step's pixels are loaded and turned once.
+__attribute__((target("avx2"))) void ReadPlanesAvx2(const uint8_t* src, uint8_t* const out[4]) {
+  const __m256i turn = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6,
+                                        5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+  for (int i = 0; i < kPlaneBytes; i += 4, src += 32) {
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    const __m256i turned = _mm256_shuffle_epi8(pixels, turn);
+    const auto m0 = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(turned, 7)));
+    const auto m1 = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(turned, 6)));
+    const auto m2 = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(turned, 5)));
+    const auto m3 = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(turned, 4)));
+    std::memcpy(out[0] + i, &m0, sizeof m0);
+    std::memcpy(out[1] + i, &m1, sizeof m1);
+    std::memcpy(out[2] + i, &m2, sizeof m2);
+    std::memcpy(out[3] + i, &m3, sizeof m3);
   }
 }
 #endif
@@ -285,16 +332,14 @@ void SetPixel(int x, int y, int colour) {
 }
 
 void SetPixelRow(int x, int y, uint32_t mask, int colour) {
-  const ClipRectangle& d = g_clip;
-  if (y < d.y1 || y > d.y2 || mask == 0) return;
+  if (PutPixelRow(x, y, mask, Colour(colour))) Changed();
+}
+
+void SetPixelRows(int x, int y, const uint16_t* masks, int count, int colour) {
   const uint8_t c = Colour(colour);
-  uint8_t* row = g_current->pixel[y];
-  for (; mask != 0; mask &= mask - 1) {
-    const long long px = static_cast<long long>(x) + std::countr_zero(mask);
-    if (px >= d.x1 && px <= d.x2) row[px] = c;
-  }
-  g_current->rowVersion[y] = g_current->version + 1;
-  Changed();
+  bool drawn = false;
+  for (int r = 0; r < count; ++r) drawn = PutPixelRow(x, y + r, masks[r], c) || drawn;
+  if (drawn) Changed();
 }
 
 void SetPixelSpan(int x, int y, const uint8_t* colours, int count) {
@@ -395,6 +440,13 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
     out[i] = static_cast<uint8_t>((bits * 0x8040201008040201ULL) >> 56);
   }
 #endif
+}
+
+void ReadDisplayPlanes(uint8_t* const out[4]) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (HaveAvx2()) return ReadPlanesAvx2(&g_current->pixel[0][0], out);
+#endif
+  for (int plane = 0; plane < 4; ++plane) ReadDisplayPlane(plane, out[plane]);
 }
 
 void WriteDisplayPlane(int plane, const uint8_t* in) {

@@ -66,6 +66,8 @@ void SetPixel(int x, int y, int colour);
 // The pixels (x + i, y) for each set bit i of mask, clipped; the turtle path's
 // start stays where it was.
 void SetPixelRow(int x, int y, uint32_t mask, int colour);
+// SetPixelRow for rows y .. y + count - 1, row y + r from masks[r].
+void SetPixelRows(int x, int y, const uint16_t* masks, int count, int colour);
 // Pixels x .. x + count - 1 of row y in the colours given, each as SetPixel
 // sets it (the turtle path then starts at the last one on the surface), except
 // where the colour is kKeepPixel: that pixel stays as it is.
@@ -80,6 +82,8 @@ void RunTurtle(std::string_view commands);
 // 38400 bytes: rows top to bottom, 80 bytes a row, bit 7 the leftmost pixel;
 // a bit is 1 when bit `plane` of the pixel's colour is 1.
 void ReadDisplayPlane(int plane, uint8_t* out);
+// The same for the four planes at once, plane p into out[p].
+void ReadDisplayPlanes(uint8_t* const out[4]);
 // The inverse; the other planes keep their bits. A plane outside 0..3 reads as
 // all zeros and writes nothing.
 void WriteDisplayPlane(int plane, const uint8_t* in);

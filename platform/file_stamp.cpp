@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/file_watch.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -42,6 +43,14 @@ FileStamp StampOfFile(std::string_view name) {
   stamp.changedNs = Nanoseconds(st.st_ctim);
   const int64_t newest = stamp.modifiedNs > stamp.changedNs ? stamp.modifiedNs : stamp.changedNs;
   stamp.settled = Nanoseconds(now) - newest >= kSettledAfterNs;
+  return stamp;
+}
+
+FileStamp StampOfWatchedFile(std::string_view name, const FileStamp& held) {
+  if (held.exists && held.settled && !FileMayHaveChanged(held.watch)) return held;
+  const int watch = WatchFile(name);
+  FileStamp stamp = StampOfFile(name);
+  stamp.watch = watch;
   return stamp;
 }
 

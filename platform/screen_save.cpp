@@ -33,7 +33,7 @@ std::string PlaneFileName(std::string_view prefix, int plane) {
   return name;
 }
 
-void PutWord(std::string& bytes, size_t at, uint16_t value) {
+void PutWord(char* bytes, size_t at, uint16_t value) {
   bytes[at] = static_cast<char>(value & 0xFF);
   bytes[at + 1] = static_cast<char>(value >> 8);
 }
@@ -45,15 +45,23 @@ int Word(std::string_view bytes, size_t at) {
 }  // namespace
 
 void SaveScreen(std::string_view prefix) {
-  std::string bytes(kPlaneFileBytes, '\0');
-  bytes[0] = static_cast<char>(kBlockMarker);
-  PutWord(bytes, 1, kDisplaySegment);
-  PutWord(bytes, 3, 0);
-  PutWord(bytes, 5, kPlaneBytes);
+  // The four files side by side, kept for the run: a fresh buffer this size
+  // would be new, zeroed memory from the host at every save.
+  static char files[4][kPlaneFileBytes];
+  uint8_t* planes[4];
   for (int plane = 0; plane < 4; ++plane) {
-    ReadDisplayPlane(plane, reinterpret_cast<uint8_t*>(bytes.data() + kHeaderBytes));
+    char* file = files[plane];
+    file[0] = static_cast<char>(kBlockMarker);
+    PutWord(file, 1, kDisplaySegment);
+    PutWord(file, 3, 0);
+    PutWord(file, 5, kPlaneBytes);
+    planes[plane] = reinterpret_cast<uint8_t*>(file + kHeaderBytes);
+  }
+  ReadDisplayPlanes(planes);
+  for (int plane = 0; plane < 4; ++plane) {
     const std::string name = PlaneFileName(prefix, plane);
-    const std::string error = WriteScratchFile(name, bytes);
+    const std::string error =
+        WriteScratchFile(name, std::string_view(files[plane], kPlaneFileBytes));
     // The screen itself is untouched, so the run goes on; only a later restore
     // of this plane will show the older picture.
     if (!error.empty()) std::fprintf(stderr, "Cannot save %s: %s\n", name.c_str(), error.c_str());

@@ -58,10 +58,12 @@ int GlyphIndex(int code) {
 void DrawGlyphRows(int x, int y, int g, int colour, bool italic) {
   const ToolkitState& t = Toolkit();
   const uint16_t* rows = t.GlyphRowMasks[g];
-  for (int r = 0; r < kGlyphRows; ++r) {
-    if (rows[r] != 0) {
-      platform::SetPixelRow(x + 1 + (italic ? ItalicShift(r) : 0), y + r, rows[r], colour);
+  if (italic) {
+    for (int r = 0; r < kGlyphRows; ++r) {
+      platform::SetPixelRow(x + 1 + ItalicShift(r), y + r, rows[r], colour);
     }
+  } else {
+    platform::SetPixelRows(x + 1, y, rows, kGlyphRows, colour);
   }
   if (const int c = t.GlyphLastColumn[g]; c != 0) {
     const int r = t.GlyphLastRow[g];
@@ -124,7 +126,7 @@ void LoadFontBytes(std::string_view bytes) {
 }
 
 void LoadFont() {
-  const platform::FileStamp stamp = platform::StampOfFile(kFontFile);
+  const platform::FileStamp stamp = platform::StampOfWatchedFile(kFontFile, {});
   std::string bytes;
   std::string problem = platform::ReadFile(kFontFile, kFontFileLimit, bytes);
   if (problem.empty() && bytes.empty()) problem = "the file is empty";
@@ -141,7 +143,13 @@ void LoadFont() {
 }
 
 void LoadFontIfChanged() {
-  if (!platform::UnchangedSince(Toolkit().fontStamp, platform::StampOfFile(kFontFile))) LoadFont();
+  ToolkitState& t = Toolkit();
+  const platform::FileStamp stamp = platform::StampOfWatchedFile(kFontFile, t.fontStamp);
+  if (platform::UnchangedSince(t.fontStamp, stamp)) {
+    t.fontStamp = stamp;  // the same file, now with the host's watch on it
+  } else {
+    LoadFont();
+  }
 }
 
 void DrawGlyph(int& x, int y, int code, int colour, int style) {

@@ -30,10 +30,18 @@ void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title) {
   FilledBox(x1, y1, x2, y2, f);
   Line(x1, y1, x2 - 1, y1, 15);
   Line(x1, y1 + 1, x2 - 2, y1 + 1, 15);
-  Line(x1, y1, x1, y2 - 1, 15);
-  Line(x1 + 1, y1, x1 + 1, y2 - 2, 15);
-  Line(x2, y1, x2, y2, b);
-  Line(x2 - 1, y1 + 1, x2 - 1, y2, b);
+  if (y2 - y1 >= 2) {
+    // The two-pixel edges a pass for both columns: the same pixels as two lines.
+    FilledBox(x1, y1, x1 + 1, y2 - 2, 15);
+    Pixel(x1, y2 - 1, 15);
+    FilledBox(x2 - 1, y1 + 1, x2, y2, b);
+    Pixel(x2, y1, b);
+  } else {
+    Line(x1, y1, x1, y2 - 1, 15);
+    Line(x1 + 1, y1, x1 + 1, y2 - 2, 15);
+    Line(x2, y1, x2, y2, b);
+    Line(x2 - 1, y1 + 1, x2 - 1, y2, b);
+  }
   Line(x1, y2, x2, y2, b);
   Line(x1 + 1, y2 - 1, x2, y2 - 1, b);
 

@@ -62,12 +62,12 @@ ThemeSettings ReadTheme() {
 const ThemeSettings& PaintTheme() {
   ToolkitState& t = Toolkit();
   if (t.redrawRunning && t.themeReadThisRedraw) return t.theme;
-  const platform::FileStamp stamp = platform::StampOfFile(kThemeFile);
+  const platform::FileStamp stamp = platform::StampOfWatchedFile(kThemeFile, t.themeStamp);
   if (!platform::UnchangedSince(t.themeStamp, stamp)) {
     t.themeStamp = {};  // a file that ends the run, or half read, vouches for nothing
     t.theme = ReadTheme();
-    t.themeStamp = stamp;
   }
+  t.themeStamp = stamp;
   if (t.redrawRunning) t.themeReadThisRedraw = true;
   return t.theme;
 }
