@@ -6,36 +6,109 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "tests/script/describe.h"
+#include <vector>
 
 namespace {
 
+using designer::Presentation;
+
 // The two presentations live for the whole run. A read builds its result
-// afresh and replaces the presentation only when it succeeds, so neither is
+// aside and replaces the presentation only when it succeeds, so neither is
 // put back into a start-up state between inputs: a refused read must leave
-// the last accepted presentation (whose saved bytes are kept) as it was.
+// the last accepted presentation exactly as it was, down to where each of
+// its strings keeps its characters.
 struct Held {
-  std::unique_ptr<designer::Presentation> p, back;
-  std::string written;
+  std::unique_ptr<Presentation> p = std::make_unique<Presentation>();
+  std::unique_ptr<Presentation> back = std::make_unique<Presentation>();
+  designer::PresentationTables tables = {};
+  std::vector<std::string_view> strings;
 };
 
-std::string Write(designer::Presentation& p) {
+void ForEachString(const Presentation& p, auto visit) {
+  for (const auto* table :
+       {&p.PresFontFiles, &p.PresTextStrings, &p.PresBitmapFiles, &p.PresIconFiles}) {
+    for (const std::string& s : *table) visit(s);
+  }
+}
+
+void Remember(Held& h) {
+  h.tables = *h.p;
+  h.strings.clear();
+  ForEachString(*h.p, [&](const std::string& s) { h.strings.emplace_back(s); });
+}
+
+bool AsRemembered(const Held& h) {
+  if (std::memcmp(&h.tables, static_cast<const designer::PresentationTables*>(h.p.get()),
+                  sizeof h.tables) != 0) {
+    return false;
+  }
+  size_t i = 0;
+  bool same = true;
+  ForEachString(*h.p, [&](const std::string& s) {
+    same = same && s.data() == h.strings[i].data() && s.size() == h.strings[i].size();
+    ++i;
+  });
+  return same;
+}
+
+std::string Write(Presentation& p) {
   std::string bytes;
   if (!designer::WritePresentation(p, bytes).ok) std::abort();
   return bytes;
 }
 
+// The fonts with a port in slot order, the pages a save writes, and each
+// page's objects in order with their values and strings: what a save keeps
+// (slots and order numbers may differ).
+bool SameContent(const Presentation& a, const Presentation& b) {
+  using namespace designer;
+  int fa = 1, fb = 1;
+  for (;; ++fa, ++fb) {
+    while (fa <= kUsableSlots && a.PresFontTable[fa].port == 0) ++fa;
+    while (fb <= kUsableSlots && b.PresFontTable[fb].port == 0) ++fb;
+    if (fa > kUsableSlots || fb > kUsableSlots) break;
+    if (a.PresFontTable[fa].port != b.PresFontTable[fb].port ||
+        a.PresFontFiles[fa] != b.PresFontFiles[fb]) {
+      return false;
+    }
+  }
+  if ((fa > kUsableSlots) != (fb > kUsableSlots)) return false;
+
+  const std::vector<ObjectRef> oa = ObjectsInPageOrder(a), ob = ObjectsInPageOrder(b);
+  if (oa.size() != ob.size()) return false;
+  bool holdsA[kPages + 1] = {}, holdsB[kPages + 1] = {};
+  for (size_t i = 0; i < oa.size(); ++i) {
+    if (oa[i].kind != ob[i].kind || oa[i].page != ob[i].page) return false;
+    int16_t va[kMostFields] = {}, vb[kMostFields] = {};
+    const int n = ObjectFields(a, oa[i].kind, oa[i].slot, va);
+    ObjectFields(b, ob[i].kind, ob[i].slot, vb);
+    // Field 0 is the order number.
+    if (std::memcmp(va + 1, vb + 1, sizeof(int16_t) * static_cast<size_t>(n - 1)) != 0) {
+      return false;
+    }
+    const std::string* sa = ObjectString(a, oa[i].kind, oa[i].slot);
+    const std::string* sb = ObjectString(b, ob[i].kind, ob[i].slot);
+    if ((sa == nullptr) != (sb == nullptr) || (sa != nullptr && *sa != *sb)) return false;
+    holdsA[oa[i].page] = holdsB[ob[i].page] = true;
+  }
+  for (int page = 2; page <= kPages; ++page) {
+    if ((holdsA[page] || a.PageExists[page] != 0) != (holdsB[page] || b.PageExists[page] != 0)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 Held& TheHeld() {
   static Held held = [] {
-    Held h{
-        std::make_unique<designer::Presentation>(), std::make_unique<designer::Presentation>(), {}};
+    Held h;
     designer::SetStartUpState(*h.p);
     designer::SetStartUpState(*h.back);
-    h.written = Write(*h.p);
+    Remember(h);
     return h;
   }();
   return held;
@@ -46,17 +119,18 @@ Held& TheHeld() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Held& held = TheHeld();
-  designer::Presentation& p = *held.p;
+  Presentation& p = *held.p;
   const designer::ScriptResult read = designer::ReadPresentationText(p, text);
   if (!read.ok) {
     if (read.reason.empty() || read.Message().find('\n') != std::string::npos) std::abort();
-    if (Write(p) != held.written) std::abort();
+    if (!AsRemembered(held)) std::abort();
     return 0;
   }
-  held.written = Write(p);
-  designer::Presentation& back = *held.back;
-  if (!designer::ReadPresentationText(back, held.written).ok) std::abort();
-  if (Write(back) != held.written) std::abort();
-  if (script_test::Describe(back) != script_test::Describe(p)) std::abort();
+  Remember(held);
+  const std::string first = Write(p);
+  Presentation& back = *held.back;
+  if (!designer::ReadPresentationText(back, first).ok) std::abort();
+  if (Write(back) != first) std::abort();
+  if (!SameContent(p, back)) std::abort();
   return 0;
 }

@@ -232,17 +232,22 @@ void VisitPlacedObjects(const Presentation& p, Visit visit) {
 }  // namespace
 
 std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p) {
-  // Into page sequence by counting, keeping the scan order within a page.
+  // One scan into a table of every placed object, then into page sequence by
+  // counting, keeping the scan order within a page.
+  constexpr int kPlacedKinds = 9;
+  ObjectRef scanned[kPlacedKinds * kUsableSlots];
+  int count = 0;
   int start[kPages + 2] = {};
-  VisitPlacedObjects(p, [&](Kind, int, const auto& r) { ++start[r.page + 1]; });
+  VisitPlacedObjects(p, [&](Kind kind, int slot, const auto& r) {
+    scanned[count++] = {kind, static_cast<int16_t>(slot), r.order, r.page};
+    ++start[r.page + 1];
+  });
   for (int page = 1; page <= kPages + 1; ++page) start[page] += start[page - 1];
-  std::vector<ObjectRef> objects(static_cast<size_t>(start[kPages + 1]));
+  std::vector<ObjectRef> objects(static_cast<size_t>(count));
   int fill[kPages + 1];
   std::copy(start, start + kPages + 1, fill);
-  VisitPlacedObjects(p, [&](Kind kind, int slot, const auto& r) {
-    objects[static_cast<size_t>(fill[r.page]++)] = {kind, static_cast<int16_t>(slot), r.order,
-                                                    r.page};
-  });
+  for (int i = 0; i < count; ++i)
+    objects[static_cast<size_t>(fill[scanned[i].page]++)] = scanned[i];
 
   // Then by order number within each page; stable, so objects sharing a
   // number keep the scan order.

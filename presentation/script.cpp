@@ -224,7 +224,9 @@ void SetCountersAfterLoad(ScriptReader& r) {
 
 // The strings read take the places of the table's strings, reusing their room.
 void TakeStrings(std::string (&table)[kSlots + 1], const std::string_view (&read)[kSlots + 1]) {
-  for (int slot = 0; slot <= kSlots; ++slot) table[slot].assign(read[slot]);
+  for (int slot = 0; slot <= kSlots; ++slot) {
+    if (!table[slot].empty() || !read[slot].empty()) table[slot].assign(read[slot]);
+  }
 }
 
 void NoteSkipped(ScriptReader& r, int line) {
