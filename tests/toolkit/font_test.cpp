@@ -170,6 +170,37 @@ TEST_F(FontTest, GlyphsHeldBetweenTextsGiveWayToChangesOfTheFile) {
   EXPECT_EQ(status, 1);
 }
 
+// The held glyphs give way when the folder on the font's way changes: a fresh
+// "fonts" folder put in place of the old one, then the folder gone.
+TEST_F(FontTest, GlyphsHeldGiveWayWhenTheFontsFolderIsReplacedOrRemoved) {
+  const fs::path folder = ws_.Dir() / "fonts";
+  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(folder / "verdana.fon", past);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the change time old enough too
+  DrawFontText("!", 10, 20, 0);
+  DrawFontText("!", 20, 20, 0);  // from the glyphs held
+  EXPECT_EQ(Pixel(21, 20), 0);
+  fs::rename(folder, ws_.Dir() / "old fonts");
+  UseFont(FontBytes({{'!', {0x0001}}, {'L', kL}, {' ', {0, 0}}}));
+  fs::last_write_time(folder / "verdana.fon", past);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  DrawFontText("!", 30, 20, 0);
+  EXPECT_EQ(Pixel(31, 20), 7);
+  EXPECT_EQ(Pixel(31, 32), 0);
+  fs::rename(folder, ws_.Dir() / "older fonts");
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  int status = -1;
+  try {
+    DrawFontText("!", 40, 20, 0);
+  } catch (const platform::RunEnded& ended) {
+    status = ended.status;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load fonts\\verdana.fon\n");
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+}
+
 TEST_F(FontTest, AFontThatCannotBeLoadedEndsTheRunNamingTheFileEvenForAnEmptyText) {
   const fs::path font = ws_.Dir() / "fonts" / "verdana.fon";
   const struct {
