@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "presentation/script.h"
 #include "platform/files.h"
+#include "presentation/script.h"
 
 namespace {
 
