@@ -28,6 +28,27 @@ class FontTest : public ToolkitTest {
   }
 };
 
+// What drawing a text that must end the run leaves: its exit status (-1 when
+// the run went on) and what it printed.
+struct Ending {
+  int status = -1;
+  std::string out, err;
+};
+
+Ending DrawUntilTheRunEnds(const char* text, int x) {
+  Ending e;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  try {
+    DrawFontText(text, x, 20, 0);
+  } catch (const platform::RunEnded& ended) {
+    e.status = ended.status;
+  }
+  e.out = testing::internal::GetCapturedStdout();
+  e.err = testing::internal::GetCapturedStderr();
+  return e;
+}
+
 TEST_F(FontTest, PlainGlyphCoversColumnsAfterItsOrigin) {
   int x = 10;
   LoadFont();
@@ -159,15 +180,9 @@ TEST_F(FontTest, GlyphsHeldBetweenTextsGiveWayToChangesOfTheFile) {
   EXPECT_EQ(Pixel(31, 20), 7);
   EXPECT_EQ(Pixel(31, 32), 0);
   std::filesystem::remove(file);
-  testing::internal::CaptureStdout();
-  int status = -1;
-  try {
-    DrawFontText("!", 40, 20, 0);
-  } catch (const platform::RunEnded& ended) {
-    status = ended.status;
-  }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load fonts\\verdana.fon\n");
-  EXPECT_EQ(status, 1);
+  const Ending ending = DrawUntilTheRunEnds("!", 40);
+  EXPECT_EQ(ending.out, "Can't load fonts\\verdana.fon\n");
+  EXPECT_EQ(ending.status, 1);
 }
 
 // The held glyphs give way when the folder on the font's way changes: a fresh
@@ -188,17 +203,9 @@ TEST_F(FontTest, GlyphsHeldGiveWayWhenTheFontsFolderIsReplacedOrRemoved) {
   EXPECT_EQ(Pixel(31, 20), 7);
   EXPECT_EQ(Pixel(31, 32), 0);
   fs::rename(folder, ws_.Dir() / "older fonts");
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int status = -1;
-  try {
-    DrawFontText("!", 40, 20, 0);
-  } catch (const platform::RunEnded& ended) {
-    status = ended.status;
-  }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load fonts\\verdana.fon\n");
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 1);
+  const Ending ending = DrawUntilTheRunEnds("!", 40);
+  EXPECT_EQ(ending.out, "Can't load fonts\\verdana.fon\n");
+  EXPECT_EQ(ending.status, 1);
 }
 
 TEST_F(FontTest, AFontThatCannotBeLoadedEndsTheRunNamingTheFileEvenForAnEmptyText) {
@@ -220,18 +227,10 @@ TEST_F(FontTest, AFontThatCannotBeLoadedEndsTheRunNamingTheFileEvenForAnEmptyTex
     SCOPED_TRACE(c.what);
     fs::remove_all(font);
     c.make(font);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int status = -1;
-    try {
-      DrawFontText("", 10, 20, 0);
-    } catch (const platform::RunEnded& ended) {
-      status = ended.status;
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load fonts\\verdana.fon\n");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              std::string("Can't load fonts\\verdana.fon: ") + c.reason + "\n");
-    EXPECT_EQ(status, 1);
+    const Ending ending = DrawUntilTheRunEnds("", 10);
+    EXPECT_EQ(ending.out, "Can't load fonts\\verdana.fon\n");
+    EXPECT_EQ(ending.err, std::string("Can't load fonts\\verdana.fon: ") + c.reason + "\n");
+    EXPECT_EQ(ending.status, 1);
   }
 }
 
