@@ -1,5 +1,5 @@
-// The desktop's proportional bitmap font from "fonts\verdana.fon", looked at
-// before every string is drawn: 224 glyphs for codes 32..255, 13 pixels tall.
+// The desktop's proportional bitmap font from "fonts\verdana.fon", held
+// between paints: 224 glyphs for codes 32..255, 13 pixels tall.
 #pragma once
 
 #include <string>
