@@ -337,8 +337,13 @@ void SetPixelRow(int x, int y, uint32_t mask, int colour) {
 
 void SetPixelRows(int x, int y, const uint16_t* masks, int count, int colour) {
   const uint8_t c = Colour(colour);
+  // Only the rows inside the clip can draw.
+  const auto first =
+      static_cast<int>(std::max<long long>(0, static_cast<long long>(g_clip.y1) - y));
+  const auto last =
+      static_cast<int>(std::min<long long>(count - 1, static_cast<long long>(g_clip.y2) - y));
   bool drawn = false;
-  for (int r = 0; r < count; ++r) drawn = PutPixelRow(x, y + r, masks[r], c) || drawn;
+  for (int r = first; r <= last; ++r) drawn = PutPixelRow(x, y + r, masks[r], c) || drawn;
   if (drawn) Changed();
 }
 

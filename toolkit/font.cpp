@@ -40,12 +40,27 @@ struct WordReader {
 };
 
 // Italic slant: the upper rows move right.
-int ItalicShift(int row) {
+constexpr int ItalicShift(int row) {
   if (row <= 2) return 3;
   if (row <= 5) return 2;
   if (row <= 8) return 1;
   return 0;
 }
+
+// The rows of each italic shift.
+struct ItalicBand {
+  int first, rows, shift;
+};
+constexpr ItalicBand kItalicBands[] = {{0, 3, 3}, {3, 3, 2}, {6, 3, 1}, {9, 4, 0}};
+static_assert([] {
+  int row = 0;
+  for (const ItalicBand& band : kItalicBands) {
+    for (int r = band.first; r < band.first + band.rows; ++r, ++row) {
+      if (r != row || ItalicShift(r) != band.shift) return false;
+    }
+  }
+  return row == kGlyphRows;
+}());
 
 int GlyphIndex(int code) {
   const int g = code < 32 ? 0 : code - 32;
@@ -59,8 +74,10 @@ void DrawGlyphRows(int x, int y, int g, int colour, bool italic) {
   const ToolkitState& t = Toolkit();
   const uint16_t* rows = t.GlyphRowMasks[g];
   if (italic) {
-    for (int r = 0; r < kGlyphRows; ++r) {
-      platform::SetPixelRow(x + 1 + ItalicShift(r), y + r, rows[r], colour);
+    // The rows that share a shift go together.
+    for (const ItalicBand& band : kItalicBands) {
+      platform::SetPixelRows(x + 1 + band.shift, y + band.first, rows + band.first, band.rows,
+                             colour);
     }
   } else {
     platform::SetPixelRows(x + 1, y, rows, kGlyphRows, colour);
@@ -83,9 +100,9 @@ void MakeGlyphRows(int g) {
     // Bit 12 is the top row; bits 13..15 are ignored.
     const unsigned bits = static_cast<uint16_t>(glyph[c]) & 0x1FFFu;
     if (bits == 0) continue;
-    for (int r = 0; r < kGlyphRows; ++r) {
-      if ((bits >> (kGlyphRows - 1 - r)) & 1u)
-        rows[r] = static_cast<uint16_t>(rows[r] | (1u << (c - 1)));
+    for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
+      const int r = kGlyphRows - 1 - std::countr_zero(rest);
+      rows[r] = static_cast<uint16_t>(rows[r] | (1u << (c - 1)));
     }
     // Column by column the set bits go from the lowest up: the top pixel is last.
     t.GlyphLastColumn[g] = static_cast<int8_t>(c);
