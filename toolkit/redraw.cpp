@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/display.h"
+#include "platform/file_watch.h"
 #include "platform/mouse.h"
 #include "platform/run.h"
 #include "toolkit/controls.h"
@@ -156,11 +157,13 @@ void PaintActiveWindow() {
 // Marks the extent of one full redraw, also when the run ends inside it.
 struct RedrawScope {
   RedrawScope() {
+    platform::BeginFileReportRound();
     Toolkit().redrawRunning = true;
     Toolkit().fontReadThisRedraw = false;
     Toolkit().themeReadThisRedraw = false;
   }
   ~RedrawScope() {
+    platform::EndFileReportRound();
     Toolkit().redrawRunning = false;
     Toolkit().fontReadThisRedraw = false;
     Toolkit().themeReadThisRedraw = false;
