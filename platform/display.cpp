@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/pixel_spans.h"
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #elif defined(__SSE2__)
@@ -384,6 +386,24 @@ void SetClipRectangle(int x1, int y1, int x2, int y2) {
 
 void ClearClipRectangle() {
   SetClipRectangle(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+}
+
+ClipBounds CurrentClipRectangle() {
+  return {g_clip.x1, g_clip.y1, g_clip.x2, g_clip.y2};
+}
+
+void RepeatRow(int y, int x1, int x2, int y1, int y2) {
+  const ClipRectangle& d = g_clip;
+  x1 = std::max(x1, d.x1);
+  x2 = std::min(x2, d.x2);
+  y1 = std::max(y1, d.y1);
+  y2 = std::min(y2, d.y2);
+  if (x1 > x2 || y1 > y2 || y < 0 || y >= kScreenHeight) return;
+  DisplayState& s = *g_current;
+  spans::Repeat(&s.pixel[y][x1], static_cast<size_t>(x2 - x1 + 1), &s.pixel[y1][x1], kScreenWidth,
+                y2 - y1 + 1);
+  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
+  Changed();
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind) {

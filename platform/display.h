@@ -57,6 +57,10 @@ void SetGraphicsMode();
 // (x2 < x1 or y2 < y1) lets nothing through. Set graphics mode clears it.
 void SetClipRectangle(int x1, int y1, int x2, int y2);
 void ClearClipRectangle();
+struct ClipBounds {
+  int x1, y1, x2, y2;
+};
+ClipBounds CurrentClipRectangle();
 
 // Drawing outside the surface is clipped. Colours keep their low four bits.
 // Each drawing operation leaves the turtle path's start at the last point it
@@ -89,6 +93,9 @@ void SetPixelStrip(int y, const PixelStrip& strip, int x1, int x2, int colour);
 constexpr uint8_t kKeepPixel = 0xFF;
 void SetPixelSpan(int x, int y, const uint8_t* colours, int count);
 int ReadPixel(int x, int y);  // 0 outside the surface
+// Row y's pixels x1..x2 copied into rows y1..y2 (all clipped): a figure whose
+// rows are alike is drawn once and repeated.
+void RepeatRow(int y, int x1, int x2, int y1, int y2);
 // Circle outline with the same radius across and down; the radius may be fractional.
 void DrawCircle(int cx, int cy, double radius, int colour);
 // Turtle path: U D L R E F G H n, M x,y, B, C n, P fill,border (see turtle.cpp).

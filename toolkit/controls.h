@@ -77,6 +77,13 @@ struct FreePressRecord {
   int16_t window, x, y, screenX, screenY;
 };
 
+// The highest identifier ever added to each control table since the tables
+// were made fresh: no record above it is in use, so scans stop there.
+struct IdsInUse {
+  int16_t buttons, textFields, numberFields, labels, checkBoxes, optionButtons, lists, bitmaps,
+      icons, lines, rectangles, circles;
+};
+
 struct ToolkitState {
   WindowRecord WindowTable[kSmallTable + 1];
   std::string WindowTitles[kSmallTable + 1];
@@ -99,6 +106,7 @@ struct ToolkitState {
   LineRecord LineTable[kLargeTable + 1];
   RectangleRecord RectangleTable[kRectangleTable + 1];
   CircleRecord CircleTable[kLargeTable + 1];
+  IdsInUse idsInUse;
   int16_t FontGlyphs[kGlyphCount][kGlyphWords];
   int16_t FocusedButton;
   // Redraw batching (redraw.h): depth of open batches and whether a shape
