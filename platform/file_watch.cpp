@@ -36,6 +36,7 @@ struct WatchTable {
   bool queueTried = false;
   std::array<WatchedFile, kWatchedFiles> files;
   int fileCount = 0;
+  bool inRound = false;  // the reports were taken at the round's start
 };
 WatchTable g_watches;
 
@@ -113,8 +114,17 @@ int WatchFile(std::string_view name) {
 
 bool FileMayHaveChanged(int watch) {
   if (watch < 0 || watch >= g_watches.fileCount) return true;
-  DrainQueue();
+  if (!g_watches.inRound) DrainQueue();
   return g_watches.files[watch].changed;
+}
+
+void BeginFileReportRound() {
+  if (g_watches.queue >= 0) DrainQueue();
+  g_watches.inRound = true;
+}
+
+void EndFileReportRound() {
+  g_watches.inRound = false;
 }
 
 }  // namespace platform
@@ -130,6 +140,10 @@ int WatchFile(std::string_view) {
 bool FileMayHaveChanged(int) {
   return true;
 }
+
+void BeginFileReportRound() {}
+
+void EndFileReportRound() {}
 
 }  // namespace platform
 

@@ -17,4 +17,10 @@ int WatchFile(std::string_view name);
 // since WatchFile last made it; always true for -1.
 bool FileMayHaveChanged(int watch);
 
+// A round of looks that take the host's reports once, at its start: within
+// it FileMayHaveChanged answers from what the host had reported then (a
+// change made during the round shows in the next one).
+void BeginFileReportRound();
+void EndFileReportRound();
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/display.h"
 #include "platform/event_script.h"
+#include "platform/files.h"
 #include "platform/input_poll.h"
 #include "platform/keyboard.h"
 #include "platform/machine_state.h"
@@ -32,6 +33,7 @@ void ResetMachineState() {
   ResetMouseDriver();
   ResetKeyboard();
   ResetTones();
+  ReleaseScratchFiles();
   StartEventScript({});
 }
 

@@ -208,30 +208,4 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
   return {};
 }
 
-std::string WriteScratchFile(std::string_view name, std::string_view bytes) {
-  gCounted = false;  // not a save
-  const std::string path = HostPath(name);
-  struct stat st;
-  off_t oldSize = 0;
-  if (::stat(path.c_str(), &st) == 0) {
-    if (const std::string_view kind = NotRegularReason(st.st_mode); !kind.empty()) {
-      return std::string(kind);
-    }
-    oldSize = st.st_size;
-  }
-  // Not blocking, in case a FIFO took the name since. The old bytes are
-  // written over in place and only what lies beyond the new end is cut off:
-  // emptying the file first would have the file system give back its blocks
-  // and find new ones at every save of the same size.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return ErrorReason(errno);
-  int error = WriteAll(fd, bytes) ? 0 : errno;
-  if (error == 0 && oldSize > static_cast<off_t>(bytes.size()) &&
-      ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
-    error = errno;
-  }
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return error == 0 ? std::string() : ErrorReason(error);
-}
-
 }  // namespace platform

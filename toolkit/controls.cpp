@@ -1,5 +1,6 @@
 #include "toolkit/controls.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -23,6 +24,10 @@ void CheckLarge(int id, std::string_view table) {
 }
 void CheckEntry(int index) {
   platform::CheckSubscript(index, kListEntries, "ListItems");
+}
+
+void RaiseIdInUse(int16_t& highest, int id) {
+  highest = static_cast<int16_t>(std::max<int>(highest, id));
 }
 
 }  // namespace
@@ -76,6 +81,7 @@ FreePressRecord TakeFreePress() {
 void AddButton(std::string_view caption, int x, int y, int buttonId) {
   CheckSmall(buttonId, "ButtonTable");
   ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.buttons, buttonId);
   t.ButtonTable[buttonId] = {Word(x), Word(y), 0, 0, Word(CreationWindow())};
   t.ButtonCaptions[buttonId] = caption;
 }
@@ -83,6 +89,7 @@ void AddButton(std::string_view caption, int x, int y, int buttonId) {
 void AddLabel(int x, int y, std::string_view text, int colour, int labelId) {
   CheckLarge(labelId, "LabelTable");
   ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.labels, labelId);
   t.LabelTable[labelId] = {Word(x),           Word(y),
                            Word(colour),      Word(CreationWindow()),
                            t.clipNewControls, t.layerNewControls};
@@ -92,6 +99,7 @@ void AddLabel(int x, int y, std::string_view text, int colour, int labelId) {
 void AddTextField(std::string_view text, int x, int y, int width, int fieldId) {
   CheckSmall(fieldId, "TextFieldTable");
   ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.textFields, fieldId);
   t.TextFieldTable[fieldId] = {Word(x), Word(y), Word(width), 0, Word(CreationWindow())};
   t.TextFieldTexts[fieldId] = text;
 }
@@ -99,18 +107,22 @@ void AddTextField(std::string_view text, int x, int y, int width, int fieldId) {
 void AddNumberField(int x, int y, int min, int max, int fieldId) {
   CheckSmall(fieldId, "NumberFieldTable");
   ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.numberFields, fieldId);
   t.NumberFieldTable[fieldId] = {Word(x), Word(y), Word(min), Word(max), Word(CreationWindow())};
   t.NumberFieldValues[fieldId] = Word(min);
 }
 
 void AddCheckBox(int x, int y, int checked, int checkBoxId) {
   CheckSmall(checkBoxId, "CheckBoxTable");
-  Toolkit().CheckBoxTable[checkBoxId] = {Word(x), Word(y), Word(checked), Word(CreationWindow())};
+  ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.checkBoxes, checkBoxId);
+  t.CheckBoxTable[checkBoxId] = {Word(x), Word(y), Word(checked), Word(CreationWindow())};
 }
 
 void AddOptionButton(int x, int y, int checked, int group, int optionId) {
   CheckSmall(optionId, "OptionButtonTable");
   ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.optionButtons, optionId);
   OptionButtonRecord& option = t.OptionButtonTable[optionId];
   option.x = Word(x);
   option.y = Word(y);
@@ -128,6 +140,7 @@ void AddList(int x, int y, int x2, int rows, int count, std::span<const std::str
              int listId) {
   CheckSmall(listId, "ListTable");
   ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.lists, listId);
   // The count is walked as given, so a count past the last entry is reported
   // there rather than wrapped to 16 bits first.
   for (int k = 1; k <= count; ++k) {
@@ -142,6 +155,7 @@ void AddList(int x, int y, int x2, int rows, int count, std::span<const std::str
 void AddRectangle(int x1, int y1, int x2, int y2, int colour, int filled, int rectangleId) {
   platform::CheckSubscript(rectangleId, kRectangleTable, "RectangleTable");
   ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.rectangles, rectangleId);
   t.RectangleTable[rectangleId] = {Word(x1),
                                    Word(y1),
                                    Word(x2),
@@ -157,6 +171,7 @@ void AddRectangle(int x1, int y1, int x2, int y2, int colour, int filled, int re
 void AddCircle(int x, int y, int radius, int colour, int circleId) {
   CheckLarge(circleId, "CircleTable");
   ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.circles, circleId);
   t.CircleTable[circleId] = {
       Word(x),           Word(y),           Word(radius), Word(colour), Word(CreationWindow()),
       t.clipNewControls, t.layerNewControls};
@@ -166,6 +181,7 @@ void AddCircle(int x, int y, int radius, int colour, int circleId) {
 void AddLine(int x1, int y1, int x2, int y2, int colour, int lineId) {
   CheckLarge(lineId, "LineTable");
   ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.lines, lineId);
   t.LineTable[lineId] = {Word(x1),          Word(y1),          Word(x2),
                          Word(y2),          Word(colour),      Word(CreationWindow()),
                          t.clipNewControls, t.layerNewControls};
@@ -175,6 +191,7 @@ void AddLine(int x1, int y1, int x2, int y2, int colour, int lineId) {
 void AddBitmap(int x, int y, std::string_view file, int bitmapId) {
   CheckLarge(bitmapId, "BitmapTable");
   ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.bitmaps, bitmapId);
   t.BitmapTable[bitmapId] = {Word(x), Word(y), Word(CreationWindow())};
   t.BitmapFiles[bitmapId] = file;
   RequestShapeRedraw();
@@ -183,6 +200,7 @@ void AddBitmap(int x, int y, std::string_view file, int bitmapId) {
 void AddIcon(int x, int y, std::string_view file, int spare, int iconId) {
   CheckLarge(iconId, "IconTable");
   ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.icons, iconId);
   t.IconTable[iconId] = {Word(x), Word(y), Word(spare), Word(CreationWindow())};
   t.IconFiles[iconId] = file;
   RequestShapeRedraw();

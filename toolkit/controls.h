@@ -77,6 +77,13 @@ struct FreePressRecord {
   int16_t window, x, y, screenX, screenY;
 };
 
+// The highest identifier ever added to each control table since the tables
+// were made fresh: no record above it is in use, so scans stop there.
+struct IdsInUse {
+  int16_t buttons, textFields, numberFields, labels, checkBoxes, optionButtons, lists, bitmaps,
+      icons, lines, rectangles, circles;
+};
+
 struct ToolkitState {
   WindowRecord WindowTable[kSmallTable + 1];
   std::string WindowTitles[kSmallTable + 1];
@@ -99,6 +106,7 @@ struct ToolkitState {
   LineRecord LineTable[kLargeTable + 1];
   RectangleRecord RectangleTable[kRectangleTable + 1];
   CircleRecord CircleTable[kLargeTable + 1];
+  IdsInUse idsInUse;
   int16_t FontGlyphs[kGlyphCount][kGlyphWords];
   int16_t FocusedButton;
   // Redraw batching (redraw.h): depth of open batches and whether a shape
@@ -120,9 +128,10 @@ struct ToolkitState {
   // them (empty once anything else is loaded), so the texts of one font in a
   // row parse it once.
   std::string fontBytesHeld;
-  // Row r of glyph g as a mask of its columns (bit c - 1 for column c), and
-  // the pixel a column-by-column drawing sets last (column 0: none).
-  uint16_t GlyphRowMasks[kGlyphCount][13];
+  // Row r of glyph g as a mask of its columns (bit c - 1 for column c; rows
+  // 13..15 are empty), and the pixel a column-by-column drawing sets last
+  // (column 0: none).
+  uint32_t GlyphRowMasks[kGlyphCount][16];
   int8_t GlyphLastColumn[kGlyphCount];
   int8_t GlyphLastRow[kGlyphCount];
   // The window new controls are attached to instead of the active one; 0 when

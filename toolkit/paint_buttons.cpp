@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "toolkit/alike_rows.h"
 #include "toolkit/draw_steps.h"
 #include "toolkit/font.h"
 #include "toolkit/paint.h"
@@ -12,9 +13,10 @@ using steps::Line;
 using steps::Outline;
 using steps::Pixel;
 
-void DrawButton(int x, int y, std::string_view caption, int pressed, int focused) {
-  // The width follows the character count, not the measured caption.
-  const int xr = x + 8 * static_cast<int>(caption.size()) + 46;
+namespace {
+
+// A button but its caption, from x to xr.
+void DrawButtonFace(int x, int y, int xr, int pressed, int focused) {
   const int d = pressed == 1 ? 1 : 0;
   FilledBox(x, y, xr, y + 30, 7);
   if (pressed == 0) {
@@ -34,6 +36,21 @@ void DrawButton(int x, int y, std::string_view caption, int pressed, int focused
     Outline(x, y, xr, y + 30, 0);
     Line(x + 1, y + 1, xr - 1, y + 1, 8);
     Line(x + 1, y + 1, x + 1, y + 29, 8);
+  }
+}
+
+}  // namespace
+
+void DrawButton(int x, int y, std::string_view caption, int pressed, int focused) {
+  // The width follows the character count, not the measured caption.
+  const int xr = x + 8 * static_cast<int>(caption.size()) + 46;
+  const int d = pressed == 1 ? 1 : 0;
+  if (focused != 1) {
+    // Without the focus band the rows between the edges are alike.
+    DrawWithAlikeRows(x, xr, y + 1 + d, y + 28 + d,
+                      [&] { DrawButtonFace(x, y, xr, pressed, focused); });
+  } else {
+    DrawButtonFace(x, y, xr, pressed, focused);
   }
   DrawFontText(caption, x + 23 + d, y + 8 + d, 0);
 }

@@ -1,3 +1,4 @@
+#include "toolkit/alike_rows.h"
 #include "toolkit/draw_steps.h"
 #include "toolkit/font.h"
 #include "toolkit/paint.h"
@@ -18,10 +19,8 @@ void DrawCloseGlyph(int x1, int y1, int dark, int light) {
   Line(x1 + 9, y1 + 12, x1 + 9, y1 + 15, light);
 }
 
-}  // namespace
-
-void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title) {
-  const ThemeSettings& theme = PaintTheme();
+// Everything of the frame but its title.
+void DrawFrameSteps(int x1, int y1, int x2, int y2, const ThemeSettings& theme) {
   const int a = theme.TitleColor;
   const int b = theme.ShadowColor;
   const int f = theme.WindowColor;
@@ -90,6 +89,14 @@ void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title) {
   for (int dx = 3; dx >= 1; --dx) Pixel(x2 - dx, y1 + 24, 15);
   for (int dx = 4; dx >= 2; --dx) Pixel(x2 - dx, y2 - 24, b);
   for (int dx = 3; dx >= 1; --dx) Pixel(x2 - dx, y2 - 23, 15);
+}
+
+}  // namespace
+
+void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title) {
+  const ThemeSettings& theme = PaintTheme();
+  // Below the title bar and above the bottom border the rows are alike.
+  DrawWithAlikeRows(x1, x2, y1 + 25, y2 - 25, [&] { DrawFrameSteps(x1, y1, x2, y2, theme); });
 
   // Title, centred by the 3.5-pixel estimate.
   DrawCenteredText(title, x1, x2, y1 + 8, 0);

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/display.h"
+#include "platform/file_watch.h"
 #include "platform/mouse.h"
 #include "platform/run.h"
 #include "toolkit/controls.h"
@@ -62,30 +63,31 @@ void PaintActiveWindow() {
   const int w = ActiveWindow();
   if (t.WindowTitles[w].empty()) return;
   const WindowRecord& window = t.WindowTable[w];
+  const IdsInUse& ids = t.idsInUse;
   const int wx = window.x1;
   const int wy = window.y1;
   DrawWindowFrame(window.x1, window.y1, window.x2, window.y2, t.WindowTitles[w]);
 
-  for (int id = 1; id <= kSmallTable; ++id) {
+  for (int id = 1; id <= ids.buttons; ++id) {
     const ButtonRecord& b = t.ButtonTable[id];
     if (b.window == w && !t.ButtonCaptions[id].empty()) {
       DrawButton(wx + b.x + 3, wy + b.y + 26, t.ButtonCaptions[id], 0, b.focused);
     }
   }
-  for (int id = 1; id <= kSmallTable; ++id) {
+  for (int id = 1; id <= ids.textFields; ++id) {
     const TextFieldRecord& f = t.TextFieldTable[id];
     if (f.window == w && f.width != 0) {
       DrawTextField(t.TextFieldTexts[id], wx + f.x, wy + f.y, f.width, f.focused);
     }
   }
-  for (int id = 1; id <= kSmallTable; ++id) {
+  for (int id = 1; id <= ids.numberFields; ++id) {
     const NumberFieldRecord& f = t.NumberFieldTable[id];
     if (f.window == w && f.x != 0 && f.y != 0) {
       DrawNumberField(wx + f.x, wy + f.y, f.max, t.NumberFieldValues[id]);
     }
   }
   int16_t order[kRectangleTable];
-  int count = PaintOrder(t.LabelTable, kLargeTable, w, order);
+  int count = PaintOrder(t.LabelTable, ids.labels, w, order);
   for (int i = 0; i < count; ++i) {
     const int id = order[i];
     const LabelRecord& l = t.LabelTable[id];
@@ -94,29 +96,29 @@ void PaintActiveWindow() {
       DrawFontText(t.LabelTexts[id], wx + l.x, wy + l.y, l.colour);
     }
   }
-  for (int id = 1; id <= kSmallTable; ++id) {
+  for (int id = 1; id <= ids.checkBoxes; ++id) {
     const CheckBoxRecord& c = t.CheckBoxTable[id];
     if (c.window == w && c.x != 0 && c.y != 0) DrawCheckBox(wx + c.x, wy + c.y, c.checked);
   }
-  for (int id = 1; id <= kSmallTable; ++id) {
+  for (int id = 1; id <= ids.optionButtons; ++id) {
     const OptionButtonRecord& o = t.OptionButtonTable[id];
     if (o.window == w && (o.group != 0 || (o.x != 0 && o.y != 0))) {
       DrawOptionButton(wx + o.x, wy + o.y, o.checked);
     }
   }
-  for (int id = 1; id <= kLargeTable; ++id) {
+  for (int id = 1; id <= ids.bitmaps; ++id) {
     const BitmapRecord& p = t.BitmapTable[id];
     if (p.window == w && !t.BitmapFiles[id].empty()) {
       DrawBitmapFile(t.BitmapFiles[id], wx + p.x, wy + p.y);
     }
   }
-  for (int id = 1; id <= kLargeTable; ++id) {
+  for (int id = 1; id <= ids.icons; ++id) {
     const IconRecord& p = t.IconTable[id];
     if (p.window == w && !t.IconFiles[id].empty()) {
       DrawIconFile(wx + p.x, wy + p.y, t.IconFiles[id], p.spare);
     }
   }
-  for (int id = 1; id <= kSmallTable; ++id) {
+  for (int id = 1; id <= ids.lists; ++id) {
     const ListRecord& l = t.ListTable[id];
     if (l.window != w || t.ListItems[id][1].empty()) continue;
     platform::HideMouse();
@@ -128,13 +130,13 @@ void PaintActiveWindow() {
     }
     platform::ShowMouse();
   }
-  count = PaintOrder(t.LineTable, kLargeTable, w, order);
+  count = PaintOrder(t.LineTable, ids.lines, w, order);
   for (int i = 0; i < count; ++i) {
     const LineRecord& l = t.LineTable[order[i]];
     ControlClip clip(l.clip, wx, wy);
     steps::Line(wx + l.x1, wy + l.y1, wx + l.x2, wy + l.y2, l.colour);
   }
-  count = PaintOrder(t.RectangleTable, kRectangleTable, w, order);
+  count = PaintOrder(t.RectangleTable, ids.rectangles, w, order);
   for (int i = 0; i < count; ++i) {
     const RectangleRecord& r = t.RectangleTable[order[i]];
     ControlClip clip(r.clip, wx, wy);
@@ -145,7 +147,7 @@ void PaintActiveWindow() {
                      wx + std::max(r.x1, r.x2), wy + std::max(r.y1, r.y2), r.colour, 2);
     }
   }
-  count = PaintOrder(t.CircleTable, kLargeTable, w, order);
+  count = PaintOrder(t.CircleTable, ids.circles, w, order);
   for (int i = 0; i < count; ++i) {
     const CircleRecord& c = t.CircleTable[order[i]];
     ControlClip clip(c.clip, wx, wy);
@@ -156,11 +158,13 @@ void PaintActiveWindow() {
 // Marks the extent of one full redraw, also when the run ends inside it.
 struct RedrawScope {
   RedrawScope() {
+    platform::BeginFileReportRound();
     Toolkit().redrawRunning = true;
     Toolkit().fontReadThisRedraw = false;
     Toolkit().themeReadThisRedraw = false;
   }
   ~RedrawScope() {
+    platform::EndFileReportRound();
     Toolkit().redrawRunning = false;
     Toolkit().fontReadThisRedraw = false;
     Toolkit().themeReadThisRedraw = false;

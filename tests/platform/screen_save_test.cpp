@@ -73,6 +73,45 @@ TEST_F(ScreenSaveTest, RestoreBringsBackTheWholeScreen) {
   ExpectSurface(window, "restore of TEMP2");
 }
 
+// Saves under one name are written over in place, only where the screen
+// changed; a file someone else wrote, replaced or made read-only since is
+// never taken for what the last save left.
+TEST_F(ScreenSaveTest, LaterSavesKeepTheFilesEqualToTheScreen) {
+  std::vector<uint8_t> plane(kPlaneBytes);
+  auto expectFiles = [&](const char* what) {
+    for (int p = 0; p < 4; ++p) {
+      ReadDisplayPlane(p, plane.data());
+      EXPECT_EQ(ws.Read("TEMP" + std::to_string(p) + ".BSV"), PlaneFile(plane))
+          << what << ", plane " << p;
+    }
+  };
+  PaintPicture(7);
+  SaveScreen("TEMP");
+  DrawLine(0, 479, 639, 479, 9, LineKind::Line);  // the last bytes of each plane
+  SaveScreen("TEMP");
+  expectFiles("one row changed");
+
+  const std::string foreign(kPlaneFileBytes, 'x');
+  ws.Write("TEMP0.BSV", foreign);  // written over in place by another program
+  ws.Write("TEMP1.BSV.new", foreign);
+  fs::rename(ws.Dir() / "TEMP1.BSV.new", ws.Dir() / "TEMP1.BSV");  // replaced
+  SaveScreen("TEMP");
+  expectFiles("same screen after other writers");
+
+  fs::remove(ws.Dir() / "TEMP2.BSV");
+  SaveScreen("TEMP");
+  expectFiles("a file removed");
+
+  if (::geteuid() != 0) {
+    fs::permissions(ws.Dir() / "TEMP3.BSV", fs::perms::owner_read);
+    PaintPicture(8);
+    SaveScreen("TEMP");
+    ReadDisplayPlane(3, plane.data());
+    EXPECT_NE(ws.Read("TEMP3.BSV"), PlaneFile(plane)) << "a file made read-only is left alone";
+    fs::permissions(ws.Dir() / "TEMP3.BSV", fs::perms::owner_all);
+  }
+}
+
 TEST_F(ScreenSaveTest, AScreenThatCannotBeSavedStaysAsItIs) {
   // Directories in the way of planes 1 and 3: those saves fail, the others land.
   fs::create_directory(ws.Dir() / "TEMP1.BSV");
