@@ -1,9 +1,10 @@
 // The show: drawing one crowded page (100 texts, 100 shapes of each kind, 10
 // pictures) against one redraw of the designer's main window, and exporting a
 // 50-page presentation as PNG files against writing the same 50 screens as
-// PNG files, each floor measured in this same program. Counters:
-// "redraw_ratio" against the main window as start-up paints it (goal: at most
-// 3), "canvas_redraw_ratio" against the main window with the same page's texts
+// PNG files, each floor sampled in turn with its work in this same program.
+// Counters (the quickest work over the quickest floor): "redraw_ratio"
+// against the main window as start-up paints it (goal: at most 3),
+// "canvas_redraw_ratio" against the main window with the same page's texts
 // and shapes on its canvas, and "png_ratio" (goal: at most 1.5).
 #include "show/show.h"
 
@@ -29,8 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using bench_support::BenchWorkspace;
-using bench_support::Clock;
-using bench_support::SecondsSince;
 
 int16_t N(int v) {
   return static_cast<int16_t>(v);
@@ -79,8 +78,23 @@ void DeclareFont(designer::Presentation& p) {
   p.PresFontFiles[slot] = "fonts\\verdana.fon";
 }
 
-// Seconds one redraw of the designer's main window takes: as start-up paints
-// it, or (with `page`) with that presentation's page 1 on its canvas.
+// Each sample is a batch, long enough that neither the page nor a redraw
+// stands on the few rounds that find the surface in the processor's cache;
+// each batch starts from one untimed round, so that what the work holds
+// between rounds (the glyphs of the font in use) is held when it is timed.
+constexpr int kBatch = 8;
+
+template <typename F>
+double SecondsPerRound(F&& round) {
+  round();
+  return bench_support::TimeOf([&round] {
+           for (int i = 0; i < kBatch; ++i) round();
+         }) /
+         kBatch;
+}
+
+// One redraw of the designer's main window: as start-up paints it, or (with
+// `page`) with that presentation's page 1 on its canvas.
 double MainWindowRedrawSeconds(const designer::Presentation* page) {
   platform::ResetMachineHeadless();
   designer::StartDesigner();
@@ -88,12 +102,21 @@ double MainWindowRedrawSeconds(const designer::Presentation* page) {
     designer::Designer().pres = *page;
     designer::RefreshCanvas();
   }
-  constexpr int kRedraws = 200;
-  const Clock::time_point start = Clock::now();
-  for (int i = 0; i < kRedraws; ++i) toolkit::RedrawScreen();
-  return SecondsSince(start) / kRedraws;
+  return SecondsPerRound([] { toolkit::RedrawScreen(); });
 }
 
+// One drawing of the page from its start, as the show draws it.
+double ShowPageSeconds(const designer::Presentation& p) {
+  platform::SetGraphicsMode();
+  show::PrepareShow(p, show::ShowSources{});
+  return SecondsPerRound([] {
+    show::Show().shownStop = -1;  // each round draws the page from its start
+    show::DrawStop(0);
+    benchmark::DoNotOptimize(platform::Display().pixel[240][320]);
+  });
+}
+
+// The time column is the page alone; the floors are sampled in turn with it.
 void BM_ShowCrowdedPage(benchmark::State& state) {
   BenchWorkspace workspace;
   if (!workspace.Ready()) {
@@ -104,21 +127,20 @@ void BM_ShowCrowdedPage(benchmark::State& state) {
   designer::SetStartUpState(*p);
   DeclareFont(*p);
   FillPage(*p, 100, 100, 10);
-  const double floor = MainWindowRedrawSeconds(nullptr);
-  const double canvasFloor = MainWindowRedrawSeconds(p.get());
-  platform::SetGraphicsMode();
-  show::PrepareShow(*p, show::ShowSources{});
-  const Clock::time_point start = Clock::now();
-  for (auto _ : state) {
-    show::Show().shownStop = -1;  // each round draws the page from its start
-    show::DrawStop(0);
-    benchmark::DoNotOptimize(platform::Display().pixel[240][320]);
+  bench_support::Samples page, floor, canvasFloor;
+  while (state.KeepRunningBatch(kBatch)) {
+    floor.Add(MainWindowRedrawSeconds(nullptr));
+    canvasFloor.Add(MainWindowRedrawSeconds(p.get()));
+    const double seconds = ShowPageSeconds(*p);
+    page.Add(seconds);
+    state.SetIterationTime(seconds * kBatch);
   }
-  const double perPage = SecondsSince(start) / static_cast<double>(state.iterations());
-  state.counters["redraw_ratio"] = perPage / floor;
-  state.counters["canvas_redraw_ratio"] = perPage / canvasFloor;
+  state.counters["page_us"] = 1e6 * page.quickest;
+  state.counters["redraw_us"] = 1e6 * floor.quickest;
+  state.counters["redraw_ratio"] = bench_support::Ratio(page, floor);
+  state.counters["canvas_redraw_ratio"] = bench_support::Ratio(page, canvasFloor);
 }
-BENCHMARK(BM_ShowCrowdedPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowCrowdedPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 constexpr int kExportPages = 50;
 
@@ -147,22 +169,27 @@ void BM_ExportFiftyPagesAsPng(benchmark::State& state) {
     platform::CopySurface(screens[static_cast<size_t>(i)]);
   }
   fs::create_directory("floor");
-  const Clock::time_point floorStart = Clock::now();
-  for (int i = 0; i < kExportPages; ++i) {
-    platform::RestoreSurface(screens[static_cast<size_t>(i)]);
-    platform::WriteScreenshot("floor/page-" + std::to_string(i + 1) + ".png");
-  }
-  const double floor = SecondsSince(floorStart);
+  auto writeFloor = [&screens] {
+    for (int i = 0; i < kExportPages; ++i) {
+      platform::RestoreSurface(screens[static_cast<size_t>(i)]);
+      platform::WriteScreenshot("floor/page-" + std::to_string(i + 1) + ".png");
+    }
+  };
 
-  const Clock::time_point start = Clock::now();
+  // The time column is the export alone; the floor is sampled in turn with it.
+  bench_support::Samples exports, floor;
   for (auto _ : state) {
-    const std::string error = show::ExportShow(*p, show::ShowSources{}, 1, "deck", false);
+    floor.Add(bench_support::TimeOf(writeFloor));
+    std::string error;
+    const double seconds = bench_support::TimeOf(
+        [&] { error = show::ExportShow(*p, show::ShowSources{}, 1, "deck", false); });
     if (!error.empty()) state.SkipWithError(error.c_str());
+    exports.Add(seconds);
+    state.SetIterationTime(seconds);
   }
-  const double perExport = SecondsSince(start) / static_cast<double>(state.iterations());
-  state.counters["png_ratio"] = perExport / floor;
+  state.counters["png_ratio"] = bench_support::Ratio(exports, floor);
 }
-BENCHMARK(BM_ExportFiftyPagesAsPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportFiftyPagesAsPng)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

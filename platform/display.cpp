@@ -148,19 +148,58 @@ void SlopedLine(long long x1, long long y1, long long x2, long long y2, uint8_t 
   const long long sb = b2 >= b1 ? 1 : -1;
   const long long limit = (xMajor ? kScreenWidth : kScreenHeight) - 1;
   const long long first = std::max(a1, 0LL), last = std::min(a2, limit);
+  if (first > last) return;
+  // Step i's minor offset is (2 i db + da) / (2 da), rounded down: kept as a
+  // quotient and a remainder that grow by 2 db a step.
+  const long long twiceDa = 2 * da, twiceDb = 2 * db;
+  const long long start = twiceDb * (first - a1) + da;
+  long long offset = start / twiceDa, rest = start % twiceDa;
+  const ClipRectangle& d = g_clip;
+  const bool inside = std::min(x1, x2) >= d.x1 && std::max(x1, x2) <= d.x2 &&
+                      std::min(y1, y2) >= d.y1 && std::max(y1, y2) <= d.y2;
+  DisplayState& s = *g_current;
+  const uint32_t stamp = s.version + 1;
   for (long long a = first; a <= last; ++a) {
-    const long long i = a - a1;
-    const long long b = b1 + sb * ((2 * i * db + da) / (2 * da));
-    if (xMajor) {
-      Plot(a, b, colour);
+    const long long b = b1 + sb * offset;
+    const long long x = xMajor ? a : b, y = xMajor ? b : a;
+    if (inside) {
+      // Both ends inside the clip, so every point between them is.
+      s.pixel[y][x] = colour;
+      s.rowVersion[y] = stamp;
     } else {
-      Plot(b, a, colour);
+      Plot(x, y, colour);
+    }
+    rest += twiceDb;
+    if (rest >= twiceDa) {
+      rest -= twiceDa;
+      ++offset;
     }
   }
 }
 
 void Changed() {
   ++g_current->version;
+}
+
+// A circle wholly inside the clip: the same octant walk as DrawCircle's, each
+// of the eight points stored without a test.
+void CircleInsideClip(int cx, int cy, double r2, uint8_t c) {
+  DisplayState& s = *g_current;
+  const uint32_t stamp = s.version + 1;
+  for (int x = 0;; ++x) {
+    const double rest = r2 - static_cast<double>(x * x);
+    if (rest < 0) break;
+    const auto y = static_cast<int>(std::llrint(std::sqrt(rest)));
+    if (x > y) break;
+    uint8_t* below = s.pixel[cy + y];
+    uint8_t* above = s.pixel[cy - y];
+    uint8_t* lower = s.pixel[cy + x];
+    uint8_t* upper = s.pixel[cy - x];
+    below[cx + x] = below[cx - x] = above[cx + x] = above[cx - x] = c;
+    lower[cx + y] = lower[cx - y] = upper[cx + y] = upper[cx - y] = c;
+    s.rowVersion[cy + y] = s.rowVersion[cy - y] = stamp;
+    s.rowVersion[cy + x] = s.rowVersion[cy - x] = stamp;
+  }
 }
 
 void AllRowsChanged() {
@@ -186,6 +225,21 @@ constexpr std::array<uint64_t, 256> MakeSpreadTable() {
   return table;
 }
 constexpr std::array<uint64_t, 256> kSpread = MakeSpreadTable();
+
+// Byte i of entry b is 0xFF when bit i of b is set: the pixels of eight in a
+// row that a mask byte covers, the first pixel in the lowest byte.
+constexpr std::array<uint64_t, 256> MakeLaneTable() {
+  std::array<uint64_t, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) {
+      if (b & (1 << i)) v |= uint64_t{0xFF} << (8 * i);
+    }
+    table[static_cast<size_t>(b)] = v;
+  }
+  return table;
+}
+constexpr std::array<uint64_t, 256> kLanes = MakeLaneTable();
 
 // Each byte with its bits in the opposite order.
 constexpr std::array<uint8_t, 256> MakeReversedTable() {
@@ -252,6 +306,47 @@ uint64_t Load8(const uint8_t* p) {
 void Store8(uint8_t* p, uint64_t v) {
   std::memcpy(p, &v, sizeof v);
 }
+
+// The columns of a strip to draw: words w1 .. w2, the first and last cut to
+// the columns wanted.
+struct StripColumns {
+  int w1, w2;
+  uint64_t leftCut, rightCut;
+
+  uint64_t Bits(const PixelStrip& strip, int w, int r) const {
+    return strip.bits[w][r] & (w == w1 ? leftCut : ~0ULL) & (w == w2 ? rightCut : ~0ULL);
+  }
+};
+
+// The 64 pixels from p whose bits are set take colour c; the others are
+// stored back as they were.
+void BlendWordPlain(uint8_t* p, uint64_t bits, uint8_t c) {
+  const uint64_t colourLanes = 0x0101010101010101ULL * c;
+  for (int i = 0; i < 8; ++i, bits >>= 8, p += 8) {
+    const uint64_t lanes = kLanes[bits & 0xFF];
+    if (lanes != 0) Store8(p, (Load8(p) & ~lanes) | (lanes & colourLanes));
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Thirty-two pixels a step: mask byte i spread over pixels 8i..8i+7, each
+// pixel's own bit tested, and the colour blended into the set ones.
+__attribute__((target("avx2"))) void BlendWordAvx2(uint8_t* p, uint64_t bits, uint8_t c) {
+  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                          2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+  const __m256i bit = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201ULL));
+  const __m256i colour = _mm256_set1_epi8(static_cast<char>(c));
+  for (int half = 0; half < 2; ++half, bits >>= 32, p += 32) {
+    const auto group = static_cast<uint32_t>(bits);
+    if (group == 0) continue;
+    const __m256i spreadBits =
+        _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(group)), spread);
+    const __m256i set = _mm256_cmpeq_epi8(_mm256_and_si256(spreadBits, bit), bit);
+    __m256i* at = reinterpret_cast<__m256i*>(p);
+    _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), colour, set));
+  }
+}
+#endif
 
 }  // namespace
 
@@ -355,10 +450,75 @@ void SetPixelRow(int x, int y, uint32_t mask, int colour) {
   if (PutPixelRow(x, y, mask, Colour(colour))) Changed();
 }
 
-void SetPixelRows(int x, int y, const uint16_t* masks, int count, int colour) {
+void SetPixelRows(int x, int y, const uint32_t* masks, int count, int colour) {
+  uint32_t columns = 0;
+  for (int r = 0; r < count; ++r) columns |= masks[r];
+  if (columns == 0) return;
   const uint8_t c = Colour(colour);
+  const ClipRectangle& d = g_clip;
+  const int width = std::bit_width(columns);
+  const int groups = (width + 7) / 8;
   bool drawn = false;
-  for (int r = 0; r < count; ++r) drawn = PutPixelRow(x, y + r, masks[r], c) || drawn;
+  if (x >= d.x1 && x + width - 1 <= d.x2 && x + 8 * groups <= kScreenWidth) {
+    // Every set bit lies inside the clip's columns: the rows are only cut to
+    // the clip's rows, and each row is drawn eight pixels at a time.
+    DisplayState& s = *g_current;
+    const uint32_t stamp = s.version + 1;
+    const uint64_t colourLanes = 0x0101010101010101ULL * c;
+    const int first = std::max(0, d.y1 - y), last = std::min(count - 1, d.y2 - y);
+    // No branch on the bits: an empty group is stored back as it was, and a
+    // row is stamped only when it has a bit set.
+    for (int r = first; r <= last; ++r) {
+      const uint32_t mask = masks[r];
+      uint8_t* p = &s.pixel[y + r][x];
+      for (int k = 0; k < groups; ++k, p += 8) {
+        const uint64_t lanes = kLanes[(mask >> (8 * k)) & 0xFF];
+        Store8(p, (Load8(p) & ~lanes) | (lanes & colourLanes));
+      }
+      uint32_t& rowStamp = s.rowVersion[y + r];
+      rowStamp = mask != 0 ? stamp : rowStamp;
+      drawn = drawn || mask != 0;
+    }
+  } else {
+    for (int r = 0; r < count; ++r) drawn = PutPixelRow(x, y + r, masks[r], c) || drawn;
+  }
+  if (drawn) Changed();
+}
+
+void SetPixelStrip(int y, const PixelStrip& strip, int x1, int x2, int colour) {
+  const ClipRectangle& d = g_clip;
+  x1 = std::max(x1, d.x1);
+  x2 = std::min(x2, d.x2);
+  if (x1 > x2) return;
+  const auto first = static_cast<int>(std::max(0LL, static_cast<long long>(d.y1) - y));
+  const auto last =
+      static_cast<int>(std::min<long long>(kStripRows - 1, static_cast<long long>(d.y2) - y));
+  const StripColumns columns{x1 / 64, x2 / 64, ~0ULL << (x1 % 64), ~0ULL >> (63 - x2 % 64)};
+  const uint8_t c = Colour(colour);
+  DisplayState& s = *g_current;
+  const uint32_t stamp = s.version + 1;
+#if defined(__x86_64__) && defined(__GNUC__)
+  const bool avx2 = HaveAvx2();
+#endif
+  bool drawn = false;
+  for (int r = first; r <= last; ++r) {
+    uint8_t* row = s.pixel[y + r];
+    bool rowDrawn = false;
+    for (int w = columns.w1; w <= columns.w2; ++w) {
+      const uint64_t bits = columns.Bits(strip, w, r);
+      if (bits == 0) continue;
+      rowDrawn = true;
+#if defined(__x86_64__) && defined(__GNUC__)
+      if (avx2) {
+        BlendWordAvx2(row + 64 * w, bits, c);
+        continue;
+      }
+#endif
+      BlendWordPlain(row + 64 * w, bits, c);
+    }
+    if (rowDrawn) s.rowVersion[y + r] = stamp;
+    drawn = drawn || rowDrawn;
+  }
   if (drawn) Changed();
 }
 
@@ -401,6 +561,15 @@ void DrawCircle(int cx, int cy, double radius, int colour) {
   }
   const uint8_t c = Colour(colour);
   const double r2 = radius * radius;
+  // The offsets reach no further than the first step's: y is at its largest
+  // where x is 0, and x never passes y.
+  const long long reach = std::llrint(std::sqrt(r2));
+  const ClipRectangle& d = g_clip;
+  if (cx - reach >= d.x1 && cx + reach <= d.x2 && cy - reach >= d.y1 && cy + reach <= d.y2) {
+    CircleInsideClip(cx, cy, r2, c);
+    Changed();
+    return;
+  }
   // One octant (0 <= x <= y), mirrored eight ways. Only offsets that can put
   // one of the eight points on the surface are computed, so a huge circle
   // costs no more than a small one.

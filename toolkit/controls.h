@@ -128,9 +128,10 @@ struct ToolkitState {
   // them (empty once anything else is loaded), so the texts of one font in a
   // row parse it once.
   std::string fontBytesHeld;
-  // Row r of glyph g as a mask of its columns (bit c - 1 for column c), and
-  // the pixel a column-by-column drawing sets last (column 0: none).
-  uint16_t GlyphRowMasks[kGlyphCount][13];
+  // Row r of glyph g as a mask of its columns (bit c - 1 for column c; rows
+  // 13..15 are empty), and the pixel a column-by-column drawing sets last
+  // (column 0: none).
+  uint32_t GlyphRowMasks[kGlyphCount][16];
   int8_t GlyphLastColumn[kGlyphCount];
   int8_t GlyphLastRow[kGlyphCount];
   // The window new controls are attached to instead of the active one; 0 when

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <type_traits>
 
 #include "platform/display.h"
 #include "platform/file_stamp.h"
@@ -22,6 +23,11 @@ constexpr std::string_view kFontFile = "fonts\\verdana.fon";
 // The most a font's 224 glyphs can take, at the widest width a word holds.
 constexpr size_t kFontFileLimit = 16 * platform::kMiB;
 constexpr int kGlyphRows = 13;
+// The row masks a glyph keeps: its 13 rows and three empty ones, so that they
+// are handled four or eight at a time.
+constexpr int kMaskRows = 16;
+static_assert(kMaskRows == std::extent_v<decltype(ToolkitState::GlyphRowMasks), 1>);
+static_assert(kMaskRows == platform::kStripRows);
 constexpr int kMaxGlyphWidth = kGlyphWords - 1;
 
 // Little-endian 16-bit words of a font file; words past the end read as 0.
@@ -49,7 +55,7 @@ int ItalicShift(int row) {
 
 int GlyphIndex(int code) {
   const int g = code < 32 ? 0 : code - 32;
-  platform::CheckSubscript(g, kGlyphCount - 1, "FontGlyphs");
+  if (g > kGlyphCount - 1) platform::CheckSubscript(g, kGlyphCount - 1, "FontGlyphs");
   return g;
 }
 
@@ -57,11 +63,11 @@ int GlyphIndex(int code) {
 // column-by-column drawing would set last, so the turtle path starts there.
 void DrawGlyphRows(int x, int y, int g, int colour, bool italic) {
   const ToolkitState& t = Toolkit();
-  const uint16_t* rows = t.GlyphRowMasks[g];
+  const uint32_t* rows = t.GlyphRowMasks[g];
   if (italic) {
-    for (int r = 0; r < kGlyphRows; ++r) {
-      platform::SetPixelRow(x + 1 + ItalicShift(r), y + r, rows[r], colour);
-    }
+    uint32_t slanted[kGlyphRows];
+    for (int r = 0; r < kGlyphRows; ++r) slanted[r] = rows[r] << ItalicShift(r);
+    platform::SetPixelRows(x + 1, y, slanted, kGlyphRows, colour);
   } else {
     platform::SetPixelRows(x + 1, y, rows, kGlyphRows, colour);
   }
@@ -71,12 +77,94 @@ void DrawGlyphRows(int x, int y, int g, int colour, bool italic) {
   }
 }
 
+// The widest row of a glyph as drawn: 16 columns, one more for bold, three
+// more for the slant.
+constexpr int kStyledWidth = kMaxGlyphWidth + 4;
+
+// Glyph g's rows set into the strip from column `column` on, its first `cut`
+// columns left out: with the slant, and for bold with the second copy one
+// pixel to the right.
+template <bool kItalic, bool kBold>
+uint64_t StyledRow(const uint32_t* rows, int r, int cut) {
+  uint64_t m = rows[r];
+  if (kBold) m |= m << 1;
+  if (kItalic) m <<= ItalicShift(r);
+  return m >> cut;
+}
+
+template <bool kItalic, bool kBold>
+void AddGlyphToStrip(platform::PixelStrip& strip, int column, int cut, int g) {
+  const uint32_t* rows = Toolkit().GlyphRowMasks[g];
+  const int word = column / 64, shift = column % 64;
+  uint64_t* here = strip.bits[word];
+  for (int r = 0; r < kMaskRows; ++r) here[r] |= StyledRow<kItalic, kBold>(rows, r, cut) << shift;
+  if (shift == 0 || word + 1 == platform::kStripWords) return;
+  uint64_t* next = strip.bits[word + 1];
+  for (int r = 0; r < kMaskRows; ++r) {
+    next[r] |= StyledRow<kItalic, kBold>(rows, r, cut) >> (64 - shift);
+  }
+}
+
+// The glyphs of a text as DrawGlyph draws them one after the other, gathered
+// into one strip drawn at once (a text is of one colour, so the order of its
+// pixels does not show), and the pixel the last glyph sets last set again, so
+// that the turtle path starts there.
+template <bool kItalic, bool kBold>
+void DrawGlyphsStyled(int& x, int y, std::string_view text, int colour) {
+  const ToolkitState& t = Toolkit();
+  const bool onSurface = y > -kGlyphRows && y < platform::kScreenHeight;
+  platform::PixelStrip strip;
+  // The strip's columns from `left` to `right` hold the glyphs; its words up
+  // to `cleared` are cleared (the glyphs go left to right, so they are cleared
+  // as the glyphs reach them).
+  int left = -1, right = -1, cleared = -1;
+  bool last = false;
+  int lastX = 0, lastY = 0;
+  for (char ch : text) {
+    const int g = GlyphIndex(static_cast<unsigned char>(ch));
+    const int from = x + 1;
+    if (onSurface && from < platform::kScreenWidth && from > -kStyledWidth) {
+      const int column = std::max(from, 0);
+      const int reach = std::min(column / 64 + 1, platform::kStripWords - 1);
+      for (; cleared < reach; ++cleared) {
+        std::fill(strip.bits[cleared + 1], strip.bits[cleared + 1] + platform::kStripRows, 0);
+      }
+      AddGlyphToStrip<kItalic, kBold>(strip, column, column - from, g);
+      if (left < 0) left = column;
+      right = std::min(from + kStyledWidth - 1, platform::kScreenWidth - 1);
+    }
+    if (const int c = t.GlyphLastColumn[g]; c != 0) {
+      const int r = t.GlyphLastRow[g];
+      last = true;
+      lastX = x + (kBold ? 1 : 0) + c + (kItalic ? ItalicShift(r) : 0);
+      lastY = y + r;
+    }
+    x += t.FontGlyphs[g][0] + 1 + (kBold ? 1 : 0);
+  }
+  if (left >= 0) platform::SetPixelStrip(y, strip, left, right, colour);
+  if (last) platform::SetPixel(lastX, lastY, colour);
+}
+
+void DrawGlyphs(int& x, int y, std::string_view text, int colour, int style) {
+  const bool italic = (style & kStyleItalic) != 0;
+  const bool bold = (style & kStyleBold) != 0;
+  if (italic && bold) {
+    DrawGlyphsStyled<true, true>(x, y, text, colour);
+  } else if (italic) {
+    DrawGlyphsStyled<true, false>(x, y, text, colour);
+  } else if (bold) {
+    DrawGlyphsStyled<false, true>(x, y, text, colour);
+  } else {
+    DrawGlyphsStyled<false, false>(x, y, text, colour);
+  }
+}
+
 // The row masks and the last pixel of glyph g from its columns.
 void MakeGlyphRows(int g) {
   ToolkitState& t = Toolkit();
   const int16_t* glyph = t.FontGlyphs[g];
-  uint16_t* rows = t.GlyphRowMasks[g];
-  std::fill(rows, rows + kGlyphRows, uint16_t{0});
+  uint32_t* rows = t.GlyphRowMasks[g];
+  std::fill(rows, rows + kMaskRows, uint32_t{0});
   t.GlyphLastColumn[g] = 0;
   t.GlyphLastRow[g] = 0;
   for (int c = 1; c <= glyph[0]; ++c) {
@@ -84,8 +172,7 @@ void MakeGlyphRows(int g) {
     const unsigned bits = static_cast<uint16_t>(glyph[c]) & 0x1FFFu;
     if (bits == 0) continue;
     for (int r = 0; r < kGlyphRows; ++r) {
-      if ((bits >> (kGlyphRows - 1 - r)) & 1u)
-        rows[r] = static_cast<uint16_t>(rows[r] | (1u << (c - 1)));
+      if ((bits >> (kGlyphRows - 1 - r)) & 1u) rows[r] |= 1u << (c - 1);
     }
     // Column by column the set bits go from the lowest up: the top pixel is last.
     t.GlyphLastColumn[g] = static_cast<int8_t>(c);
@@ -171,7 +258,7 @@ void DrawFontTextStyled(int& x, int y, std::string_view text, int colour, int st
     LoadFontIfChanged();
     if (t.redrawRunning) t.fontReadThisRedraw = true;
   }
-  for (char ch : text) DrawGlyph(x, y, static_cast<unsigned char>(ch), colour, style);
+  DrawGlyphs(x, y, text, colour, style);
 }
 
 void DrawFontText(std::string_view text, int x, int y, int colour) {
@@ -186,7 +273,7 @@ void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, in
   }
   // The desktop's font is no longer in the table, so the next text reads it.
   t.fontReadThisRedraw = false;
-  for (char ch : text) DrawGlyph(x, y, static_cast<unsigned char>(ch), colour, kStylePlain);
+  DrawGlyphs(x, y, text, colour, kStylePlain);
 }
 
 void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour) {

@@ -394,3 +394,105 @@ TEST(DisplaySpan, SetsTheGivenPixelsAndKeepsTheRest) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+using testing_support::PaintRandomPicture;
+
+// Shapes drawn one way when they lie wholly inside the clip rectangle (no test
+// a pixel) and another when they cross its edges or the surface's. Each shape
+// is drawn once wholly inside the surface, onto colour 0; every other drawing
+// of it, moved and clipped, onto a random picture, must set exactly the moved
+// pixels that lie inside the clip and keep every other pixel. The clips lie on
+// the moved shape's outermost pixels, one pixel inside them, and across the
+// surface's edges.
+struct ClipShape {
+  const char* name;
+  std::function<void(int dx, int dy)> draw;  // in colour 9
+};
+
+struct Extent {
+  int x1 = kScreenWidth, y1 = kScreenHeight, x2 = -1, y2 = -1;
+};
+
+Extent ExtentOfSetPixels() {
+  Extent e;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (Display().pixel[y][x] == 0) continue;
+      e.x1 = std::min(e.x1, x), e.x2 = std::max(e.x2, x);
+      e.y1 = std::min(e.y1, y), e.y2 = std::max(e.y2, y);
+    }
+  }
+  return e;
+}
+
+void ExpectMovedAndClipped(const ClipShape& shape, int dx, int dy, Extent clip) {
+  ResetDisplay();
+  shape.draw(0, 0);
+  const DisplayState placed = Display();
+  PaintRandomPicture(static_cast<uint32_t>(dx * 7919 + dy * 104729 + clip.x1));
+  DisplayState want = Display();
+  for (int y = std::max(clip.y1, 0); y <= std::min(clip.y2, kScreenHeight - 1); ++y) {
+    for (int x = std::max(clip.x1, 0); x <= std::min(clip.x2, kScreenWidth - 1); ++x) {
+      const int fromX = x - dx, fromY = y - dy;
+      if (fromX < 0 || fromX >= kScreenWidth || fromY < 0 || fromY >= kScreenHeight) continue;
+      if (placed.pixel[fromY][fromX] != 0) want.pixel[y][x] = placed.pixel[fromY][fromX];
+    }
+  }
+  SetClipRectangle(clip.x1, clip.y1, clip.x2, clip.y2);
+  shape.draw(dx, dy);
+  ClearClipRectangle();
+  ExpectSurface(want, std::string(shape.name) + " moved by (" + std::to_string(dx) + ", " +
+                          std::to_string(dy) + ") clipped to (" + std::to_string(clip.x1) + ", " +
+                          std::to_string(clip.y1) + ")-(" + std::to_string(clip.x2) + ", " +
+                          std::to_string(clip.y2) + ")");
+}
+
+TEST(DisplayClip, ShapesInsideOnAndAcrossTheClipEdgesDrawTheSamePixels) {
+  const uint32_t rows[13] = {0x80000001, 0x1, 0xFFFF, 0xF0F0F0F0, 0,          0x10000,   0x7FFFFFFF,
+                             0x3,        0,   0x1248, 0x80000000, 0x55555555, 0xC0000003};
+  const ClipShape shapes[] = {
+      {"circle", [](int dx, int dy) { DrawCircle(300 + dx, 200 + dy, 19, 9); }},
+      {"fractional circle", [](int dx, int dy) { DrawCircle(300 + dx, 200 + dy, 18.6, 9); }},
+      {"dot circle", [](int dx, int dy) { DrawCircle(300 + dx, 200 + dy, 0.4, 9); }},
+      {"shallow line", [](int dx, int dy) { DrawLine(300 + dx, 200 + dy, 341 + dx, 187 + dy, 9); }},
+      {"steep line", [](int dx, int dy) { DrawLine(300 + dx, 200 + dy, 289 + dx, 237 + dy, 9); }},
+      {"diagonal line",
+       [](int dx, int dy) { DrawLine(330 + dx, 230 + dy, 300 + dx, 200 + dy, 9); }},
+      {"glyph rows", [&rows](int dx, int dy) { SetPixelRows(300 + dx, 200 + dy, rows, 13, 9); }},
+      {"narrow glyph rows",
+       [&rows](int dx, int dy) { SetPixelRows(300 + dx, 200 + dy, rows + 7, 3, 9); }},
+  };
+  for (const ClipShape& shape : shapes) {
+    ResetDisplay();
+    shape.draw(0, 0);
+    const Extent e = ExtentOfSetPixels();
+    ASSERT_LE(e.x1, e.x2) << shape.name;
+    const Extent clips[] = {
+        e,
+        {e.x1 + 1, e.y1, e.x2, e.y2},
+        {e.x1, e.y1 + 1, e.x2, e.y2},
+        {e.x1, e.y1, e.x2 - 1, e.y2},
+        {e.x1, e.y1, e.x2, e.y2 - 1},
+        {e.x1 + 3, e.y1 + 2, e.x1 + 3, e.y2},  // one column
+        {e.x2, e.y1, e.x1, e.y2},              // empty
+    };
+    for (const Extent& clip : clips) ExpectMovedAndClipped(shape, 0, 0, clip);
+    // Past each edge of the surface, and wholly off it.
+    const Extent surface{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+    const int moves[][2] = {{-e.x1 - 5, 0},
+                            {0, -e.y1 - 4},
+                            {kScreenWidth - 1 - e.x2 + 6, 0},
+                            {0, kScreenHeight - 1 - e.y2 + 3},
+                            {-e.x1, -e.y1},
+                            {kScreenWidth - 1 - e.x2, kScreenHeight - 1 - e.y2},
+                            {-e.x2 - 1, 0},
+                            {-1000, -1000}};
+    for (const auto& move : moves) ExpectMovedAndClipped(shape, move[0], move[1], surface);
+  }
+}
+
+}  // namespace
+}  // namespace platform

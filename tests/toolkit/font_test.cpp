@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "tests/toolkit/toolkit_fixture.h"
@@ -273,6 +275,75 @@ TEST_F(FontTest, OversizedNegativeAndShortGlyphsStayInsideTheTable) {
 }
 
 // The shipped font: exactly 224 records, and shapes that read at 13 pixels.
+// A text is drawn at once, not glyph by glyph: the same pixels, the same
+// advance and the same start of the turtle path as its glyphs drawn one after
+// the other, in every style, across the surface's and the clip's edges, and
+// with glyphs of every width and of bits in every row (columns drawn as high
+// bits 13..15 too, which are ignored).
+TEST_F(FontTest, ATextDrawsWhatItsGlyphsDrawOneAfterTheOther) {
+  GlyphMap glyphs;
+  std::mt19937 random(5);
+  for (int code = 'a'; code <= 'p'; ++code) {
+    std::vector<uint16_t> columns(static_cast<size_t>(code - 'a' + 1));
+    for (uint16_t& column : columns) column = static_cast<uint16_t>(random());
+    glyphs[code] = columns;
+  }
+  glyphs['q'] = {};
+  UseFont(FontBytes(glyphs));
+  LoadFont();
+  struct Case {
+    int x, y;
+    const char* clip;  // "" for none, else "x1 y1 x2 y2"
+  };
+  const Case cases[] = {
+      {100, 200, ""},
+      {-30, 200, ""},
+      {600, 100, ""},
+      {50, -6, ""},
+      {50, 472, ""},
+      {62, 300, ""},
+      {-5000, 10, ""},
+      {10, -5000, ""},
+      {640, 10, ""},
+      {100, 200, "120 203 170 209"},
+      {100, 200, "0 0 639 202"},
+      {100, 200, "140 0 140 479"},
+  };
+  const std::string texts[] = {"abcdefghijklmnop", "pqp q", "ea", std::string(60, 'p')};
+  testing_support::PaintRandomPicture(9);
+  platform::SetPixel(1, 1, 5);  // the path starts here until a glyph moves it
+  const platform::DisplayState background = platform::Display();
+  for (const Case& c : cases) {
+    for (const std::string& text : texts) {
+      for (int style = 0; style < 4; ++style) {
+        SCOPED_TRACE(testing::Message() << "\"" << text << "\" at " << c.x << ", " << c.y
+                                        << " clip \"" << c.clip << "\" style " << style);
+        platform::Display() = background;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (*c.clip != 0) std::sscanf(c.clip, "%d %d %d %d", &x1, &y1, &x2, &y2);
+        auto clip = [&] {
+          if (*c.clip != 0) platform::SetClipRectangle(x1, y1, x2, y2);
+        };
+        clip();
+        int glyphX = c.x;
+        for (char ch : text) DrawGlyph(glyphX, c.y, static_cast<unsigned char>(ch), 3, style);
+        platform::ClearClipRectangle();
+        const platform::DisplayState byGlyph = platform::Display();
+
+        platform::Display() = background;
+        clip();
+        int textX = c.x;
+        DrawFontTextStyled(textX, c.y, text, 3, style);
+        platform::ClearClipRectangle();
+        testing_support::ExpectSurface(byGlyph, "the text at once");
+        EXPECT_EQ(textX, glyphX);
+        EXPECT_EQ(platform::Display().lastX, byGlyph.lastX);
+        EXPECT_EQ(platform::Display().lastY, byGlyph.lastY);
+      }
+    }
+  }
+}
+
 TEST(ShippedFont, IsWellFormedAndProportional) {
   testing_support::Workspace shipped;
   const std::string bytes = shipped.Read("fonts/verdana.fon");
