@@ -29,6 +29,41 @@ bool HaveAvx2() {
   return have;
 }
 
+bool HaveAvx512() {
+  static const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  return have;
+}
+
+// Each span stored as the whole 64-byte lines it touches, the model's bytes
+// gathered once: every span has the same alignment, so the first and the last
+// line of each are masked alike and the lines between are whole stores.
+constexpr size_t kLine = 64;
+constexpr size_t kMostLines = 11;  // a screen row at any alignment
+
+__attribute__((target("avx512f,avx512bw"))) void RepeatAvx512(const uint8_t* model, size_t n,
+                                                              uint8_t* to, size_t stride,
+                                                              int count) {
+  const size_t offset = reinterpret_cast<uintptr_t>(to) & (kLine - 1);
+  const size_t lines = (offset + n + kLine - 1) / kLine;
+  const __mmask64 head = ~0ULL << offset;
+  const size_t end = (offset + n) % kLine;
+  const __mmask64 tail = end == 0 ? ~0ULL : ~0ULL >> (kLine - end);
+  __m512i line[kMostLines];
+  __mmask64 mask[kMostLines];
+  for (size_t i = 0; i < lines; ++i) {
+    mask[i] = (i == 0 ? head : ~0ULL) & (i + 1 == lines ? tail : ~0ULL);
+    line[i] = _mm512_maskz_loadu_epi8(mask[i], model - offset + i * kLine);
+  }
+  for (int r = 0; r < count; ++r, to += stride) {
+    if (to == model) continue;
+    uint8_t* base = to - offset;
+    _mm512_mask_storeu_epi8(base, mask[0], line[0]);
+    for (size_t i = 1; i + 1 < lines; ++i) _mm512_store_si512(base + i * kLine, line[i]);
+    if (lines > 1)
+      _mm512_mask_storeu_epi8(base + (lines - 1) * kLine, mask[lines - 1], line[lines - 1]);
+  }
+}
+
 // The face stored 32 bytes a step from the first 32-byte boundary inside the
 // head to the last one before the end (every row has the same alignment, so
 // the steps are alike), then the head and the tail over it.
@@ -53,6 +88,11 @@ __attribute__((target("avx2"))) void RepeatFacedAvx2(const uint8_t* model, size_
 }  // namespace
 
 void Repeat(const uint8_t* model, size_t n, uint8_t* to, size_t stride, int count) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (stride % kLine == 0 && n + kLine - 1 <= kMostLines * kLine && HaveAvx512()) {
+    return RepeatAvx512(model, n, to, stride, count);
+  }
+#endif
   const bool faced =
       n >= kEdge * 4 && std::all_of(model + kEdge + 1, model + n - kEdge,
                                     [v = model[kEdge]](uint8_t b) { return b == v; });
