@@ -632,6 +632,7 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
 }
 
 void ReadDisplayPlanes(uint8_t* const out[4]) {
+  if (spans::GatherPlanes(&g_current->pixel[0][0], kScreenWidth * kScreenHeight, out)) return;
 #if defined(__x86_64__) && defined(__GNUC__)
   if (HaveAvx2()) return ReadPlanesAvx2(&g_current->pixel[0][0], out);
 #endif

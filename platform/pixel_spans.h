@@ -12,4 +12,10 @@ namespace platform::spans {
 // differ from its long face is repeated at a fill's pace.
 void Repeat(const uint8_t* model, size_t n, uint8_t* to, size_t stride, int count);
 
+// The four display planes of `count` pixels (a multiple of 64), one byte per
+// pixel, into out[0..3]: bit 7 of each plane byte is the first of its eight
+// pixels. False, with nothing done, where the processor lacks the bit
+// gathering instructions this takes.
+bool GatherPlanes(const uint8_t* pixels, size_t count, uint8_t* const out[4]);
+
 }  // namespace platform::spans
