@@ -256,10 +256,7 @@ constexpr std::array<uint8_t, 256> MakeReversedTable() {
 [[maybe_unused]] constexpr std::array<uint8_t, 256> kReversed = MakeReversedTable();
 
 #if defined(__x86_64__) && defined(__GNUC__)
-bool HaveAvx2() {
-  static const bool have = __builtin_cpu_supports("avx2");
-  return have;
-}
+using spans::HaveAvx2;
 
 // Thirty-two pixels a step: each group of eight turned around (so that a
 // mask's bit 7 is the group's first pixel), bit `plane` of each byte moved to

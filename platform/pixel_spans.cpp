@@ -24,11 +24,6 @@ void RepeatFaced(const uint8_t* model, size_t n, uint8_t* to, size_t stride, int
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-bool HaveAvx2() {
-  static const bool have = __builtin_cpu_supports("avx2");
-  return have;
-}
-
 bool HaveAvx512() {
   static const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
   return have;
@@ -119,6 +114,15 @@ __attribute__((target("avx2"))) void RepeatFacedAvx2(const uint8_t* model, size_
 #endif
 
 }  // namespace
+
+bool HaveAvx2() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool have = __builtin_cpu_supports("avx2");
+  return have;
+#else
+  return false;
+#endif
+}
 
 bool GatherPlanes(const uint8_t* pixels, size_t count, uint8_t* const out[4]) {
 #if defined(__x86_64__) && defined(__GNUC__)

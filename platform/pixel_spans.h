@@ -6,6 +6,9 @@
 
 namespace platform::spans {
 
+// Whether the processor has the 256-bit integer instructions.
+bool HaveAvx2();
+
 // The n bytes at `model` copied to `count` spans from `to` on, `stride` bytes
 // apart (the model may be one of them). When the model holds one value but
 // near its ends, that middle is stored as a fill: a row whose few edge pixels
