@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/machine.h"
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const platform::ScriptStep& step : steps) {
     if (step.kind == platform::StepKind::Shot) return 0;  // no files from the fuzzer
   }
-  platform::ResetMachineHeadless(text);
+  // A fresh machine running the steps already parsed: the same state as
+  // ResetMachineHeadless(text), without reading the script twice.
+  platform::ResetMachineHeadless({});
+  platform::StartEventScript(std::move(steps));
   try {
     // Forty steps' worth of ticks: a script that stands longer only idles.
     for (int tick = 0; tick < 2000; tick++) {

@@ -3,6 +3,7 @@
 // within bounds (across the bottom edge, where only its top rows show, the
 // ones italics shift furthest: that keeps each input's work small); the theme
 // either yields palette colours or ends the run with a report.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,9 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (glyph[0] < 0 || glyph[0] > toolkit::kGlyphWords - 1) std::abort();
   }
   // Each glyph in one of the four styles, by its code: the bytes decide which
-  // glyph is wide, so every width meets every style.
+  // glyph is wide, so every width meets every style. The glyphs after the
+  // last one with columns are empty and draw nothing wherever they stand:
+  // past the first of them in each style, the rest only repeat it.
+  int last = toolkit::kGlyphCount - 1;
+  while (last >= 0 && toolkit::Toolkit().FontGlyphs[last][0] == 0) --last;
+  const int lastCode = std::min(255, 32 + last + 4);
   int x = -4;
-  for (int code = 31; code <= 255; ++code) toolkit::DrawGlyph(x, 476, code, 15, code & 3);
+  for (int code = 31; code <= lastCode; ++code) toolkit::DrawGlyph(x, 476, code, 15, code & 3);
 
   try {
     const toolkit::ThemeSettings theme = toolkit::ParseTheme(bytes);

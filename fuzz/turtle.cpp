@@ -1,8 +1,9 @@
 // Turtle paths of arbitrary text over a picture of every colour: every path
-// ends, and every fill ends and stays on the surface. The picture is diagonal
-// stripes of the sixteen colours, so whatever colour a fill stops at walls it
-// in within a stripe or two; that keeps one input's work small while fills
-// still meet borders at every angle and at the surface's edges.
+// ends, and every fill ends and stays on the surface. The picture is a
+// lattice of diagonal lines, each colour on lines of both slopes, 32 pixels
+// apart; so whatever colour a fill stops at walls it in within a diamond of
+// some 500 pixels: that keeps one input's work small while fills still meet
+// borders at every angle and at the surface's edges.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,15 +13,29 @@
 #include "fuzz/surface.h"
 #include "platform/display.h"
 
+namespace {
+
+constexpr int kPeriod = 32;  // of the picture, across and down
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A longer path only repeats what shorter ones reach, at the cost of the
   // input's time.
   if (size == 0 || size > 128) return 0;
+  // Colour (x + y) / 2 where x + y is even, else (x - y - 1) / 2, both
+  // taken mod 32: the lines x + y = 2c and x - y = 2c + 1 (mod 32) of
+  // colour c never cross, since x + y and x - y have the same parity.
   static const auto kPattern = [] {
     struct {
-      uint8_t colour[platform::kScreenWidth + 16];
+      uint8_t colour[kPeriod][platform::kScreenWidth];
     } pattern;
-    for (int x = 0; x < platform::kScreenWidth + 16; ++x) pattern.colour[x] = x & 15;
+    for (int y = 0; y < kPeriod; ++y) {
+      for (int x = 0; x < platform::kScreenWidth; ++x) {
+        const int sum = (x + y) & (kPeriod - 1), difference = (x - y) & (kPeriod - 1);
+        pattern.colour[y][x] = static_cast<uint8_t>(sum % 2 == 0 ? sum / 2 : (difference - 1) / 2);
+      }
+    }
     return pattern;
   }();
   // Only the rows the last path changed are painted again.
@@ -28,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& display = platform::Display();
   for (int y = 0; y < platform::kScreenHeight; ++y) {
     if (painted == 0 || display.rowVersion[y] > painted) {
-      fuzz::PaintRow(y, kPattern.colour + (y & 15));
+      fuzz::PaintRow(y, kPattern.colour[y % kPeriod]);
     }
   }
   painted = display.version;

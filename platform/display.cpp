@@ -269,10 +269,7 @@ constexpr std::array<uint8_t, 256> MakeReversedTable() {
 [[maybe_unused]] constexpr std::array<uint8_t, 256> kReversed = MakeReversedTable();
 
 #if defined(__x86_64__) && defined(__GNUC__)
-bool HaveAvx2() {
-  static const bool have = __builtin_cpu_supports("avx2");
-  return have;
-}
+using spans::HaveAvx2;
 
 // Thirty-two pixels a step: each group of eight turned around (so that a
 // mask's bit 7 is the group's first pixel), bit `plane` of each byte moved to
@@ -662,6 +659,7 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
 }
 
 void ReadDisplayPlanes(uint8_t* const out[4]) {
+  if (spans::GatherPlanes(&g_current->pixel[0][0], kScreenWidth * kScreenHeight, out)) return;
 #if defined(__x86_64__) && defined(__GNUC__)
   if (HaveAvx2()) return ReadPlanesAvx2(&g_current->pixel[0][0], out);
 #endif

@@ -351,6 +351,7 @@ void TickEventScript() {
   while (script.next < script.steps.size() && script.tick >= script.dueTick) {
     ScriptStep& step = script.steps[script.next++];
     script.dueTick += step.ticks;
+    if (step.kind == StepKind::Select && !step.taken) ++script.untakenSelects;
     Apply(step);
   }
   if (script.next == script.steps.size() && script.tick >= script.dueTick) throw RunEnded{0, {}};
@@ -361,10 +362,13 @@ long long EventScriptTicks() {
 }
 
 std::optional<std::string> TakeScriptSelect() {
-  for (size_t i = script.next; i-- > 0;) {
+  // Asked at every tick: the steps already in effect are searched only when
+  // one of them is a select still to take.
+  for (size_t i = script.next; script.untakenSelects > 0 && i-- > 0;) {
     ScriptStep& step = script.steps[i];
     if (step.kind == StepKind::Select && !step.taken) {
       step.taken = true;
+      --script.untakenSelects;
       return step.text;
     }
   }

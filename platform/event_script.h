@@ -32,9 +32,10 @@ struct ScriptStep {
 // Where the script of the current run stands.
 struct ScriptState {
   std::vector<ScriptStep> steps;
-  size_t next = 0;        // the first step that has not taken effect
-  long long tick = 0;     // reads so far
-  long long dueTick = 1;  // when the next step takes effect (or the run ends)
+  size_t next = 0;            // the first step that has not taken effect
+  long long tick = 0;         // reads so far
+  long long dueTick = 1;      // when the next step takes effect (or the run ends)
+  size_t untakenSelects = 0;  // select steps that have taken effect, not yet taken
 };
 ScriptState& EventScript();
 
