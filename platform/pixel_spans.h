@@ -6,10 +6,19 @@
 
 namespace platform::spans {
 
+// Whether the processor has the 256-bit integer instructions.
+bool HaveAvx2();
+
 // The n bytes at `model` copied to `count` spans from `to` on, `stride` bytes
 // apart (the model may be one of them). When the model holds one value but
 // near its ends, that middle is stored as a fill: a row whose few edge pixels
 // differ from its long face is repeated at a fill's pace.
 void Repeat(const uint8_t* model, size_t n, uint8_t* to, size_t stride, int count);
+
+// The four display planes of `count` pixels (a multiple of 64), one byte per
+// pixel, into out[0..3]: bit 7 of each plane byte is the first of its eight
+// pixels. False, with nothing done, where the processor lacks the bit
+// gathering instructions this takes.
+bool GatherPlanes(const uint8_t* pixels, size_t count, uint8_t* const out[4]);
 
 }  // namespace platform::spans
