@@ -109,6 +109,23 @@ bool PutPixelRow(int x, int y, uint32_t mask, uint8_t c) {
   return true;
 }
 
+// The outline of a box wholly inside the clip: its two rows, then its two
+// columns in one pass down, every row stamped once. False, drawing nothing,
+// for a box that is not.
+bool BoxInsideClip(int x1, int y1, int x2, int y2, uint8_t colour) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const ClipRectangle& d = g_clip;
+  if (x1 < d.x1 || x2 > d.x2 || y1 < d.y1 || y2 > d.y2) return false;
+  DisplayState& s = *g_current;
+  const auto width = static_cast<size_t>(x2 - x1 + 1);
+  std::memset(&s.pixel[y1][x1], colour, width);
+  std::memset(&s.pixel[y2][x1], colour, width);
+  for (int y = y1 + 1; y < y2; ++y) s.pixel[y][x1] = s.pixel[y][x2] = colour;
+  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
+  return true;
+}
+
 void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, g_clip.y1);
@@ -438,10 +455,12 @@ void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind) {
       FillBox(x1, y1, x2, y2, c);
       break;
     case LineKind::Box:
-      FillRow(y1, x1, x2, c);
-      FillRow(y2, x1, x2, c);
-      FillColumn(x1, y1, y2, c);
-      FillColumn(x2, y1, y2, c);
+      if (!BoxInsideClip(x1, y1, x2, y2, c)) {
+        FillRow(y1, x1, x2, c);
+        FillRow(y2, x1, x2, c);
+        FillColumn(x1, y1, y2, c);
+        FillColumn(x2, y1, y2, c);
+      }
       break;
     default:
       if (y1 == y2) {

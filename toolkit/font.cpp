@@ -93,8 +93,8 @@ uint64_t StyledRow(const uint32_t* rows, int r, int cut) {
 }
 
 template <bool kItalic, bool kBold>
-void AddGlyphToStrip(platform::PixelStrip& strip, int column, int cut, int g) {
-  const ToolkitState& t = Toolkit();
+void AddGlyphToStrip(const ToolkitState& t, platform::PixelStrip& strip, int column, int cut,
+                     int g) {
   const uint32_t* rows = t.GlyphRowMasks[g];
   const int word = column / 64, shift = column % 64;
   uint64_t* here = strip.bits[word];
@@ -132,7 +132,7 @@ void DrawGlyphsStyled(int& x, int y, std::string_view text, int colour) {
       for (; cleared < reach; ++cleared) {
         std::fill(strip.bits[cleared + 1], strip.bits[cleared + 1] + platform::kStripRows, 0);
       }
-      AddGlyphToStrip<kItalic, kBold>(strip, column, column - from, g);
+      AddGlyphToStrip<kItalic, kBold>(t, strip, column, column - from, g);
       if (left < 0) left = column;
       right = std::min(from + kStyledWidth - 1, platform::kScreenWidth - 1);
     }
