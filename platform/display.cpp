@@ -169,14 +169,18 @@ void SlopedLine(long long x1, long long y1, long long x2, long long y2, uint8_t 
   const bool inside = std::min(x1, x2) >= d.x1 && std::max(x1, x2) <= d.x2 &&
                       std::min(y1, y2) >= d.y1 && std::max(y1, y2) <= d.y2;
   DisplayState& s = *g_current;
-  const uint32_t stamp = s.version + 1;
+  if (inside) {
+    // Both ends inside the clip, so every point between them is, and every
+    // row between them is stamped once.
+    const auto top = static_cast<int>(std::min(y1, y2)),
+               bottom = static_cast<int>(std::max(y1, y2));
+    std::fill(&s.rowVersion[top], &s.rowVersion[bottom] + 1, s.version + 1);
+  }
   for (long long a = first; a <= last; ++a) {
     const long long b = b1 + sb * offset;
     const long long x = xMajor ? a : b, y = xMajor ? b : a;
     if (inside) {
-      // Both ends inside the clip, so every point between them is.
       s.pixel[y][x] = colour;
-      s.rowVersion[y] = stamp;
     } else {
       Plot(x, y, colour);
     }
@@ -192,15 +196,26 @@ void Changed() {
   ++g_current->version;
 }
 
+// std::llrint, as the processor's own conversion where the library would be
+// called for it.
+long long RoundToNearest(double v) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  return _mm_cvtsd_si64(_mm_set_sd(v));
+#else
+  return std::llrint(v);
+#endif
+}
+
 // A circle wholly inside the clip: the same octant walk as DrawCircle's, each
 // of the eight points stored without a test.
-void CircleInsideClip(int cx, int cy, double r2, uint8_t c) {
+void CircleInsideClip(int cx, int cy, int reach, double r2, uint8_t c) {
   DisplayState& s = *g_current;
-  const uint32_t stamp = s.version + 1;
+  // Every row the circle can touch is stamped once.
+  std::fill(&s.rowVersion[cy - reach], &s.rowVersion[cy + reach] + 1, s.version + 1);
   for (int x = 0;; ++x) {
     const double rest = r2 - static_cast<double>(x * x);
     if (rest < 0) break;
-    const auto y = static_cast<int>(std::llrint(std::sqrt(rest)));
+    const auto y = static_cast<int>(RoundToNearest(std::sqrt(rest)));
     if (x > y) break;
     uint8_t* below = s.pixel[cy + y];
     uint8_t* above = s.pixel[cy - y];
@@ -208,8 +223,6 @@ void CircleInsideClip(int cx, int cy, double r2, uint8_t c) {
     uint8_t* upper = s.pixel[cy - x];
     below[cx + x] = below[cx - x] = above[cx + x] = above[cx - x] = c;
     lower[cx + y] = lower[cx - y] = upper[cx + y] = upper[cx - y] = c;
-    s.rowVersion[cy + y] = s.rowVersion[cy - y] = stamp;
-    s.rowVersion[cy + x] = s.rowVersion[cy - x] = stamp;
   }
 }
 
@@ -313,6 +326,17 @@ uint64_t Load8(const uint8_t* p) {
 
 void Store8(uint8_t* p, uint64_t v) {
   std::memcpy(p, &v, sizeof v);
+}
+
+constexpr uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0FULL;
+
+// 0xFF in each byte lane of v that holds kKeepPixel, 0 in the others.
+uint64_t KeptLanes(uint64_t v) {
+  static_assert(kKeepPixel == 0xFF);
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const uint64_t t = ~v;  // the kept lanes are the zero lanes of t
+  const uint64_t zeroTop = ~(((t & kLow7) + kLow7) | t | kLow7);
+  return (zeroTop >> 7) * 0xFF;
 }
 
 // The columns of a strip to draw: words w1 .. w2, the first and last cut to
@@ -548,7 +572,13 @@ void SetPixelSpan(int x, int y, const uint8_t* colours, int count) {
   if (y >= d.y1 && y <= d.y2) {
     uint8_t* row = g_current->pixel[y];
     const int from = std::max(first, d.x1 - x), to = std::min(last, d.x2 - x);
-    for (int i = from; i <= to; ++i) {
+    int i = from;
+    for (; i + 8 <= to + 1; i += 8) {
+      // Eight at a time: the lanes holding kKeepPixel keep the row's pixel.
+      const uint64_t v = Load8(colours + i);
+      Store8(row + x + i, (Load8(row + x + i) & KeptLanes(v)) | (v & ~KeptLanes(v) & kLowNibbles));
+    }
+    for (; i <= to; ++i) {
       if (colours[i] != kKeepPixel) row[x + i] = Colour(colours[i]);
     }
   }
@@ -579,7 +609,7 @@ void DrawCircle(int cx, int cy, double radius, int colour) {
   const long long reach = std::llrint(std::sqrt(r2));
   const ClipRectangle& d = g_clip;
   if (cx - reach >= d.x1 && cx + reach <= d.x2 && cy - reach >= d.y1 && cy + reach <= d.y2) {
-    CircleInsideClip(cx, cy, r2, c);
+    CircleInsideClip(cx, cy, static_cast<int>(reach), r2, c);
     Changed();
     return;
   }

@@ -56,12 +56,18 @@ void DrawText(ShowState& s, int slot) {
   const std::string& text = p.PresTextStrings[slot];
   PortFont* font = PortOfText(s, t.font);
   if (font != nullptr) WarnOnce(*font);
-  if (font != nullptr && font->usable) {
-    toolkit::DrawFontTextIn(font->bytes, text, t.x, t.y, t.colour);
-  } else if (!s.sources.desktopFont.empty()) {
-    toolkit::DrawFontTextIn(s.sources.desktopFont, text, t.x, t.y, t.colour);
-  } else {
+  const std::string* bytes = font != nullptr && font->usable  ? &font->bytes
+                             : !s.sources.desktopFont.empty() ? &s.sources.desktopFont
+                                                              : nullptr;
+  if (bytes == nullptr) {
     toolkit::DrawFontText(text, t.x, t.y, t.colour);
+    s.fontInTable = nullptr;
+  } else if (bytes == s.fontInTable && toolkit::FontLoads() == s.fontInTableLoads) {
+    toolkit::DrawHeldFontText(text, t.x, t.y, t.colour);
+  } else {
+    toolkit::DrawFontTextIn(*bytes, text, t.x, t.y, t.colour);
+    s.fontInTable = bytes;
+    s.fontInTableLoads = toolkit::FontLoads();
   }
 }
 
@@ -114,6 +120,7 @@ void PrepareFiles() {
   const designer::Presentation& p = *s.pres;
   s.fontCount = 0;
   s.pictureCount = 0;
+  s.fontInTable = nullptr;
   for (int slot = 1; slot <= designer::kUsableSlots; ++slot) {
     const designer::FontRecord& f = p.PresFontTable[slot];
     if (f.port == 0) continue;  // Save writes no such font
@@ -132,6 +139,8 @@ void PrepareFiles() {
 }
 
 void StartPage() {
+  // Each page looks at the font its first text is drawn in.
+  Show().fontInTable = nullptr;
   platform::SetStandardColourRegisters();
   platform::DrawLine(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1, 0,
                      LineKind::FilledBox);

@@ -58,6 +58,11 @@ struct ShowState {
   PictureFile pictures[2 * designer::kUsableSlots];
   int pictureCount = 0;
   int shownStop = -1;  // the stop the screen shows, -1 before the first
+  // The font bytes (a port's, or the desktop's) the toolkit's glyph table was
+  // filled with by the show's last text, and the table's fill count then
+  // (toolkit::FontLoads); nullptr when the next text must look.
+  const std::string* fontInTable = nullptr;
+  uint32_t fontInTableLoads = 0;
 };
 
 ShowState& Show();

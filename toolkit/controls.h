@@ -128,6 +128,8 @@ struct ToolkitState {
   // them (empty once anything else is loaded), so the texts of one font in a
   // row parse it once.
   std::string fontBytesHeld;
+  // How many times the glyph table has been filled (FontLoads).
+  uint32_t fontLoads;
   // Row r of glyph g as a mask of its columns (bit c - 1 for column c; rows
   // 13..15 are empty), and the pixel a column-by-column drawing sets last
   // (column 0: none).

@@ -94,11 +94,14 @@ uint64_t StyledRow(const uint32_t* rows, int r, int cut) {
 
 template <bool kItalic, bool kBold>
 void AddGlyphToStrip(platform::PixelStrip& strip, int column, int cut, int g) {
-  const uint32_t* rows = Toolkit().GlyphRowMasks[g];
+  const ToolkitState& t = Toolkit();
+  const uint32_t* rows = t.GlyphRowMasks[g];
   const int word = column / 64, shift = column % 64;
   uint64_t* here = strip.bits[word];
   for (int r = 0; r < kMaskRows; ++r) here[r] |= StyledRow<kItalic, kBold>(rows, r, cut) << shift;
-  if (shift == 0 || word + 1 == platform::kStripWords) return;
+  // The columns the styled rows can hold, and whether they reach the next word.
+  const int width = t.FontGlyphs[g][0] + (kBold ? 1 : 0) + (kItalic ? 3 : 0) - cut;
+  if (shift + width <= 64 || word + 1 == platform::kStripWords) return;
   uint64_t* next = strip.bits[word + 1];
   for (int r = 0; r < kMaskRows; ++r) {
     next[r] |= StyledRow<kItalic, kBold>(rows, r, cut) >> (64 - shift);
@@ -199,6 +202,7 @@ void LoadFontBytes(std::string_view bytes) {
   WordReader reader{bytes};
   ToolkitState& t = Toolkit();
   t.fontBytesHeld.clear();
+  ++t.fontLoads;
   for (int g = 0; g < kGlyphCount; ++g) {
     const int width = reader.Next();
     const int kept = width < 0 ? 0 : (width > kMaxGlyphWidth ? kMaxGlyphWidth : width);
@@ -273,6 +277,15 @@ void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, in
   }
   // The desktop's font is no longer in the table, so the next text reads it.
   t.fontReadThisRedraw = false;
+  DrawGlyphs(x, y, text, colour, kStylePlain);
+}
+
+uint32_t FontLoads() {
+  return Toolkit().fontLoads;
+}
+
+void DrawHeldFontText(std::string_view text, int x, int y, int colour) {
+  Toolkit().fontReadThisRedraw = false;
   DrawGlyphs(x, y, text, colour, kStylePlain);
 }
 

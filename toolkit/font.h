@@ -27,6 +27,12 @@ void DrawFontText(std::string_view text, int x, int y, int colour);
 // FontGlyphs in place of the desktop's font (the next DrawFontText reads the
 // desktop's font again).
 void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, int y, int colour);
+// How many times the glyph table has been filled. A caller that drew in some
+// bytes with DrawFontTextIn and finds the count unchanged since knows that the
+// table still holds them, and may draw in them with DrawHeldFontText without
+// DrawFontTextIn's look at every byte.
+uint32_t FontLoads();
+void DrawHeldFontText(std::string_view text, int x, int y, int colour);
 void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour);
 int FontTextWidth(std::string_view text, int style);
 // The text as it fits in room pixels (plain style): whole, or cut short with

@@ -38,19 +38,6 @@ int64_t BytesPresent(std::string_view file, int64_t pos, int64_t wanted) {
   return std::min(wanted, size - pos);
 }
 
-bool OnSurface(int64_t x, int64_t y) {
-  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
-}
-
-// The surface holds colours 0..15 only, as a four-plane display stores them.
-void Plot(int64_t x, int64_t y, int colour) {
-  if (OnSurface(x, y)) platform::SetPixel(static_cast<int>(x), static_cast<int>(y), colour & 15);
-}
-
-int Pixel(int64_t x, int64_t y) {
-  return OnSurface(x, y) ? platform::ReadPixel(static_cast<int>(x), static_cast<int>(y)) : 0;
-}
-
 // The range [first, last] of the units of `unitWidth` pixels, placed from
 // `origin` on, that can touch a surface of `limit` pixels; empty when first > last.
 struct UnitRange {
@@ -80,50 +67,61 @@ void LoadBitmapPalette(std::string_view file, int colours) {
 
 // The pixels of one picture row on their way to the surface: each drawn
 // pixel's colour, kKeepPixel elsewhere, written as one span. Only the columns
-// from `from` to `to` (on the surface) can be drawn.
-struct RowPixels {
+// from `from` to `to` (on the surface) can be drawn; the units of the picture
+// that reach the surface may stick out of it by up to kMargin pixels, and
+// what they put there is not drawn.
+class RowPixels {
+ public:
+  static constexpr int64_t kMargin = 8;
+
   RowPixels(int64_t from, int64_t to)
       : first(std::max<int64_t>(from, 0)), last(std::min<int64_t>(to, kScreenWidth - 1)) {
     Clear();
   }
 
-  void Put(int64_t c, int value) {
-    if (c >= first && c <= last) colour[c] = static_cast<uint8_t>(value & 15);
-  }
+  // Where column c (-kMargin .. kScreenWidth - 1 + kMargin) is held.
+  uint8_t* At(int64_t c) { return colour + kMargin + c; }
   // Writes the row r and clears the colours for the next.
   void Flush(int64_t r) {
     if (first > last || r < 0 || r >= kScreenHeight) return;
-    platform::SetPixelSpan(static_cast<int>(first), static_cast<int>(r), colour + first,
+    platform::SetPixelSpan(static_cast<int>(first), static_cast<int>(r), At(first),
                            static_cast<int>(last - first + 1));
     Clear();
   }
 
  private:
   void Clear() {
-    if (first <= last) std::fill(colour + first, colour + last + 1, platform::kKeepPixel);
+    if (first <= last) std::fill(At(first), At(last) + 1, platform::kKeepPixel);
   }
 
-  uint8_t colour[kScreenWidth];
+  uint8_t colour[kScreenWidth + 2 * kMargin];
   int64_t first, last;
 };
 
-// One byte of a row, covering `step` pixels from column c; pixels past the
-// picture's width are drawn by the same rules.
-void DrawBitmapByte(RowPixels& row, int bits, int b, int64_t c) {
+// The bytes of one row, each covering 8 / bits pixels from `out` on (pixels
+// past the picture's width are drawn by the same rules): a 1-bit pixel is
+// drawn in colour 1 where it is set, 4- and 8-bit pixels only when their byte
+// is not 0, in the colour's low four bits. The pixels not drawn are given
+// kKeepPixel, which they already hold, so that no branch waits on the bytes.
+void DecodeBitmapRow(const uint8_t* bytes, int64_t count, int bits, uint8_t* out) {
+  constexpr uint8_t kKeep = platform::kKeepPixel;
   switch (bits) {
     case 1:
-      for (int k = 0; k < 8; ++k) {
-        if (b & (0x80 >> k)) row.Put(c + k, 1);
+      for (int64_t n = 0; n < count; ++n, out += 8) {
+        for (int k = 0; k < 8; ++k) out[k] = (bytes[n] & (0x80 >> k)) != 0 ? 1 : kKeep;
       }
       break;
     case 4:
-      if (b != 0) {
-        row.Put(c, b / 16);
-        row.Put(c + 1, b % 16);
+      for (int64_t n = 0; n < count; ++n, out += 2) {
+        const bool drawn = bytes[n] != 0;
+        out[0] = drawn ? static_cast<uint8_t>(bytes[n] >> 4) : kKeep;
+        out[1] = drawn ? static_cast<uint8_t>(bytes[n] & 15) : kKeep;
       }
       break;
     default:
-      if (b != 0) row.Put(c, b);
+      for (int64_t n = 0; n < count; ++n, ++out) {
+        out[0] = bytes[n] != 0 ? static_cast<uint8_t>(bytes[n] & 15) : kKeep;
+      }
       break;
   }
 }
@@ -145,40 +143,75 @@ struct Box {
 // run they meet. Off the surface every pixel reads black and writing there
 // does nothing, so the scans are clipped to the surface with the same result:
 // a column that starts off the surface has already met its black run.
-void SweepRows(const Box& box, int background) {
-  const int64_t left = std::max<int64_t>(box.x1, 0);
-  const int64_t right = std::min<int64_t>(box.x2, kScreenWidth - 1);
-  const int64_t top = std::max<int64_t>(box.y1, 0);
-  const int64_t bottom = std::min<int64_t>(box.y2, kScreenHeight - 1);
-  for (int64_t v = top; v <= bottom; ++v) {
-    for (int64_t u = left; u <= right && Pixel(u, v) == 0; ++u) Plot(u, v, background);
-    for (int64_t u = right; u >= left && Pixel(u, v) == 0; --u) Plot(u, v, background);
-  }
-}
+//
+// The scans read and paint the display memory itself, each pixel as
+// ReadPixel reads it and SetPixel paints it (only inside the clip rectangle);
+// the rows they cross are marked changed once, and the pixel painted last is
+// painted again through SetPixel, so that the turtle path starts there.
+class Sweep {
+ public:
+  Sweep(const Box& box, int background)
+      : left(std::max<int64_t>(box.x1, 0)),
+        right(std::min<int64_t>(box.x2, kScreenWidth - 1)),
+        top(std::max<int64_t>(box.y1, 0)),
+        bottom(std::min<int64_t>(box.y2, kScreenHeight - 1)),
+        box_(box),
+        background_(static_cast<uint8_t>(background & 15)),
+        clip_(platform::CurrentClipRectangle()),
+        pixel_(platform::Display().pixel) {}
 
-void SweepColumn(int64_t u, int64_t from, int64_t to, int64_t direction, bool found,
-                 int background) {
-  for (int64_t v = from; v != to + direction; v += direction) {
-    const int colour = Pixel(u, v);
-    if (found && colour != 0) return;
-    if (colour == 0) {
-      Plot(u, v, background);
-      found = true;
+  void Rows() {
+    for (int64_t v = top; v <= bottom; ++v) {
+      for (int64_t u = left; u <= right && Pixel(u, v) == 0; ++u) Plot(u, v);
+      for (int64_t u = right; u >= left && Pixel(u, v) == 0; --u) Plot(u, v);
     }
   }
-}
 
-void SweepColumns(const Box& box, int background) {
-  const int64_t left = std::max<int64_t>(box.x1, 0);
-  const int64_t right = std::min<int64_t>(box.x2, kScreenWidth - 1);
-  const int64_t top = std::max<int64_t>(box.y1, 0);
-  const int64_t bottom = std::min<int64_t>(box.y2, kScreenHeight - 1);
-  if (top > bottom) return;
-  for (int64_t u = left; u <= right; ++u) {
-    SweepColumn(u, top, bottom, 1, box.y1 < top, background);
-    SweepColumn(u, bottom, top, -1, box.y2 > bottom, background);
+  void Columns() {
+    if (top > bottom) return;
+    for (int64_t u = left; u <= right; ++u) {
+      Column(u, top, bottom, 1, box_.y1 < top);
+      Column(u, bottom, top, -1, box_.y2 > bottom);
+    }
   }
-}
+
+  void Finish() {
+    if (!painted_) return;
+    platform::MarkRowsChanged(static_cast<int>(top), static_cast<int>(bottom));
+    platform::SetPixel(static_cast<int>(lastU_), static_cast<int>(lastV_), background_);
+  }
+
+  const int64_t left, right, top, bottom;  // the box on the surface
+
+ private:
+  int Pixel(int64_t u, int64_t v) const { return pixel_[v][u]; }
+  void Plot(int64_t u, int64_t v) {
+    if (u >= clip_.x1 && u <= clip_.x2 && v >= clip_.y1 && v <= clip_.y2) {
+      pixel_[v][u] = background_;
+    }
+    painted_ = true;
+    lastU_ = u;
+    lastV_ = v;
+  }
+
+  void Column(int64_t u, int64_t from, int64_t to, int64_t direction, bool found) {
+    for (int64_t v = from; v != to + direction; v += direction) {
+      const int colour = Pixel(u, v);
+      if (found && colour != 0) return;
+      if (colour == 0) {
+        Plot(u, v);
+        found = true;
+      }
+    }
+  }
+
+  const Box box_;
+  const uint8_t background_;
+  const platform::ClipBounds clip_;
+  uint8_t (*pixel_)[kScreenWidth];
+  bool painted_ = false;
+  int64_t lastU_ = 0, lastV_ = 0;
+};
 
 bool DrawIconPicture(int x, int y, std::string_view file) {
   // A file without the whole directory entry and picture header is no icon.
@@ -212,10 +245,13 @@ bool DrawIconPicture(int x, int y, std::string_view file) {
     const int64_t j = firstRow + n;
     const int64_t row = rowsStart + (height - 1 - j) * stride;
     const int64_t present = BytesPresent(file, row, rowBytes);
-    for (int64_t m = pairs.first; m <= std::min(pairs.last, present - 1); ++m) {
-      const int b = Byte(file, row + m);
-      pixels.Put(x + 2 * m, b / 16);
-      pixels.Put(x + 2 * m + 1, b % 16);
+    if (pairs.first < present) {
+      const auto* data = reinterpret_cast<const uint8_t*>(file.data()) + row;
+      uint8_t* out = pixels.At(x + 2 * pairs.first);
+      for (int64_t m = pairs.first; m <= std::min(pairs.last, present - 1); ++m, out += 2) {
+        out[0] = static_cast<uint8_t>(data[m] >> 4);
+        out[1] = static_cast<uint8_t>(data[m] & 15);
+      }
     }
     pixels.Flush(y + j);
   }
@@ -223,8 +259,10 @@ bool DrawIconPicture(int x, int y, std::string_view file) {
   // With a black background the sweeps would leave every pixel as it is.
   if (background == 0) return true;
   const Box box{x, y + firstRow, x + width - 1, y + height - 1};
-  SweepRows(box, background);
-  SweepColumns(box, background);
+  Sweep sweep(box, background);
+  sweep.Rows();
+  sweep.Columns();
+  sweep.Finish();
   return true;
 }
 
@@ -268,8 +306,10 @@ bool DrawBitmapBytes(std::string_view file, int x, int y) {
     const int64_t row = dataOffset + k * stride;
     const int64_t present = BytesPresent(file, row, rowBytes);
     if (present == 0) break;
-    for (int64_t n = bytes.first; n <= std::min(bytes.last, present - 1); ++n) {
-      DrawBitmapByte(pixels, bits, Byte(file, row + n), x + n * step);
+    const int64_t count = std::min(bytes.last, present - 1) - bytes.first + 1;
+    if (count > 0) {
+      DecodeBitmapRow(reinterpret_cast<const uint8_t*>(file.data()) + row + bytes.first, count,
+                      bits, pixels.At(x + bytes.first * step));
     }
     pixels.Flush(r);
   }

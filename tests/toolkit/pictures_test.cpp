@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,66 @@ TEST_F(PicturesTest, HugeBitmapWithLittleDataEndsAtTheSurfaceAndTheData) {
   Fill(7);
   toolkit::DrawBitmapFile("HUGE.BMP", 630, 479 - 32766);
   testing_support::ExpectArea(630, 478, {"0000000000", "1234567800"});
+}
+
+// A picture's rows are decoded a unit (a byte, or an icon's pixel pair) at a
+// time, and the units that reach the surface may stick out of it: placed
+// across each edge, a picture draws what it draws inside the surface, moved,
+// and nothing else. Every depth, with widths that end inside a byte (icons on
+// black, which their sweeps leave as it is: across an edge they sweep as if
+// the rows beyond it were black).
+TEST_F(PicturesTest, PicturesAcrossTheSurfaceEdgesDrawTheirPixelsMoved) {
+  std::mt19937 random(3);
+  auto randomRows = [&random](int bytes, int rows) {
+    std::string out;
+    for (int i = 0; i < bytes * rows; ++i)
+      out.push_back(static_cast<char>(random() % 3 == 0 ? 0 : random()));
+    return out;
+  };
+  struct Picture {
+    const char* name;
+    std::string file;
+    bool icon;
+  };
+  const Picture pictures[] = {
+      {"1-bit bitmap", BitmapFile(1, 21, 6, {}, randomRows(4, 6)), false},
+      {"4-bit bitmap", BitmapFile(4, 13, 5, {}, randomRows(8, 5)), false},
+      {"8-bit bitmap", BitmapFile(8, 7, 4, {}, randomRows(8, 4)), false},
+      {"icon", IconFile(4, 9, 10, randomRows(8, 5)), true},
+  };
+  auto draw = [](const Picture& p, int x, int y) {
+    if (p.icon) {
+      toolkit::DrawIconBytes(x, y, p.file);
+    } else {
+      toolkit::DrawBitmapBytes(p.file, x, y);
+    }
+  };
+  for (const Picture& p : pictures) {
+    const int background = p.icon ? 0 : 7;
+    Fill(background);
+    draw(p, 100, 100);
+    const platform::DisplayState placed = platform::Display();
+    const int moves[][2] = {{-101, 0}, {-105, 0}, {-117, 0},    {533, 0},   {537, 0},  {539, 0},
+                            {0, -102}, {0, 377},  {-103, -104}, {535, 376}, {-130, 0}, {540, 0}};
+    for (const auto& move : moves) {
+      SCOPED_TRACE(testing::Message() << p.name << " moved by " << move[0] << ", " << move[1]);
+      Fill(background);
+      draw(p, 100 + move[0], 100 + move[1]);
+      platform::DisplayState want;
+      std::memset(want.pixel, background, sizeof want.pixel);
+      for (int y = 0; y < platform::kScreenHeight; ++y) {
+        for (int x = 0; x < platform::kScreenWidth; ++x) {
+          const int fromX = x - move[0], fromY = y - move[1];
+          if (fromX < 0 || fromX >= platform::kScreenWidth || fromY < 0 ||
+              fromY >= platform::kScreenHeight) {
+            continue;
+          }
+          want.pixel[y][x] = placed.pixel[fromY][fromX];
+        }
+      }
+      testing_support::ExpectSurface(want, "moved");
+    }
+  }
 }
 
 // ---- Icons ----
