@@ -21,24 +21,34 @@ using designer::Presentation;
 // put back into a start-up state between inputs: a refused read must leave
 // the last accepted presentation exactly as it was, down to where each of
 // its strings keeps its characters.
+constexpr int kStringTables = 4;
+constexpr int kHeldStrings = kStringTables * (designer::kSlots + 1);
+
 struct Held {
   std::unique_ptr<Presentation> p = std::make_unique<Presentation>();
   std::unique_ptr<Presentation> back = std::make_unique<Presentation>();
   designer::PresentationTables tables = {};
-  std::vector<std::string_view> strings;
+  // Where each string of p kept its characters, and how many.
+  uintptr_t data[kHeldStrings] = {};
+  size_t size[kHeldStrings] = {};
 };
 
-void ForEachString(const Presentation& p, auto visit) {
-  for (const auto* table :
-       {&p.PresFontFiles, &p.PresTextStrings, &p.PresBitmapFiles, &p.PresIconFiles}) {
-    for (const std::string& s : *table) visit(s);
-  }
+// Every string of p, table after table.
+const std::string* StringTable(const Presentation& p, int table) {
+  const std::string* tables[kStringTables] = {p.PresFontFiles, p.PresTextStrings, p.PresBitmapFiles,
+                                              p.PresIconFiles};
+  return tables[table];
 }
 
 void Remember(Held& h) {
   h.tables = *h.p;
-  h.strings.clear();
-  ForEachString(*h.p, [&](const std::string& s) { h.strings.emplace_back(s); });
+  for (int t = 0, i = 0; t < kStringTables; ++t) {
+    const std::string* strings = StringTable(*h.p, t);
+    for (int slot = 0; slot <= designer::kSlots; ++slot, ++i) {
+      h.data[i] = reinterpret_cast<uintptr_t>(strings[slot].data());
+      h.size[i] = strings[slot].size();
+    }
+  }
 }
 
 bool AsRemembered(const Held& h) {
@@ -46,13 +56,17 @@ bool AsRemembered(const Held& h) {
                   sizeof h.tables) != 0) {
     return false;
   }
-  size_t i = 0;
-  bool same = true;
-  ForEachString(*h.p, [&](const std::string& s) {
-    same = same && s.data() == h.strings[i].data() && s.size() == h.strings[i].size();
-    ++i;
-  });
-  return same;
+  // Differences gathered without a branch a string: this runs after every
+  // refused input.
+  uintptr_t differ = 0;
+  for (int t = 0, i = 0; t < kStringTables; ++t) {
+    const std::string* strings = StringTable(*h.p, t);
+    for (int slot = 0; slot <= designer::kSlots; ++slot, ++i) {
+      differ |= (reinterpret_cast<uintptr_t>(strings[slot].data()) ^ h.data[i]) |
+                (strings[slot].size() ^ h.size[i]);
+    }
+  }
+  return differ == 0;
 }
 
 std::string Write(Presentation& p) {

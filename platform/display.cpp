@@ -42,9 +42,20 @@ bool OnSurface(long long x, long long y) {
   return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
 }
 
+// Rows y1..y2 stamped with version v, two stamps a store.
+void StampRowsWith(int y1, int y2, uint32_t v) {
+  uint32_t* at = &g_current->rowVersion[y1];
+  int n = y2 - y1 + 1;
+  const uint64_t pair = (static_cast<uint64_t>(v) << 32) | v;
+  for (; n >= 4; n -= 4, at += 4) {
+    std::memcpy(at, &pair, sizeof pair);
+    std::memcpy(at + 2, &pair, sizeof pair);
+  }
+  for (; n > 0; --n) *at++ = v;
+}
+
 void StampRows(int y1, int y2) {
-  const uint32_t v = g_current->version;
-  for (int y = y1; y <= y2; ++y) g_current->rowVersion[y] = v;
+  StampRowsWith(y1, y2, g_current->version);
 }
 
 // Every drawing operation ends with Changed(), which is newer than the rows
@@ -85,7 +96,7 @@ void FillColumn(int x, int y1, int y2, uint8_t colour) {
   DisplayState& s = *g_current;
   uint8_t* p = &s.pixel[y1][x];
   for (int y = y1; y <= y2; ++y, p += kScreenWidth) *p = colour;
-  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
+  StampRowsWith(y1, y2, s.version + 1);
 }
 
 // SetPixelRow's pixels without the change count; false when it drew nothing
@@ -145,7 +156,7 @@ void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   } else {
     for (int y = y1; y <= y2; ++y) std::memset(&s.pixel[y][x1], colour, width);
   }
-  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
+  StampRowsWith(y1, y2, s.version + 1);
 }
 
 // A line as the pixels nearest to it: along the longer axis one pixel a step,
@@ -440,7 +451,7 @@ void RepeatRow(int y, int x1, int x2, int y1, int y2) {
   DisplayState& s = *g_current;
   spans::Repeat(&s.pixel[y][x1], static_cast<size_t>(x2 - x1 + 1), &s.pixel[y1][x1], kScreenWidth,
                 y2 - y1 + 1);
-  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
+  StampRowsWith(y1, y2, s.version + 1);
   Changed();
 }
 
@@ -537,6 +548,7 @@ void SetPixelStrip(int y, const PixelStrip& strip, int x1, int x2, int colour) {
   const uint8_t c = Colour(colour);
   DisplayState& s = *g_current;
   const uint32_t stamp = s.version + 1;
+  const bool masked = spans::HaveAvx512();
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool avx2 = HaveAvx2();
 #endif
@@ -548,6 +560,10 @@ void SetPixelStrip(int y, const PixelStrip& strip, int x1, int x2, int colour) {
       const uint64_t bits = columns.Bits(strip, w, r);
       if (bits == 0) continue;
       rowDrawn = true;
+      if (masked) {
+        spans::FillMasked(row + 64 * w, bits, c);
+        continue;
+      }
 #if defined(__x86_64__) && defined(__GNUC__)
       if (avx2) {
         BlendWordAvx2(row + 64 * w, bits, c);

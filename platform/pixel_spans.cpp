@@ -24,11 +24,6 @@ void RepeatFaced(const uint8_t* model, size_t n, uint8_t* to, size_t stride, int
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-bool HaveAvx512() {
-  static const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-  return have;
-}
-
 bool HaveBitGather() {
   static const bool have = HaveAvx512() && __builtin_cpu_supports("avx512bitalg");
   return have;
@@ -123,6 +118,28 @@ bool HaveAvx2() {
   return false;
 #endif
 }
+
+bool HaveAvx512() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  return have;
+#else
+  return false;
+#endif
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx512f,avx512bw"))) void FillMasked(uint8_t* p, uint64_t bits,
+                                                           uint8_t value) {
+  _mm512_mask_storeu_epi8(p, bits, _mm512_set1_epi8(static_cast<char>(value)));
+}
+#else
+void FillMasked(uint8_t* p, uint64_t bits, uint8_t value) {
+  for (int i = 0; i < 64; ++i) {
+    if ((bits >> i) & 1) p[i] = value;
+  }
+}
+#endif
 
 bool GatherPlanes(const uint8_t* pixels, size_t count, uint8_t* const out[4]) {
 #if defined(__x86_64__) && defined(__GNUC__)

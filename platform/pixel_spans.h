@@ -6,8 +6,14 @@
 
 namespace platform::spans {
 
-// Whether the processor has the 256-bit integer instructions.
+// Whether the processor has the 256-bit integer instructions, and the
+// 512-bit ones with byte masks (which FillMasked needs).
 bool HaveAvx2();
+bool HaveAvx512();
+
+// The 64 bytes from p whose bits are set in `bits` (bit i for p[i]) set to
+// value, the others left alone, as one masked store. Only where HaveAvx512().
+void FillMasked(uint8_t* p, uint64_t bits, uint8_t value);
 
 // The n bytes at `model` copied to `count` spans from `to` on, `stride` bytes
 // apart (the model may be one of them). When the model holds one value but

@@ -215,7 +215,8 @@ void VisitPlacedObjects(const Presentation& p, Visit visit) {
   auto each = [&](const auto& table, Kind kind) {
     for (int slot = 1; slot <= kUsableSlots; ++slot) {
       const auto& r = table[slot];
-      if (r.page >= 1 && r.page <= kPages) visit(kind, slot, r);
+      // One comparison for pages 1..50: this runs for every slot of every kind.
+      if (static_cast<unsigned>(r.page - 1) < unsigned{kPages}) visit(kind, slot, r);
     }
   };
   each(p.PresTextTable, KindText);
@@ -227,6 +228,42 @@ void VisitPlacedObjects(const Presentation& p, Visit visit) {
   each(p.PresBitmapTable, KindBitmap);
   each(p.PresIconTable, KindIcon);
   each(p.PresCircleTable, KindCircle);
+}
+
+// The objects of one page into order-number sequence, stable: objects
+// sharing a number keep the scan order. A few go by insertion; more, whose
+// numbers lie close together as the designer and the reader give them, by
+// counting through `room`; others by merging.
+void SortByOrder(ObjectRef* first, ObjectRef* last, ObjectRef* room) {
+  auto byOrder = [](const ObjectRef& a, const ObjectRef& b) { return a.order < b.order; };
+  const auto count = static_cast<int>(last - first);
+  if (count <= 32) {
+    for (ObjectRef* i = first + 1; i < last; ++i) {
+      const ObjectRef moving = *i;
+      ObjectRef* j = i;
+      for (; j > first && byOrder(moving, *(j - 1)); --j) *j = *(j - 1);
+      *j = moving;
+    }
+    return;
+  }
+  int low = first->order, high = first->order;
+  for (const ObjectRef* o = first; o < last; ++o) {
+    low = std::min<int>(low, o->order);
+    high = std::max<int>(high, o->order);
+  }
+  constexpr int kMostCounted = 4096;
+  const int numbers = high - low + 1;
+  if (numbers > kMostCounted) {
+    std::stable_sort(first, last, byOrder);
+    return;
+  }
+  // at[n]: where the first object numbered low + n goes.
+  int at[kMostCounted + 1];
+  std::fill(at, at + numbers + 1, 0);
+  for (const ObjectRef* o = first; o < last; ++o) ++at[o->order - low + 1];
+  for (int n = 1; n <= numbers; ++n) at[n] += at[n - 1];
+  for (const ObjectRef* o = first; o < last; ++o) room[at[o->order - low]++] = *o;
+  std::copy(room, room + count, first);
 }
 
 }  // namespace
@@ -249,23 +286,10 @@ std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p) {
   for (int i = 0; i < count; ++i)
     objects[static_cast<size_t>(fill[scanned[i].page]++)] = scanned[i];
 
-  // Then by order number within each page; stable, so objects sharing a
-  // number keep the scan order.
-  auto byOrder = [](const ObjectRef& a, const ObjectRef& b) { return a.order < b.order; };
+  // Then by order number within each page; the scanned table is room enough.
   for (int page = 1; page <= kPages; ++page) {
-    const auto first = objects.begin() + start[page];
-    const auto last = objects.begin() + start[page + 1];
-    if (last - first < 2) continue;
-    if (last - first <= 32) {
-      for (auto i = first + 1; i < last; ++i) {
-        const ObjectRef moving = *i;
-        auto j = i;
-        for (; j > first && byOrder(moving, *(j - 1)); --j) *j = *(j - 1);
-        *j = moving;
-      }
-    } else {
-      std::stable_sort(first, last, byOrder);
-    }
+    if (start[page + 1] - start[page] < 2) continue;
+    SortByOrder(objects.data() + start[page], objects.data() + start[page + 1], scanned);
   }
   return objects;
 }

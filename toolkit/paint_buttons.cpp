@@ -48,7 +48,7 @@ void DrawButton(int x, int y, std::string_view caption, int pressed, int focused
   if (focused != 1) {
     // Without the focus band the rows between the edges are alike.
     DrawWithAlikeRows(x, xr, y + 1 + d, y + 28 + d,
-                      [&] { DrawButtonFace(x, y, xr, pressed, focused); });
+                      [&](AlikeBand) { DrawButtonFace(x, y, xr, pressed, focused); });
   } else {
     DrawButtonFace(x, y, xr, pressed, focused);
   }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,52 @@ TEST(Presentation, ObjectsInPageOrderSkipFontsAndDeletedObjects) {
             " #" + std::to_string(o.order) + "; ";
   }
   EXPECT_EQ(seen, "Line 1 p1 #2; Line 2 p1 #4; Circle 1 p2 #1; ");
+}
+
+// Full pages in every kind, numbered close together, far apart (beyond what
+// counting takes) and from the bottom of the range, with shared numbers: the
+// order is by page, then number, then the writer's scan order of kinds, then
+// slot.
+TEST(Presentation, ObjectsInPageOrderOfFullPages) {
+  struct Case {
+    const char* what;
+    int pages;    // objects go to pages 1..pages in turn
+    int numbers;  // order numbers from `lowest`, this many apart at most
+    int lowest;
+  };
+  const Case cases[] = {
+      {"one page, close numbers", 1, 300, 1},
+      {"one page, every number shared", 1, 1, 7},
+      {"two pages, far apart", 2, 30000, 1},
+      {"three pages, from the bottom", 3, 900, -32768},
+  };
+  const Kind scanOrder[] = {KindText,      KindWait,   KindBackdrop, KindLine,  KindBox,
+                            KindFilledBox, KindBitmap, KindIcon,     KindCircle};
+  for (const Case& c : cases) {
+    auto p = StartUp();
+    std::vector<ObjectRef> expected;
+    unsigned seed = 12345;
+    for (Kind kind : scanOrder) {
+      for (int slot = 1; slot <= kUsableSlots; ++slot) {
+        seed = seed * 1103515245 + 12345;
+        const auto order =
+            static_cast<int16_t>(c.lowest + static_cast<int>((seed >> 8) % c.numbers));
+        const auto page = static_cast<int16_t>(1 + slot % c.pages);
+        SetObjectPlace(*p, kind, slot, order, page);
+        expected.push_back({kind, static_cast<int16_t>(slot), order, page});
+      }
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const ObjectRef& a, const ObjectRef& b) {
+      return a.page != b.page ? a.page < b.page : a.order < b.order;
+    });
+    const std::vector<ObjectRef> objects = ObjectsInPageOrder(*p);
+    ASSERT_EQ(objects.size(), expected.size()) << c.what;
+    for (size_t i = 0; i < objects.size(); ++i) {
+      const ObjectRef &o = objects[i], &e = expected[i];
+      ASSERT_TRUE(o.kind == e.kind && o.slot == e.slot && o.order == e.order && o.page == e.page)
+          << c.what << ": object " << i;
+    }
+  }
 }
 
 }  // namespace
