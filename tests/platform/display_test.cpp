@@ -137,6 +137,28 @@ TEST_F(DisplayTest, CirclesAreSymmetricAndRound) {
              "radius 3");
 }
 
+// A circle wholly inside the clip is drawn without a test a point, one the
+// clip cuts with one. Every whole radius that fits on the surface, both ways:
+// the same pixels wherever the clip lets both draw.
+TEST_F(DisplayTest, CirclesInsideAndAcrossTheClipAgreeOnEveryWholeRadius) {
+  const int cx = 320, cy = 240;
+  for (int r = 0; r < kScreenHeight / 2; ++r) {
+    ResetDisplay();
+    DrawCircle(cx, cy, r, 9);
+    const DisplayState inside = Display();
+    ResetDisplay();
+    SetClipRectangle(0, 0, cx + r - 1, kScreenHeight - 1);  // the rightmost column cut
+    DrawCircle(cx, cy, r, 9);
+    ClearClipRectangle();
+    for (int y = cy - r; y <= cy + r; ++y) {
+      for (int x = cx - r; x < cx + r; ++x) {
+        ASSERT_EQ(Display().pixel[y][x], inside.pixel[y][x])
+            << "radius " << r << " at (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
 struct TurtleCase {
   const char* path;
   Area expected;  // the area at (0, 0); the path starts at (1, 1)
