@@ -330,15 +330,18 @@ TEST_F(FontTest, ATextDrawsWhatItsGlyphsDrawOneAfterTheOther) {
         platform::ClearClipRectangle();
         const platform::DisplayState byGlyph = platform::Display();
 
-        platform::Display() = background;
-        clip();
-        int textX = c.x;
-        DrawFontTextStyled(textX, c.y, text, 3, style);
-        platform::ClearClipRectangle();
-        testing_support::ExpectSurface(byGlyph, "the text at once");
-        EXPECT_EQ(textX, glyphX);
-        EXPECT_EQ(platform::Display().lastX, byGlyph.lastX);
-        EXPECT_EQ(platform::Display().lastY, byGlyph.lastY);
+        // Drawn twice: the second time from the strip the first one left.
+        for (const char* time : {"the text at once", "the text again"}) {
+          platform::Display() = background;
+          clip();
+          int textX = c.x;
+          DrawFontTextStyled(textX, c.y, text, 3, style);
+          platform::ClearClipRectangle();
+          testing_support::ExpectSurface(byGlyph, time);
+          EXPECT_EQ(textX, glyphX) << time;
+          EXPECT_EQ(platform::Display().lastX, byGlyph.lastX) << time;
+          EXPECT_EQ(platform::Display().lastY, byGlyph.lastY) << time;
+        }
       }
     }
   }
