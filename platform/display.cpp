@@ -548,7 +548,17 @@ void SetPixelStrip(int y, const PixelStrip& strip, int x1, int x2, int colour) {
   const uint8_t c = Colour(colour);
   DisplayState& s = *g_current;
   const uint32_t stamp = s.version + 1;
-  const bool masked = spans::HaveAvx512();
+  if (spans::HaveAvx512()) {
+    if (first > last) return;
+    const uint32_t rows = spans::FillMaskedRows(
+        s.pixel[y + first], kScreenWidth, &strip.bits[0][first], kStripRows, last - first + 1,
+        columns.w1, columns.w2, columns.leftCut, columns.rightCut, c);
+    for (uint32_t left = rows; left != 0; left &= left - 1) {
+      s.rowVersion[y + first + std::countr_zero(left)] = stamp;
+    }
+    if (rows != 0) Changed();
+    return;
+  }
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool avx2 = HaveAvx2();
 #endif
@@ -560,10 +570,6 @@ void SetPixelStrip(int y, const PixelStrip& strip, int x1, int x2, int colour) {
       const uint64_t bits = columns.Bits(strip, w, r);
       if (bits == 0) continue;
       rowDrawn = true;
-      if (masked) {
-        spans::FillMasked(row + 64 * w, bits, c);
-        continue;
-      }
 #if defined(__x86_64__) && defined(__GNUC__)
       if (avx2) {
         BlendWordAvx2(row + 64 * w, bits, c);

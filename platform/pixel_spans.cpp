@@ -129,15 +129,27 @@ bool HaveAvx512() {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx512f,avx512bw"))) void FillMasked(uint8_t* p, uint64_t bits,
-                                                           uint8_t value) {
-  _mm512_mask_storeu_epi8(p, bits, _mm512_set1_epi8(static_cast<char>(value)));
+__attribute__((target("avx512f,avx512bw"))) uint32_t FillMaskedRows(
+    uint8_t* rows, size_t stride, const uint64_t* bits, size_t wordStride, int count, int w1,
+    int w2, uint64_t leftCut, uint64_t rightCut, uint8_t value) {
+  const __m512i v = _mm512_set1_epi8(static_cast<char>(value));
+  uint32_t drawn = 0;
+  for (int r = 0; r < count; ++r, rows += stride) {
+    for (int w = w1; w <= w2; ++w) {
+      uint64_t m = bits[static_cast<size_t>(w) * wordStride + static_cast<size_t>(r)];
+      if (w == w1) m &= leftCut;
+      if (w == w2) m &= rightCut;
+      if (m == 0) continue;
+      _mm512_mask_storeu_epi8(rows + 64 * w, m, v);
+      drawn |= 1u << r;
+    }
+  }
+  return drawn;
 }
 #else
-void FillMasked(uint8_t* p, uint64_t bits, uint8_t value) {
-  for (int i = 0; i < 64; ++i) {
-    if ((bits >> i) & 1) p[i] = value;
-  }
+uint32_t FillMaskedRows(uint8_t*, size_t, const uint64_t*, size_t, int, int, int, uint64_t,
+                        uint64_t, uint8_t) {
+  return 0;
 }
 #endif
 
