@@ -189,7 +189,8 @@ void BM_ExportFiftyPagesAsPng(benchmark::State& state) {
   }
   state.counters["png_ratio"] = bench_support::Ratio(exports, floor);
 }
-BENCHMARK(BM_ExportFiftyPagesAsPng)->UseManualTime()->Unit(benchmark::kMillisecond);
+// An export takes about a second: three samples of it and of its floor.
+BENCHMARK(BM_ExportFiftyPagesAsPng)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

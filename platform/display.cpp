@@ -42,9 +42,20 @@ bool OnSurface(long long x, long long y) {
   return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
 }
 
+// Rows y1..y2 stamped with version v, two stamps a store.
+void StampRowsWith(int y1, int y2, uint32_t v) {
+  uint32_t* at = &g_current->rowVersion[y1];
+  int n = y2 - y1 + 1;
+  const uint64_t pair = (static_cast<uint64_t>(v) << 32) | v;
+  for (; n >= 4; n -= 4, at += 4) {
+    std::memcpy(at, &pair, sizeof pair);
+    std::memcpy(at + 2, &pair, sizeof pair);
+  }
+  for (; n > 0; --n) *at++ = v;
+}
+
 void StampRows(int y1, int y2) {
-  const uint32_t v = g_current->version;
-  for (int y = y1; y <= y2; ++y) g_current->rowVersion[y] = v;
+  StampRowsWith(y1, y2, g_current->version);
 }
 
 // Every drawing operation ends with Changed(), which is newer than the rows
@@ -85,7 +96,7 @@ void FillColumn(int x, int y1, int y2, uint8_t colour) {
   DisplayState& s = *g_current;
   uint8_t* p = &s.pixel[y1][x];
   for (int y = y1; y <= y2; ++y, p += kScreenWidth) *p = colour;
-  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
+  StampRowsWith(y1, y2, s.version + 1);
 }
 
 // SetPixelRow's pixels without the change count; false when it drew nothing
@@ -109,6 +120,23 @@ bool PutPixelRow(int x, int y, uint32_t mask, uint8_t c) {
   return true;
 }
 
+// The outline of a box wholly inside the clip: its two rows, then its two
+// columns in one pass down, every row stamped once. False, drawing nothing,
+// for a box that is not.
+bool BoxInsideClip(int x1, int y1, int x2, int y2, uint8_t colour) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const ClipRectangle& d = g_clip;
+  if (x1 < d.x1 || x2 > d.x2 || y1 < d.y1 || y2 > d.y2) return false;
+  DisplayState& s = *g_current;
+  const auto width = static_cast<size_t>(x2 - x1 + 1);
+  std::memset(&s.pixel[y1][x1], colour, width);
+  std::memset(&s.pixel[y2][x1], colour, width);
+  for (int y = y1 + 1; y < y2; ++y) s.pixel[y][x1] = s.pixel[y][x2] = colour;
+  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
+  return true;
+}
+
 void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, g_clip.y1);
@@ -128,7 +156,7 @@ void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   } else {
     for (int y = y1; y <= y2; ++y) std::memset(&s.pixel[y][x1], colour, width);
   }
-  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
+  StampRowsWith(y1, y2, s.version + 1);
 }
 
 // A line as the pixels nearest to it: along the longer axis one pixel a step,
@@ -423,7 +451,7 @@ void RepeatRow(int y, int x1, int x2, int y1, int y2) {
   DisplayState& s = *g_current;
   spans::Repeat(&s.pixel[y][x1], static_cast<size_t>(x2 - x1 + 1), &s.pixel[y1][x1], kScreenWidth,
                 y2 - y1 + 1);
-  std::fill(&s.rowVersion[y1], &s.rowVersion[y2] + 1, s.version + 1);
+  StampRowsWith(y1, y2, s.version + 1);
   Changed();
 }
 
@@ -438,10 +466,12 @@ void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind) {
       FillBox(x1, y1, x2, y2, c);
       break;
     case LineKind::Box:
-      FillRow(y1, x1, x2, c);
-      FillRow(y2, x1, x2, c);
-      FillColumn(x1, y1, y2, c);
-      FillColumn(x2, y1, y2, c);
+      if (!BoxInsideClip(x1, y1, x2, y2, c)) {
+        FillRow(y1, x1, x2, c);
+        FillRow(y2, x1, x2, c);
+        FillColumn(x1, y1, y2, c);
+        FillColumn(x2, y1, y2, c);
+      }
       break;
     default:
       if (y1 == y2) {
@@ -518,6 +548,17 @@ void SetPixelStrip(int y, const PixelStrip& strip, int x1, int x2, int colour) {
   const uint8_t c = Colour(colour);
   DisplayState& s = *g_current;
   const uint32_t stamp = s.version + 1;
+  if (spans::HaveAvx512()) {
+    if (first > last) return;
+    const uint32_t rows = spans::FillMaskedRows(
+        s.pixel[y + first], kScreenWidth, &strip.bits[0][first], kStripRows, last - first + 1,
+        columns.w1, columns.w2, columns.leftCut, columns.rightCut, c);
+    for (uint32_t left = rows; left != 0; left &= left - 1) {
+      s.rowVersion[y + first + std::countr_zero(left)] = stamp;
+    }
+    if (rows != 0) Changed();
+    return;
+  }
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool avx2 = HaveAvx2();
 #endif

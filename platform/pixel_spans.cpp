@@ -24,11 +24,6 @@ void RepeatFaced(const uint8_t* model, size_t n, uint8_t* to, size_t stride, int
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-bool HaveAvx512() {
-  static const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-  return have;
-}
-
 bool HaveBitGather() {
   static const bool have = HaveAvx512() && __builtin_cpu_supports("avx512bitalg");
   return have;
@@ -123,6 +118,40 @@ bool HaveAvx2() {
   return false;
 #endif
 }
+
+bool HaveAvx512() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  return have;
+#else
+  return false;
+#endif
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx512f,avx512bw"))) uint32_t FillMaskedRows(
+    uint8_t* rows, size_t stride, const uint64_t* bits, size_t wordStride, int count, int w1,
+    int w2, uint64_t leftCut, uint64_t rightCut, uint8_t value) {
+  const __m512i v = _mm512_set1_epi8(static_cast<char>(value));
+  uint32_t drawn = 0;
+  for (int r = 0; r < count; ++r, rows += stride) {
+    for (int w = w1; w <= w2; ++w) {
+      uint64_t m = bits[static_cast<size_t>(w) * wordStride + static_cast<size_t>(r)];
+      if (w == w1) m &= leftCut;
+      if (w == w2) m &= rightCut;
+      if (m == 0) continue;
+      _mm512_mask_storeu_epi8(rows + 64 * w, m, v);
+      drawn |= 1u << r;
+    }
+  }
+  return drawn;
+}
+#else
+uint32_t FillMaskedRows(uint8_t*, size_t, const uint64_t*, size_t, int, int, int, uint64_t,
+                        uint64_t, uint8_t) {
+  return 0;
+}
+#endif
 
 bool GatherPlanes(const uint8_t* pixels, size_t count, uint8_t* const out[4]) {
 #if defined(__x86_64__) && defined(__GNUC__)

@@ -6,8 +6,20 @@
 
 namespace platform::spans {
 
-// Whether the processor has the 256-bit integer instructions.
+// Whether the processor has the 256-bit integer instructions, and the
+// 512-bit ones with byte masks (which FillMasked needs).
 bool HaveAvx2();
+bool HaveAvx512();
+
+// Rows of 64-byte words set by bit masks: row r (0 <= r < count, at most 32)
+// lies at rows + r * stride, and byte i of its word w (w1 <= w <= w2, at 64 *
+// w from there) takes value where bit i of bits[w * wordStride + r] is set,
+// cut by leftCut in word w1 and by rightCut in word w2; the others are left
+// alone. Answers the rows that had a bit set (bit r). Only where
+// HaveAvx512(): one masked store a word.
+uint32_t FillMaskedRows(uint8_t* rows, size_t stride, const uint64_t* bits, size_t wordStride,
+                        int count, int w1, int w2, uint64_t leftCut, uint64_t rightCut,
+                        uint8_t value);
 
 // The n bytes at `model` copied to `count` spans from `to` on, `stride` bytes
 // apart (the model may be one of them). When the model holds one value but

@@ -9,7 +9,12 @@
 
 namespace toolkit {
 
-// `steps` draws a figure within columns x1..x2 whose rows first..last are
+// Which rows a figure's steps are drawn for: all of them, or those above the
+// alike rows (the first of them included), or those below. A figure's steps
+// may leave out, for one side, the steps that lie wholly on the other side.
+enum class AlikeBand { Whole, Above, Below };
+
+// `steps(band)` draws a figure within columns x1..x2 whose rows first..last are
 // alike; the clip in force is kept.
 template <typename Steps>
 void DrawWithAlikeRows(int x1, int x2, int first, int last, const Steps& steps) {
@@ -17,13 +22,13 @@ void DrawWithAlikeRows(int x1, int x2, int first, int last, const Steps& steps) 
   const int model = std::max(first, outer.y1);
   const int end = std::min(last, outer.y2);
   if (model >= end) {
-    steps();
+    steps(AlikeBand::Whole);
     return;
   }
   platform::SetClipRectangle(outer.x1, outer.y1, outer.x2, model);
-  steps();
+  steps(AlikeBand::Above);
   platform::SetClipRectangle(outer.x1, std::max(outer.y1, last + 1), outer.x2, outer.y2);
-  steps();
+  steps(AlikeBand::Below);
   platform::SetClipRectangle(outer.x1, outer.y1, outer.x2, outer.y2);
   platform::RepeatRow(model, x1, x2, model + 1, end);
 }

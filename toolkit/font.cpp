@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -93,8 +94,8 @@ uint64_t StyledRow(const uint32_t* rows, int r, int cut) {
 }
 
 template <bool kItalic, bool kBold>
-void AddGlyphToStrip(platform::PixelStrip& strip, int column, int cut, int g) {
-  const ToolkitState& t = Toolkit();
+void AddGlyphToStrip(const ToolkitState& t, platform::PixelStrip& strip, int column, int cut,
+                     int g) {
   const uint32_t* rows = t.GlyphRowMasks[g];
   const int word = column / 64, shift = column % 64;
   uint64_t* here = strip.bits[word];
@@ -108,21 +109,21 @@ void AddGlyphToStrip(platform::PixelStrip& strip, int column, int cut, int g) {
   }
 }
 
-// The glyphs of a text as DrawGlyph draws them one after the other, gathered
-// into one strip drawn at once (a text is of one colour, so the order of its
-// pixels does not show), and the pixel the last glyph sets last set again, so
-// that the turtle path starts there.
+// The glyphs of a text as DrawGlyph draws them one after the other, from
+// column x, gathered into one strip to be drawn at once (a text is of one
+// colour, so the order of its pixels does not show), with the pixel the last
+// glyph sets last, to be set again so that the turtle path starts there. With
+// the text's rows off the surface, only that pixel and the advance.
 template <bool kItalic, bool kBold>
-void DrawGlyphsStyled(int& x, int y, std::string_view text, int colour) {
+void BuildTextStrip(int x, std::string_view text, bool onSurface, TextStrip& out) {
   const ToolkitState& t = Toolkit();
-  const bool onSurface = y > -kGlyphRows && y < platform::kScreenHeight;
-  platform::PixelStrip strip;
+  platform::PixelStrip& strip = out.strip;
+  const int start = x;
   // The strip's columns from `left` to `right` hold the glyphs; its words up
   // to `cleared` are cleared (the glyphs go left to right, so they are cleared
   // as the glyphs reach them).
   int left = -1, right = -1, cleared = -1;
-  bool last = false;
-  int lastX = 0, lastY = 0;
+  out.last = false;
   for (char ch : text) {
     const int g = GlyphIndex(static_cast<unsigned char>(ch));
     const int from = x + 1;
@@ -132,34 +133,74 @@ void DrawGlyphsStyled(int& x, int y, std::string_view text, int colour) {
       for (; cleared < reach; ++cleared) {
         std::fill(strip.bits[cleared + 1], strip.bits[cleared + 1] + platform::kStripRows, 0);
       }
-      AddGlyphToStrip<kItalic, kBold>(strip, column, column - from, g);
+      AddGlyphToStrip<kItalic, kBold>(t, strip, column, column - from, g);
       if (left < 0) left = column;
       right = std::min(from + kStyledWidth - 1, platform::kScreenWidth - 1);
     }
     if (const int c = t.GlyphLastColumn[g]; c != 0) {
       const int r = t.GlyphLastRow[g];
-      last = true;
-      lastX = x + (kBold ? 1 : 0) + c + (kItalic ? ItalicShift(r) : 0);
-      lastY = y + r;
+      out.last = true;
+      out.lastDx = x - start + (kBold ? 1 : 0) + c + (kItalic ? ItalicShift(r) : 0);
+      out.lastDy = r;
     }
     x += t.FontGlyphs[g][0] + 1 + (kBold ? 1 : 0);
   }
-  if (left >= 0) platform::SetPixelStrip(y, strip, left, right, colour);
-  if (last) platform::SetPixel(lastX, lastY, colour);
+  out.left = left;
+  out.right = right;
+  out.advance = x - start;
 }
 
-void DrawGlyphs(int& x, int y, std::string_view text, int colour, int style) {
+void BuildTextStrip(int x, std::string_view text, int style, bool onSurface, TextStrip& out) {
   const bool italic = (style & kStyleItalic) != 0;
   const bool bold = (style & kStyleBold) != 0;
   if (italic && bold) {
-    DrawGlyphsStyled<true, true>(x, y, text, colour);
+    BuildTextStrip<true, true>(x, text, onSurface, out);
   } else if (italic) {
-    DrawGlyphsStyled<true, false>(x, y, text, colour);
+    BuildTextStrip<true, false>(x, text, onSurface, out);
   } else if (bold) {
-    DrawGlyphsStyled<false, true>(x, y, text, colour);
+    BuildTextStrip<false, true>(x, text, onSurface, out);
   } else {
-    DrawGlyphsStyled<false, false>(x, y, text, colour);
+    BuildTextStrip<false, false>(x, text, onSurface, out);
   }
+}
+
+void DrawTextStrip(const TextStrip& drawn, int x, int y, int colour) {
+  if (drawn.left >= 0) platform::SetPixelStrip(y, drawn.strip, drawn.left, drawn.right, colour);
+  if (drawn.last) platform::SetPixel(x + drawn.lastDx, y + drawn.lastDy, colour);
+}
+
+// The text's strip from the held ones, made there when it is not held: a
+// strip depends on the text, its column, its style and the glyphs alone.
+const TextStrip& HeldStrip(int x, std::string_view text, int style) {
+  ToolkitState& t = Toolkit();
+  const size_t key = std::hash<std::string_view>{}(text) ^
+                     (static_cast<size_t>(static_cast<uint32_t>(x)) * 0x9E3779B97F4A7C15ULL) ^
+                     static_cast<size_t>(style);
+  HeldTextStrip& slot = t.textStrips.slots[key % kHeldTextStrips];
+  if (!slot.held || slot.x != x || slot.style != style || slot.fontLoad != t.fontLoads ||
+      slot.text != text) {
+    slot.held = false;  // until its strip is whole
+    BuildTextStrip(x, text, style, true, slot.drawn);
+    slot.x = x;
+    slot.style = style;
+    slot.fontLoad = t.fontLoads;
+    slot.text.assign(text);
+    slot.held = true;
+  }
+  return slot.drawn;
+}
+
+void DrawGlyphs(int& x, int y, std::string_view text, int colour, int style) {
+  if (y > -kGlyphRows && y < platform::kScreenHeight) {
+    const TextStrip& drawn = HeldStrip(x, text, style);
+    DrawTextStrip(drawn, x, y, colour);
+    x += drawn.advance;
+    return;
+  }
+  TextStrip offSurface;
+  BuildTextStrip(x, text, style, false, offSurface);
+  DrawTextStrip(offSurface, x, y, colour);
+  x += offSurface.advance;
 }
 
 // The row masks and the last pixel of glyph g from its columns.

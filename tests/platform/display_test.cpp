@@ -137,6 +137,28 @@ TEST_F(DisplayTest, CirclesAreSymmetricAndRound) {
              "radius 3");
 }
 
+// A circle wholly inside the clip is drawn without a test a point, one the
+// clip cuts with one. Every whole radius that fits on the surface, both ways:
+// the same pixels wherever the clip lets both draw.
+TEST_F(DisplayTest, CirclesInsideAndAcrossTheClipAgreeOnEveryWholeRadius) {
+  const int cx = 320, cy = 240;
+  for (int r = 0; r < kScreenHeight / 2; ++r) {
+    ResetDisplay();
+    DrawCircle(cx, cy, r, 9);
+    const DisplayState inside = Display();
+    ResetDisplay();
+    SetClipRectangle(0, 0, cx + r - 1, kScreenHeight - 1);  // the rightmost column cut
+    DrawCircle(cx, cy, r, 9);
+    ClearClipRectangle();
+    for (int y = cy - r; y <= cy + r; ++y) {
+      for (int x = cx - r; x < cx + r; ++x) {
+        ASSERT_EQ(Display().pixel[y][x], inside.pixel[y][x])
+            << "radius " << r << " at (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
 struct TurtleCase {
   const char* path;
   Area expected;  // the area at (0, 0); the path starts at (1, 1)
@@ -461,6 +483,12 @@ TEST(DisplayClip, ShapesInsideOnAndAcrossTheClipEdgesDrawTheSamePixels) {
       {"steep line", [](int dx, int dy) { DrawLine(300 + dx, 200 + dy, 289 + dx, 237 + dy, 9); }},
       {"diagonal line",
        [](int dx, int dy) { DrawLine(330 + dx, 230 + dy, 300 + dx, 200 + dy, 9); }},
+      {"box",
+       [](int dx, int dy) { DrawLine(330 + dx, 230 + dy, 300 + dx, 200 + dy, 9, LineKind::Box); }},
+      {"thin box",
+       [](int dx, int dy) { DrawLine(300 + dx, 200 + dy, 301 + dx, 220 + dy, 9, LineKind::Box); }},
+      {"row", [](int dx, int dy) { DrawLine(300 + dx, 200 + dy, 340 + dx, 200 + dy, 9); }},
+      {"column", [](int dx, int dy) { DrawLine(300 + dx, 240 + dy, 300 + dx, 200 + dy, 9); }},
       {"glyph rows", [&rows](int dx, int dy) { SetPixelRows(300 + dx, 200 + dy, rows, 13, 9); }},
       {"narrow glyph rows",
        [&rows](int dx, int dy) { SetPixelRows(300 + dx, 200 + dy, rows + 7, 3, 9); }},

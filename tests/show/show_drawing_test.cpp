@@ -181,6 +181,37 @@ TEST_F(ShowTest, MissingFontsAndPicturesFallBackAndWarnOncePerPortAndPicture) {
   EXPECT_EQ(Differences(actual), "");
 }
 
+// The texts of a page in the font the glyph table already holds are drawn
+// without a look at its bytes; anything else that fills the table between two
+// texts (the desktop's font, here also between two stops of the page) makes
+// the next text load its own font again.
+TEST_F(ShowTest, TextsKeepTheirFontWhateverFillsTheGlyphTableBetweenThem) {
+  workspace_.Write("fonts/block.fon", BlockFont());
+  AddFont("fonts\\block.fon", 7);
+  AddText(1, 10, 10, "One", 14, 7);
+  AddText(1, 10, 30, "Two", 14, 7);
+  AddText(1, 10, 50, "Desktop", 2, 0);
+  AddText(1, 10, 70, "Three", 14, 7);
+  AddWait(1);
+  AddText(1, 10, 90, "Four", 14, 7);
+  testing::internal::CaptureStderr();
+  show::PrepareShow(Pres(), show::ShowSources{workspace_.Dir().string(), {}});
+  show::DrawStop(0);
+  toolkit::DrawFontText("Between the stops", 10, 400, 5);
+  show::DrawStop(1);
+  testing::internal::GetCapturedStderr();
+  const platform::SurfaceCopy& actual = Actual();
+
+  platform::SetGraphicsMode();
+  toolkit::DrawFontTextIn(BlockFont(), "One", 10, 10, 14);
+  toolkit::DrawFontTextIn(BlockFont(), "Two", 10, 30, 14);
+  toolkit::DrawFontText("Desktop", 10, 50, 2);
+  toolkit::DrawFontTextIn(BlockFont(), "Three", 10, 70, 14);
+  toolkit::DrawFontText("Between the stops", 10, 400, 5);
+  toolkit::DrawFontTextIn(BlockFont(), "Four", 10, 90, 14);
+  EXPECT_EQ(Differences(actual), "");
+}
+
 TEST_F(ShowTest, ADesktopFontGivenAsBytesServesTheUndeclaredPorts) {
   AddText(1, 10, 10, "Hello", 15, 4);
   testing::internal::CaptureStderr();

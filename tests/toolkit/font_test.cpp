@@ -37,6 +37,13 @@ struct Ending {
   std::string out, err;
 };
 
+// The font file made old enough that its stamp vouches for the glyphs held,
+// so that texts after this one draw from them (and from the strips held).
+void SettleTheFont(const fs::path& file) {
+  fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the change time old enough too
+}
+
 Ending DrawUntilTheRunEnds(const char* text, int x) {
   Ending e;
   testing::internal::CaptureStdout();
@@ -290,6 +297,7 @@ TEST_F(FontTest, ATextDrawsWhatItsGlyphsDrawOneAfterTheOther) {
   }
   glyphs['q'] = {};
   UseFont(FontBytes(glyphs));
+  SettleTheFont(ws_.Dir() / "fonts" / "verdana.fon");
   LoadFont();
   struct Case {
     int x, y;
@@ -330,16 +338,32 @@ TEST_F(FontTest, ATextDrawsWhatItsGlyphsDrawOneAfterTheOther) {
         platform::ClearClipRectangle();
         const platform::DisplayState byGlyph = platform::Display();
 
-        platform::Display() = background;
-        clip();
-        int textX = c.x;
-        DrawFontTextStyled(textX, c.y, text, 3, style);
-        platform::ClearClipRectangle();
-        testing_support::ExpectSurface(byGlyph, "the text at once");
-        EXPECT_EQ(textX, glyphX);
-        EXPECT_EQ(platform::Display().lastX, byGlyph.lastX);
-        EXPECT_EQ(platform::Display().lastY, byGlyph.lastY);
+        // Drawn twice: the second time from the strip the first one left.
+        for (const char* time : {"the text at once", "the text again"}) {
+          platform::Display() = background;
+          clip();
+          int textX = c.x;
+          DrawFontTextStyled(textX, c.y, text, 3, style);
+          platform::ClearClipRectangle();
+          testing_support::ExpectSurface(byGlyph, time);
+          EXPECT_EQ(textX, glyphX) << time;
+          EXPECT_EQ(platform::Display().lastX, byGlyph.lastX) << time;
+          EXPECT_EQ(platform::Display().lastY, byGlyph.lastY) << time;
+        }
       }
+    }
+  }
+}
+
+// More places than texts are held: each drawing is of its own place.
+TEST_F(FontTest, OneTextDrawnAtManyPlacesIsDrawnAtEach) {
+  SettleTheFont(ws_.Dir() / "fonts" / "verdana.fon");
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int x = 0; x < 3 * kHeldTextStrips; ++x) {
+      Fill(7);
+      DrawFontText("L!L", x, 30, 1);
+      ASSERT_EQ(Pixel(x + 1, 30), 1) << "pass " << pass << ", x " << x;
+      ASSERT_EQ(Pixel(x, 30), 7) << "pass " << pass << ", x " << x;
     }
   }
 }
