@@ -32,7 +32,10 @@ run() {
   mkdir -p "$corpus"
   [[ -d fuzz/corpus/${target#fuzz_} ]] && seeds=("$PWD/fuzz/corpus/${target#fuzz_}")
   # From the log folder: a target may write files where it runs.
+  # The targets' own output (a report for every refused input) is left
+  # out: libFuzzer and the sanitizers still write theirs to the log.
   (cd "$out" && "../bin/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -close_fd_mask=3 \
     -artifact_prefix="$out/$target-" "$corpus" "${seeds[@]}" </dev/null >"$target.log" 2>&1) || true
 }
 

@@ -75,6 +75,34 @@ TEST(FileSelectorLogic, ListsMatchingFilesSorted) {
   EXPECT_EQ(state.files[1], "inner.prs");
 }
 
+// The list's order, both ways round: letters without regard to case, a name
+// before the longer names it starts, names differing only in case capitals
+// first, characters past ASCII before all others (they count as negative).
+TEST(FileSelectorLogic, ListedBeforeOrdersNamesWithoutRegardToCase) {
+  struct Case {
+    const char *a, *b;
+    bool aFirst;
+  };
+  const Case cases[] = {
+      {"apple.prs", "Banana.prs", true},
+      {"ABC", "abd", true},
+      {"abc", "ABCD", true},
+      {"ABC", "abc", true},
+      {"aBc", "abC", true},
+      {"a_b", "aab", true},
+      {"A_b", "a[b", false},
+      {"\xe9t\xe9", "ete", true},
+      {"same", "same", false},
+      {"", "a", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fselect::ListedBefore(c.a, c.b), c.aFirst) << c.a << " / " << c.b;
+    if (std::string(c.a) != c.b) {
+      EXPECT_EQ(fselect::ListedBefore(c.b, c.a), !c.aFirst) << c.b << " / " << c.a;
+    }
+  }
+}
+
 TEST(FileSelectorLogic, KeepsTheFirstHundredOfManyFiles) {
   testing_support::Workspace ws(false);
   for (int i = 0; i < 130; ++i) {

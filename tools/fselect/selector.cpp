@@ -21,10 +21,15 @@ char Lower(char c) {
   return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
+// In one pass: the first character that differs without regard to case
+// decides, else the shorter name goes first.
 bool LessNoCase(const std::string& a, const std::string& b) {
-  auto lowerLess = [](char x, char y) { return Lower(x) < Lower(y); };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lowerLess)) return true;
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lowerLess)) return false;
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const char x = Lower(a[i]), y = Lower(b[i]);
+    if (x != y) return x < y;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
   return a < b;  // names that differ only in case keep a fixed order
 }
 
