@@ -81,6 +81,13 @@ class RowPixels {
 
   // Where column c (-kMargin .. kScreenWidth - 1 + kMargin) is held.
   uint8_t* At(int64_t c) { return colour + kMargin + c; }
+  // The last column that draws, -1 when none does.
+  int64_t LastDrawn() {
+    for (int64_t c = last; c >= first; --c) {
+      if (*At(c) != platform::kKeepPixel) return c;
+    }
+    return -1;
+  }
   // Writes the row r and clears the colours for the next.
   void Flush(int64_t r) {
     if (first > last || r < 0 || r >= kScreenHeight) return;
@@ -101,28 +108,85 @@ class RowPixels {
 // The bytes of one row, each covering 8 / bits pixels from `out` on (pixels
 // past the picture's width are drawn by the same rules): a 1-bit pixel is
 // drawn in colour 1 where it is set, 4- and 8-bit pixels only when their byte
-// is not 0, in the colour's low four bits. The pixels not drawn are given
-// kKeepPixel, which they already hold, so that no branch waits on the bytes.
+// is not 0, in the colour's low four bits. The pixels not drawn are left as
+// they are.
 void DecodeBitmapRow(const uint8_t* bytes, int64_t count, int bits, uint8_t* out) {
-  constexpr uint8_t kKeep = platform::kKeepPixel;
   switch (bits) {
     case 1:
       for (int64_t n = 0; n < count; ++n, out += 8) {
-        for (int k = 0; k < 8; ++k) out[k] = (bytes[n] & (0x80 >> k)) != 0 ? 1 : kKeep;
+        for (int k = 0; k < 8; ++k) {
+          if ((bytes[n] & (0x80 >> k)) != 0) out[k] = 1;
+        }
       }
       break;
     case 4:
       for (int64_t n = 0; n < count; ++n, out += 2) {
-        const bool drawn = bytes[n] != 0;
-        out[0] = drawn ? static_cast<uint8_t>(bytes[n] >> 4) : kKeep;
-        out[1] = drawn ? static_cast<uint8_t>(bytes[n] & 15) : kKeep;
+        if (bytes[n] != 0) {
+          out[0] = static_cast<uint8_t>(bytes[n] >> 4);
+          out[1] = static_cast<uint8_t>(bytes[n] & 15);
+        }
       }
       break;
     default:
       for (int64_t n = 0; n < count; ++n, ++out) {
-        out[0] = bytes[n] != 0 ? static_cast<uint8_t>(bytes[n] & 15) : kKeep;
+        if (bytes[n] != 0) out[0] = static_cast<uint8_t>(bytes[n] & 15);
       }
       break;
+  }
+}
+
+// The first row of a bitmap (counted from the file's first, the picture's
+// bottom row) that lies on the surface.
+int64_t FirstVisibleRow(int64_t bottom) {
+  return std::max<int64_t>(0, bottom - (kScreenHeight - 1));
+}
+
+// Where a bitmap's rows are and which of their bytes reach the surface.
+struct BitmapRows {
+  int bits;
+  int64_t dataOffset, stride, rowBytes, height;
+  int64_t bottom;   // the picture's bottom row, which the file holds first
+  UnitRange bytes;  // the bytes of a row that reach the surface
+  int64_t from;     // the column of the first of them
+};
+
+// How many of the visible bytes of the file's row k the file holds.
+int64_t BytesHeld(std::string_view file, const BitmapRows& b, int64_t k) {
+  const int64_t present = BytesPresent(file, b.dataOffset + k * b.stride, b.rowBytes);
+  return std::min(b.bytes.last, present - 1) - b.bytes.first + 1;
+}
+
+// A bitmap's rows when every pixel their visible bytes cover lies inside the
+// clip: decoded straight into the display memory (a pixel not drawn is left
+// as it is, as a span leaves it), the rows marked changed once, and the last
+// pixel drawn set again, so that the turtle path starts where the row by row
+// drawing leaves it: at the last pixel drawn of the last row that drew one.
+void DrawBitmapRowsInsideClip(std::string_view file, const BitmapRows& b) {
+  const auto* data = reinterpret_cast<const uint8_t*>(file.data()) + b.dataOffset + b.bytes.first;
+  const int64_t firstK = FirstVisibleRow(b.bottom);
+  int64_t k = firstK;
+  for (; k < b.height && b.bottom - k >= 0 &&
+         BytesPresent(file, b.dataOffset + k * b.stride, b.rowBytes) > 0;
+       ++k) {
+    const int64_t count = BytesHeld(file, b, k);
+    if (count > 0) {
+      DecodeBitmapRow(data + k * b.stride, count, b.bits,
+                      &platform::Display().pixel[b.bottom - k][b.from]);
+    }
+  }
+  if (k == firstK) return;
+  platform::MarkRowsChanged(static_cast<int>(b.bottom - (k - 1)),
+                            static_cast<int>(b.bottom - firstK));
+  for (int64_t last = k - 1; last >= firstK; --last) {
+    const int64_t count = BytesHeld(file, b, last);
+    if (count <= 0) continue;
+    RowPixels pixels(b.from, b.from + count * (8 / b.bits) - 1);
+    DecodeBitmapRow(data + last * b.stride, count, b.bits, pixels.At(b.from));
+    const int64_t c = pixels.LastDrawn();
+    if (c < 0) continue;
+    const auto r = static_cast<int>(b.bottom - last);
+    platform::SetPixel(static_cast<int>(c), r, platform::ReadPixel(static_cast<int>(c), r));
+    return;
   }
 }
 
@@ -299,8 +363,17 @@ bool DrawBitmapBytes(std::string_view file, int x, int y) {
   // can reach the surface are visited; drawing stops where the data ends.
   const int64_t bottom = y + height - 1;
   const UnitRange bytes = VisibleUnits(x, step, rowBytes, kScreenWidth);
-  RowPixels pixels(x + bytes.first * step, x + bytes.last * step + step - 1);
-  for (int64_t k = std::max<int64_t>(0, bottom - (kScreenHeight - 1)); k < height; ++k) {
+  const int64_t from = x + bytes.first * step, to = x + bytes.last * step + step - 1;
+  const platform::ClipBounds clip = platform::CurrentClipRectangle();
+  if (bytes.first <= bytes.last && from >= clip.x1 && to <= clip.x2 &&
+      std::max<int64_t>(y, 0) >= clip.y1 &&
+      std::min<int64_t>(bottom, kScreenHeight - 1) <= clip.y2) {
+    DrawBitmapRowsInsideClip(file,
+                             {bits, dataOffset, stride, rowBytes, height, bottom, bytes, from});
+    return true;
+  }
+  RowPixels pixels(from, to);
+  for (int64_t k = FirstVisibleRow(bottom); k < height; ++k) {
     const int64_t r = bottom - k;
     if (r < 0) break;
     const int64_t row = dataOffset + k * stride;
@@ -309,7 +382,7 @@ bool DrawBitmapBytes(std::string_view file, int x, int y) {
     const int64_t count = std::min(bytes.last, present - 1) - bytes.first + 1;
     if (count > 0) {
       DecodeBitmapRow(reinterpret_cast<const uint8_t*>(file.data()) + row + bytes.first, count,
-                      bits, pixels.At(x + bytes.first * step));
+                      bits, pixels.At(from));
     }
     pixels.Flush(r);
   }

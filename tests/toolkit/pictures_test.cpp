@@ -281,6 +281,62 @@ TEST_F(PicturesTest, PicturesAcrossTheSurfaceEdgesDrawTheirPixelsMoved) {
   }
 }
 
+// A bitmap whose visible bytes' pixels all lie inside the clip is decoded
+// straight into the display memory; any other goes row by row through spans.
+// Clipped on its outermost pixels and one pixel inside them, it draws the same
+// pixels inside the smaller clip, none outside it, and leaves the turtle path at the same
+// point: the last pixel drawn of the last row (its top row, or the one below
+// when that draws nothing, or where a short file's data ends).
+TEST_F(PicturesTest, BitmapsInsideAndAcrossTheClipDrawTheSamePixels) {
+  std::mt19937 random(8);
+  auto randomBytes = [&random](int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out.push_back(static_cast<char>(random()));
+    return out;
+  };
+  struct Picture {
+    const char* name;
+    std::string file;
+    int columns, rows;  // the pixels its row bytes cover, and its height
+  };
+  std::string shortFile = BitmapFile(4, 13, 6, {}, randomBytes(8 * 6));
+  shortFile.resize(shortFile.size() - 8 * 2 - 3);  // the two top rows and a bit of the third gone
+  const Picture pictures[] = {
+      {"1-bit", BitmapFile(1, 21, 6, {}, randomBytes(4 * 6)), 24, 6},
+      {"4-bit", BitmapFile(4, 13, 5, {}, randomBytes(8 * 5)), 14, 5},
+      {"8-bit", BitmapFile(8, 7, 4, {}, randomBytes(8 * 4)), 8, 4},
+      {"4-bit, top row empty", BitmapFile(4, 5, 3, {}, randomBytes(4 * 2) + std::string(4, '\0')),
+       6, 3},
+      {"4-bit, short", shortFile, 14, 6},
+  };
+  const int x = 100, y = 50;
+  for (const Picture& p : pictures) {
+    const int x2 = x + p.columns - 1, y2 = y + p.rows - 1;
+    for (const auto& cut : std::vector<std::array<int, 4>>{
+             {x + 1, y, x2, y2}, {x, y + 1, x2, y2}, {x, y, x2 - 1, y2}, {x, y, x2, y2 - 1}}) {
+      SCOPED_TRACE(testing::Message() << p.name << " cut to " << cut[0] << "," << cut[1] << "-"
+                                      << cut[2] << "," << cut[3]);
+      Fill(7);
+      platform::SetClipRectangle(x, y, x2, y2);
+      toolkit::DrawBitmapBytes(p.file, x, y);
+      platform::ClearClipRectangle();
+      const platform::DisplayState inside = platform::Display();
+      Fill(7);
+      platform::SetClipRectangle(cut[0], cut[1], cut[2], cut[3]);
+      toolkit::DrawBitmapBytes(p.file, x, y);
+      platform::ClearClipRectangle();
+      platform::DisplayState want;
+      std::memset(want.pixel, 7, sizeof want.pixel);
+      for (int v = cut[1]; v <= cut[3]; ++v) {
+        for (int u = cut[0]; u <= cut[2]; ++u) want.pixel[v][u] = inside.pixel[v][u];
+      }
+      testing_support::ExpectSurface(want, "cut");
+      EXPECT_EQ(platform::Display().lastX, inside.lastX);
+      EXPECT_EQ(platform::Display().lastY, inside.lastY);
+    }
+  }
+}
+
 // ---- Icons ----
 
 TEST_F(PicturesTest, SixteenColourIconOfStoredHeight64Draws32RowsOf16Bytes) {
