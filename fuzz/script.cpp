@@ -22,32 +22,29 @@ using designer::Presentation;
 // the last accepted presentation exactly as it was, down to where each of
 // its strings keeps its characters.
 constexpr int kStringTables = 4;
-constexpr int kHeldStrings = kStringTables * (designer::kSlots + 1);
+using StringTable = std::string[designer::kSlots + 1];
+
+// The string tables of p, in a fixed order.
+const StringTable* StringTables(const Presentation& p, int table) {
+  const StringTable* tables[kStringTables] = {&p.PresFontFiles, &p.PresTextStrings,
+                                              &p.PresBitmapFiles, &p.PresIconFiles};
+  return tables[table];
+}
 
 struct Held {
   std::unique_ptr<Presentation> p = std::make_unique<Presentation>();
   std::unique_ptr<Presentation> back = std::make_unique<Presentation>();
   designer::PresentationTables tables = {};
-  // Where each string of p kept its characters, and how many.
-  uintptr_t data[kHeldStrings] = {};
-  size_t size[kHeldStrings] = {};
+  // The bytes of p's string objects: where each keeps its characters, how
+  // many, and a short one's characters themselves. Compared whole, after
+  // every refused input.
+  unsigned char strings[kStringTables][sizeof(StringTable)] = {};
 };
-
-// Every string of p, table after table.
-const std::string* StringTable(const Presentation& p, int table) {
-  const std::string* tables[kStringTables] = {p.PresFontFiles, p.PresTextStrings, p.PresBitmapFiles,
-                                              p.PresIconFiles};
-  return tables[table];
-}
 
 void Remember(Held& h) {
   h.tables = *h.p;
-  for (int t = 0, i = 0; t < kStringTables; ++t) {
-    const std::string* strings = StringTable(*h.p, t);
-    for (int slot = 0; slot <= designer::kSlots; ++slot, ++i) {
-      h.data[i] = reinterpret_cast<uintptr_t>(strings[slot].data());
-      h.size[i] = strings[slot].size();
-    }
+  for (int t = 0; t < kStringTables; ++t) {
+    std::memcpy(h.strings[t], StringTables(*h.p, t), sizeof(StringTable));
   }
 }
 
@@ -56,17 +53,10 @@ bool AsRemembered(const Held& h) {
                   sizeof h.tables) != 0) {
     return false;
   }
-  // Differences gathered without a branch a string: this runs after every
-  // refused input.
-  uintptr_t differ = 0;
-  for (int t = 0, i = 0; t < kStringTables; ++t) {
-    const std::string* strings = StringTable(*h.p, t);
-    for (int slot = 0; slot <= designer::kSlots; ++slot, ++i) {
-      differ |= (reinterpret_cast<uintptr_t>(strings[slot].data()) ^ h.data[i]) |
-                (strings[slot].size() ^ h.size[i]);
-    }
+  for (int t = 0; t < kStringTables; ++t) {
+    if (std::memcmp(h.strings[t], StringTables(*h.p, t), sizeof(StringTable)) != 0) return false;
   }
-  return differ == 0;
+  return true;
 }
 
 std::string Write(Presentation& p) {

@@ -215,8 +215,9 @@ void MakeGlyphRows(int g) {
     // Bit 12 is the top row; bits 13..15 are ignored.
     const unsigned bits = static_cast<uint16_t>(glyph[c]) & 0x1FFFu;
     if (bits == 0) continue;
-    for (int r = 0; r < kGlyphRows; ++r) {
-      if ((bits >> (kGlyphRows - 1 - r)) & 1u) rows[r] |= 1u << (c - 1);
+    // Only the set bits: a font is read whole at every load.
+    for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
+      rows[kGlyphRows - 1 - std::countr_zero(rest)] |= 1u << (c - 1);
     }
     // Column by column the set bits go from the lowest up: the top pixel is last.
     t.GlyphLastColumn[g] = static_cast<int8_t>(c);
