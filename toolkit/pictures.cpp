@@ -304,20 +304,40 @@ bool DrawIconPicture(int x, int y, std::string_view file) {
 
   const UnitRange rows = VisibleUnits(y + firstRow, 1, rowsPresent, kScreenHeight);
   const UnitRange pairs = VisibleUnits(x, 2, rowBytes, kScreenWidth);
-  RowPixels pixels(x + 2 * pairs.first, x + 2 * pairs.last + 1);
+  const int64_t from = x + 2 * pairs.first, to = x + 2 * pairs.last + 1;
+  const platform::ClipBounds clip = platform::CurrentClipRectangle();
+  // Where every visible pixel lies inside the clip, the rows are decoded
+  // straight into the display memory, marked changed once, and the last pixel
+  // drawn is set again so that the turtle path starts there, as the spans
+  // would leave it.
+  const bool inside = pairs.first <= pairs.last && rows.first <= rows.last && from >= clip.x1 &&
+                      to <= clip.x2 && y + firstRow + rows.first >= clip.y1 &&
+                      y + firstRow + rows.last <= clip.y2;
+  RowPixels pixels(from, to);
+  int64_t lastX = -1, lastY = -1;
   for (int64_t n = rows.first; n <= rows.last; ++n) {
     const int64_t j = firstRow + n;
     const int64_t row = rowsStart + (height - 1 - j) * stride;
     const int64_t present = BytesPresent(file, row, rowBytes);
     if (pairs.first < present) {
       const auto* data = reinterpret_cast<const uint8_t*>(file.data()) + row;
-      uint8_t* out = pixels.At(x + 2 * pairs.first);
-      for (int64_t m = pairs.first; m <= std::min(pairs.last, present - 1); ++m, out += 2) {
+      const int64_t end = std::min(pairs.last, present - 1);
+      uint8_t* out = inside ? &platform::Display().pixel[y + j][from] : pixels.At(from);
+      for (int64_t m = pairs.first; m <= end; ++m, out += 2) {
         out[0] = static_cast<uint8_t>(data[m] >> 4);
         out[1] = static_cast<uint8_t>(data[m] & 15);
       }
+      lastX = x + 2 * end + 1, lastY = y + j;
     }
-    pixels.Flush(y + j);
+    if (!inside) pixels.Flush(y + j);
+  }
+  if (inside) {
+    platform::MarkRowsChanged(static_cast<int>(y + firstRow + rows.first),
+                              static_cast<int>(y + firstRow + rows.last));
+    if (lastY >= 0) {
+      const auto u = static_cast<int>(lastX), v = static_cast<int>(lastY);
+      platform::SetPixel(u, v, platform::ReadPixel(u, v));
+    }
   }
 
   // With a black background the sweeps would leave every pixel as it is.

@@ -281,13 +281,14 @@ TEST_F(PicturesTest, PicturesAcrossTheSurfaceEdgesDrawTheirPixelsMoved) {
   }
 }
 
-// A bitmap whose visible bytes' pixels all lie inside the clip is decoded
-// straight into the display memory; any other goes row by row through spans.
-// Clipped on its outermost pixels and one pixel inside them, it draws the same
-// pixels inside the smaller clip, none outside it, and leaves the turtle path at the same
-// point: the last pixel drawn of the last row (its top row, or the one below
-// when that draws nothing, or where a short file's data ends).
-TEST_F(PicturesTest, BitmapsInsideAndAcrossTheClipDrawTheSamePixels) {
+// A picture whose visible pixels all lie inside the clip is decoded straight
+// into the display memory; any other goes row by row through spans. Clipped
+// on its outermost pixels and one pixel inside them, it draws the same pixels
+// inside the smaller clip, none outside it, and leaves the turtle path at the
+// same point: the last pixel drawn of the last row that drew one (a bitmap's
+// top row, or the one below when that draws nothing, or where a short file's
+// data ends). Icons on black, which their sweeps leave as it is.
+TEST_F(PicturesTest, PicturesInsideAndAcrossTheClipDrawTheSamePixels) {
   std::mt19937 random(8);
   auto randomBytes = [&random](int count) {
     std::string out;
@@ -297,36 +298,46 @@ TEST_F(PicturesTest, BitmapsInsideAndAcrossTheClipDrawTheSamePixels) {
   struct Picture {
     const char* name;
     std::string file;
-    int columns, rows;  // the pixels its row bytes cover, and its height
+    int columns, rows;  // the pixels its row bytes cover, and the rows drawn
+    bool icon;
   };
   std::string shortFile = BitmapFile(4, 13, 6, {}, randomBytes(8 * 6));
   shortFile.resize(shortFile.size() - 8 * 2 - 3);  // the two top rows and a bit of the third gone
   const Picture pictures[] = {
-      {"1-bit", BitmapFile(1, 21, 6, {}, randomBytes(4 * 6)), 24, 6},
-      {"4-bit", BitmapFile(4, 13, 5, {}, randomBytes(8 * 5)), 14, 5},
-      {"8-bit", BitmapFile(8, 7, 4, {}, randomBytes(8 * 4)), 8, 4},
+      {"1-bit", BitmapFile(1, 21, 6, {}, randomBytes(4 * 6)), 24, 6, false},
+      {"4-bit", BitmapFile(4, 13, 5, {}, randomBytes(8 * 5)), 14, 5, false},
+      {"8-bit", BitmapFile(8, 7, 4, {}, randomBytes(8 * 4)), 8, 4, false},
       {"4-bit, top row empty", BitmapFile(4, 5, 3, {}, randomBytes(4 * 2) + std::string(4, '\0')),
-       6, 3},
-      {"4-bit, short", shortFile, 14, 6},
+       6, 3, false},
+      {"4-bit, short", shortFile, 14, 6, false},
+      {"icon", IconFile(4, 9, 12, randomBytes(8 * 6)), 10, 6, true},
   };
   const int x = 100, y = 50;
   for (const Picture& p : pictures) {
+    const int background = p.icon ? 0 : 7;
+    auto draw = [&p] {
+      if (p.icon) {
+        toolkit::DrawIconBytes(x, y, p.file);
+      } else {
+        toolkit::DrawBitmapBytes(p.file, x, y);
+      }
+    };
     const int x2 = x + p.columns - 1, y2 = y + p.rows - 1;
     for (const auto& cut : std::vector<std::array<int, 4>>{
              {x + 1, y, x2, y2}, {x, y + 1, x2, y2}, {x, y, x2 - 1, y2}, {x, y, x2, y2 - 1}}) {
       SCOPED_TRACE(testing::Message() << p.name << " cut to " << cut[0] << "," << cut[1] << "-"
                                       << cut[2] << "," << cut[3]);
-      Fill(7);
+      Fill(background);
       platform::SetClipRectangle(x, y, x2, y2);
-      toolkit::DrawBitmapBytes(p.file, x, y);
+      draw();
       platform::ClearClipRectangle();
       const platform::DisplayState inside = platform::Display();
-      Fill(7);
+      Fill(background);
       platform::SetClipRectangle(cut[0], cut[1], cut[2], cut[3]);
-      toolkit::DrawBitmapBytes(p.file, x, y);
+      draw();
       platform::ClearClipRectangle();
       platform::DisplayState want;
-      std::memset(want.pixel, 7, sizeof want.pixel);
+      std::memset(want.pixel, background, sizeof want.pixel);
       for (int v = cut[1]; v <= cut[3]; ++v) {
         for (int u = cut[0]; u <= cut[2]; ++u) want.pixel[v][u] = inside.pixel[v][u];
       }
