@@ -225,7 +225,8 @@ void SetCountersAfterLoad(ScriptReader& r) {
 // The strings read take the places of the table's strings, reusing their room.
 void TakeStrings(std::string (&table)[kSlots + 1], const std::string_view (&read)[kSlots + 1]) {
   for (int slot = 0; slot <= kSlots; ++slot) {
-    if (!table[slot].empty() || !read[slot].empty()) table[slot].assign(read[slot]);
+    // Either one not empty, in one test: this runs for every slot at every read.
+    if ((table[slot].size() | read[slot].size()) != 0) table[slot].assign(read[slot]);
   }
 }
 
