@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -208,7 +209,7 @@ void MakeGlyphRows(int g) {
   ToolkitState& t = Toolkit();
   const int16_t* glyph = t.FontGlyphs[g];
   uint32_t* rows = t.GlyphRowMasks[g];
-  std::fill(rows, rows + kMaskRows, uint32_t{0});
+  std::memset(rows, 0, sizeof t.GlyphRowMasks[g]);
   t.GlyphLastColumn[g] = 0;
   t.GlyphLastRow[g] = 0;
   for (int c = 1; c <= glyph[0]; ++c) {
@@ -246,6 +247,11 @@ void LoadFontBytes(std::string_view bytes) {
   t.fontBytesHeld.clear();
   ++t.fontLoads;
   for (int g = 0; g < kGlyphCount; ++g) {
+    // Past the end every word reads as 0: the glyphs left are empty.
+    if (reader.pos >= bytes.size()) {
+      t.FontGlyphs[g][0] = 0;
+      continue;
+    }
     const int width = reader.Next();
     const int kept = width < 0 ? 0 : (width > kMaxGlyphWidth ? kMaxGlyphWidth : width);
     t.FontGlyphs[g][0] = static_cast<int16_t>(kept);
