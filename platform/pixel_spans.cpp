@@ -25,8 +25,10 @@ void RepeatFaced(const uint8_t* model, size_t n, uint8_t* to, size_t stride, int
 
 #if defined(__x86_64__) && defined(__GNUC__)
 bool HaveBitGather() {
-  static const bool have = HaveAvx512() && __builtin_cpu_supports("avx512bitalg");
-  return have;
+  static const bool have = __builtin_cpu_supports("avx512f") &&
+                           __builtin_cpu_supports("avx512bw") &&
+                           __builtin_cpu_supports("avx512bitalg");
+  return have && HaveAvx512();
 }
 
 // Sixty-four pixels a step: for each plane one bit gather picks, in each
@@ -110,10 +112,18 @@ __attribute__((target("avx2"))) void RepeatFacedAvx2(const uint8_t* model, size_
 
 }  // namespace
 
+namespace {
+Kernels g_widest = Kernels::Widest;
+}  // namespace
+
+void LimitKernels(Kernels widest) {
+  g_widest = widest;
+}
+
 bool HaveAvx2() {
 #if defined(__x86_64__) && defined(__GNUC__)
   static const bool have = __builtin_cpu_supports("avx2");
-  return have;
+  return have && g_widest != Kernels::Plain;
 #else
   return false;
 #endif
@@ -122,7 +132,7 @@ bool HaveAvx2() {
 bool HaveAvx512() {
 #if defined(__x86_64__) && defined(__GNUC__)
   static const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-  return have;
+  return have && g_widest == Kernels::Widest;
 #else
   return false;
 #endif

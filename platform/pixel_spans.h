@@ -7,9 +7,14 @@
 namespace platform::spans {
 
 // Whether the processor has the 256-bit integer instructions, and the
-// 512-bit ones with byte masks (which FillMasked needs).
+// 512-bit ones with byte masks, and whether the kernels may use them.
 bool HaveAvx2();
 bool HaveAvx512();
+
+// The widest instructions the kernels (here and in the display) may use; for
+// tests, which draw the same with each to compare. The default: the widest.
+enum class Kernels { Widest, Avx2, Plain };
+void LimitKernels(Kernels widest);
 
 // Rows of 64-byte words set by bit masks: row r (0 <= r < count, at most 32)
 // lies at rows + r * stride, and byte i of its word w (w1 <= w <= w2, at 64 *
