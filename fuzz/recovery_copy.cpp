@@ -15,8 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::optional<designer::RecoveryCopy> copy = designer::ParseRecoveryCopy(text);
   if (!copy) return 0;
-  auto p = std::make_unique<designer::Presentation>();
-  designer::SetStartUpState(*p);
+  // One presentation for the whole run, as the script target keeps: a read
+  // builds its tables aside and takes them in whole only when it succeeds.
+  static const std::unique_ptr<designer::Presentation> p = [] {
+    auto held = std::make_unique<designer::Presentation>();
+    designer::SetStartUpState(*held);
+    return held;
+  }();
   designer::ReadPresentationText(*p, copy->script);
   // What the designer writes for this name reads back to it.
   if (copy->fileName.find('"') == std::string::npos && copy->time.find('"') == std::string::npos &&
