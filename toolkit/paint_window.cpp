@@ -29,8 +29,13 @@ void DrawFrameSteps(int x1, int y1, int x2, int y2, const ThemeSettings& theme, 
   const bool top = band != AlikeBand::Below;
   const bool bottom = band != AlikeBand::Above;
 
-  // Face and outer edge.
-  FilledBox(x1, y1, x2, y2, f);
+  // Face and outer edge. The steps below cover the title bar's rows and the
+  // bottom border's wholly, so the face is filled only between them.
+  if (x2 - x1 >= 4 && y2 - y1 >= 28) {
+    FilledBox(x1, y1 + 24, x2, y2 - 4, f);
+  } else {
+    FilledBox(x1, y1, x2, y2, f);
+  }
   if (top) {
     Line(x1, y1, x2 - 1, y1, 15);
     Line(x1, y1 + 1, x2 - 2, y1 + 1, 15);
