@@ -25,9 +25,7 @@ void RepeatFaced(const uint8_t* model, size_t n, uint8_t* to, size_t stride, int
 
 #if defined(__x86_64__) && defined(__GNUC__)
 bool HaveBitGather() {
-  static const bool have = __builtin_cpu_supports("avx512f") &&
-                           __builtin_cpu_supports("avx512bw") &&
-                           __builtin_cpu_supports("avx512bitalg");
+  static const bool have = __builtin_cpu_supports("avx512bitalg");
   return have && HaveAvx512();
 }
 
@@ -110,10 +108,8 @@ __attribute__((target("avx2"))) void RepeatFacedAvx2(const uint8_t* model, size_
 }
 #endif
 
-}  // namespace
-
-namespace {
 Kernels g_widest = Kernels::Widest;
+
 }  // namespace
 
 void LimitKernels(Kernels widest) {

@@ -1,4 +1,5 @@
-// Row spans of the display memory: the kernel under the display's row copies.
+// The kernels under the display's row copies, text strips and plane reads,
+// each as wide as the processor (and LimitKernels) allows.
 #pragma once
 
 #include <cstddef>
