@@ -66,7 +66,7 @@ class BenchWorkspace {
     previous_ = fs::current_path();
     fs::current_path(dir_);
     // Files changed a moment ago are read again at every paint until their
-    // stamps can vouch for them (platform/file_stamp.h); a desktop's theme
+    // stamps can vouch for them (files/file_stamp.h); a desktop's theme
     // and font are old, so the measuring starts once these are too.
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
   }

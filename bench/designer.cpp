@@ -24,8 +24,8 @@
 #include "designer/main_window.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
-#include "platform/event_script.h"
-#include "platform/machine.h"
+#include "machine/event_script.h"
+#include "machine/machine.h"
 #include "presentation/script.h"
 #include "toolkit/redraw.h"
 #include "toolkit/windows.h"
@@ -59,29 +59,33 @@ int16_t V(int v) {
 // boxes; page 2 is empty and current.
 void FullPage() {
   using namespace designer;
-  Presentation& p = Designer().pres;
-  for (int i = 0; i < kUsableSlots; ++i) {
+  presentation::Presentation& p = Designer().pres;
+  for (int i = 0; i < presentation::kUsableSlots; ++i) {
     const int x = (i % 10) * 55, y = (i / 10) * 35;
-    const int t = CreateObject(p, KindText);
+    const int t = presentation::CreateObject(p, presentation::KindText);
     p.PresTextStrings[t] = "Text " + std::to_string(i);
     p.PresTextTable[t].x = V(x);
     p.PresTextTable[t].y = V(y);
     p.PresTextTable[t].colour = V(i % 16);
-    ShapeRecord& l = p.PresLineTable[CreateObject(p, KindLine)];
+    presentation::ShapeRecord& l =
+        p.PresLineTable[presentation::CreateObject(p, presentation::KindLine)];
     l = {l.order, V(x), V(y), V(x + 50), V(y + 30), V(i % 16), l.page};
-    CircleRecord& c = p.PresCircleTable[CreateObject(p, KindCircle)];
+    presentation::CircleRecord& c =
+        p.PresCircleTable[presentation::CreateObject(p, presentation::KindCircle)];
     c = {c.order, V(x + 25), V(y + 15), V(12), V(i % 16), c.page};
-    ShapeRecord& b = p.PresBoxTable[CreateObject(p, KindBox)];
+    presentation::ShapeRecord& b =
+        p.PresBoxTable[presentation::CreateObject(p, presentation::KindBox)];
     b = {b.order, V(x + 2), V(y + 2), V(x + 48), V(y + 28), V(i % 16), b.page};
-    ShapeRecord& f = p.PresFilledBoxTable[CreateObject(p, KindFilledBox)];
+    presentation::ShapeRecord& f =
+        p.PresFilledBoxTable[presentation::CreateObject(p, presentation::KindFilledBox)];
     f = {f.order, V(x + 5), V(y + 5), V(x + 45), V(y + 25), V(i % 16), f.page};
   }
-  CreatePage(p);
+  presentation::CreatePage(p);
 }
 
 void BM_DesignerPageChange(benchmark::State& state) {
   EnterWorkspace();
-  platform::ResetMachineHeadless();
+  machine::ResetMachineHeadless();
   designer::StartDesigner();
   FullPage();
   bench_support::Samples change, redraw;
@@ -100,25 +104,28 @@ BENCHMARK(BM_DesignerPageChange)->Unit(benchmark::kMillisecond);
 void ThousandObjects() {
   using namespace designer;
   FullPage();
-  Presentation& p = Designer().pres;
-  for (int i = 0; i < kUsableSlots; ++i) {
-    const int f = CreateObject(p, KindFont);
+  presentation::Presentation& p = Designer().pres;
+  for (int i = 0; i < presentation::kUsableSlots; ++i) {
+    const int f = presentation::CreateObject(p, presentation::KindFont);
     p.PresFontFiles[f] = "FONTS\\F" + std::to_string(i) + ".FON";
     p.PresFontTable[f].port = V(10 + i);
-    p.PresBackdropTable[CreateObject(p, KindBackdrop)].colour = V(i % 16);
-    p.PresBitmapFiles[CreateObject(p, KindBitmap)] = "PICS\\B" + std::to_string(i) + ".BMP";
-    p.PresIconFiles[CreateObject(p, KindIcon)] = "PICS\\I" + std::to_string(i) + ".ICO";
-    CreateObject(p, KindWait);
+    p.PresBackdropTable[presentation::CreateObject(p, presentation::KindBackdrop)].colour =
+        V(i % 16);
+    p.PresBitmapFiles[presentation::CreateObject(p, presentation::KindBitmap)] =
+        "PICS\\B" + std::to_string(i) + ".BMP";
+    p.PresIconFiles[presentation::CreateObject(p, presentation::KindIcon)] =
+        "PICS\\I" + std::to_string(i) + ".ICO";
+    presentation::CreateObject(p, presentation::KindWait);
   }
 }
 
 void BM_ChangeOfAThousandObjects(benchmark::State& state) {
   EnterWorkspace();
-  platform::ResetMachineHeadless();
+  machine::ResetMachineHeadless();
   designer::StartDesigner();
   ThousandObjects();
   designer::RecordChange();
-  designer::Presentation& p = designer::Designer().pres;
+  presentation::Presentation& p = designer::Designer().pres;
   using Clock = std::chrono::steady_clock;
   double change = 0, write = 0;
   int16_t x = 0;
@@ -128,7 +135,7 @@ void BM_ChangeOfAThousandObjects(benchmark::State& state) {
     p.PresCircleTable[50].x = ++x;  // a circle moved: one step
     designer::RecordChange();
     const auto t1 = Clock::now();
-    designer::WritePresentation(p, script);
+    presentation::WritePresentation(p, script);
     benchmark::DoNotOptimize(script.data());
     const auto t2 = Clock::now();
     change += std::chrono::duration<double>(t1 - t0).count();
@@ -145,24 +152,24 @@ BENCHMARK(BM_ChangeOfAThousandObjects)->Unit(benchmark::kMillisecond);
 // one shown; against a full redraw of the page it ends on, sampled in turn.
 void BM_PageChangeClick(benchmark::State& state) {
   EnterWorkspace();
-  platform::ResetMachineHeadless();
+  machine::ResetMachineHeadless();
   designer::StartDesigner();
   FullPage();
   auto clickAt = [](int x, int y) {
-    std::vector<platform::ScriptStep> steps(3);
-    steps[0].kind = platform::StepKind::Move;
+    std::vector<machine::ScriptStep> steps(3);
+    steps[0].kind = machine::StepKind::Move;
     steps[0].x = x;
     steps[0].y = y;
-    steps[1].kind = platform::StepKind::Press;
-    steps[2].kind = platform::StepKind::Release;
+    steps[1].kind = machine::StepKind::Press;
+    steps[2].kind = machine::StepKind::Release;
     steps[0].ticks = steps[1].ticks = 1;
     steps[2].ticks = 1LL << 40;
     return steps;
   };
-  const std::vector<platform::ScriptStep> previous = clickAt(500, 432), next = clickAt(583, 432);
-  const designer::Presentation& p = designer::Designer().pres;
-  auto click = [&p](const std::vector<platform::ScriptStep>& steps) {
-    platform::StartEventScript(steps);
+  const std::vector<machine::ScriptStep> previous = clickAt(500, 432), next = clickAt(583, 432);
+  const presentation::Presentation& p = designer::Designer().pres;
+  auto click = [&p](const std::vector<machine::ScriptStep>& steps) {
+    machine::StartEventScript(steps);
     const int page = p.CurrentPage;
     bench_support::Samples time;
     time.Add(bench_support::TimeOf([&] {
@@ -188,7 +195,7 @@ BENCHMARK(BM_PageChangeClick)->Unit(benchmark::kMillisecond);
 // files and its paint) against a full redraw of the main window, in turn.
 void BM_OpenAddWindow(benchmark::State& state) {
   EnterWorkspace();
-  platform::ResetMachineHeadless();
+  machine::ResetMachineHeadless();
   designer::StartDesigner();
   bench_support::Samples open, redraw;
   for (auto _ : state) {
@@ -207,16 +214,16 @@ BENCHMARK(BM_OpenAddWindow)->Unit(benchmark::kMicrosecond);
 // writing the same bytes to a file with one write and one flush, in turn.
 void BM_SaveThousandObjects(benchmark::State& state) {
   EnterWorkspace();
-  platform::ResetMachineHeadless();
+  machine::ResetMachineHeadless();
   designer::StartDesigner();
   ThousandObjects();
-  designer::Presentation& p = designer::Designer().pres;
+  presentation::Presentation& p = designer::Designer().pres;
   std::string bytes;
-  designer::WritePresentation(p, bytes);
+  presentation::WritePresentation(p, bytes);
   bench_support::Samples save, floor;
   for (auto _ : state) {
     save.Add(bench_support::TimeOf([&p] {
-      if (!designer::SavePresentation(p, "SAVED.PRS").ok) std::abort();
+      if (!presentation::SavePresentation(p, "SAVED.PRS").ok) std::abort();
     }));
     floor.Add(bench_support::TimeOf([&bytes] {
       const int fd = ::open("FLOOR.PRS", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "platform/display.h"
-#include "platform/machine.h"
+#include "machine/display.h"
+#include "machine/machine.h"
 #include "toolkit/controls.h"
 #include "toolkit/windows.h"
 
@@ -25,8 +25,8 @@ using bench_support::BenchWorkspace;
 
 // The floor: one fill of the whole surface.
 void FillSurface(int colour) {
-  platform::DrawLine(0, 0, 639, 479, colour & 15, platform::LineKind::FilledBox);
-  benchmark::DoNotOptimize(platform::Display().pixel[479][639]);
+  machine::DrawLine(0, 0, 639, 479, colour & 15, machine::LineKind::FilledBox);
+  benchmark::DoNotOptimize(machine::Display().pixel[479][639]);
 }
 
 void BuildMainWindow() {
@@ -63,7 +63,7 @@ void RunRedraw(benchmark::State& state, bool crowded) {
     state.SkipWithError("no temporary directory");
     return;
   }
-  platform::ResetMachineHeadless();
+  machine::ResetMachineHeadless();
   toolkit::ResetToolkit();
   BuildMainWindow();
   if (crowded) AddCrowd();
@@ -77,7 +77,7 @@ void RunRedraw(benchmark::State& state, bool crowded) {
                  for (int i = 0; i < kBatch; ++i) toolkit::RedrawScreen();
                }) /
                kBatch);
-    benchmark::DoNotOptimize(platform::Display().pixel[240][320]);
+    benchmark::DoNotOptimize(machine::Display().pixel[240][320]);
     fill.Add(bench_support::TimeOf([&colour] {
                for (int i = 0; i < kBatch; ++i) FillSurface(colour++);
              }) /
@@ -99,7 +99,7 @@ void BM_RedrawCrowdedWindow(benchmark::State& state) {
 BENCHMARK(BM_RedrawCrowdedWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_FillSurfaceFloor(benchmark::State& state) {
-  platform::ResetDisplay();
+  machine::ResetDisplay();
   int colour = 0;
   for (auto _ : state) FillSurface(colour++);
 }

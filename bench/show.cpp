@@ -20,8 +20,8 @@
 #include "designer/commands.h"
 #include "designer/designer_state.h"
 #include "designer/main_window.h"
-#include "platform/display.h"
-#include "platform/machine.h"
+#include "machine/display.h"
+#include "machine/machine.h"
 #include "presentation/presentation.h"
 #include "show/show_state.h"
 #include "toolkit/redraw.h"
@@ -37,32 +37,35 @@ int16_t N(int v) {
 
 // On the current page: `texts` texts, `shapes` shapes of each kind and
 // `pictures` pictures (bitmaps and icons by turns), spread over the screen.
-void FillPage(designer::Presentation& p, int texts, int shapes, int pictures) {
-  using designer::Kind;
+void FillPage(presentation::Presentation& p, int texts, int shapes, int pictures) {
+  using presentation::Kind;
   for (int i = 0; i < texts; ++i) {
-    const int slot = designer::CreateObject(p, designer::KindText);
+    const int slot = presentation::CreateObject(p, presentation::KindText);
     p.PresTextTable[slot].x = N(10 + (i * 37) % 560);
     p.PresTextTable[slot].y = N(10 + (i * 53) % 450);
     p.PresTextTable[slot].colour = N(i % 16);
     p.PresTextTable[slot].font = 1;
     p.PresTextStrings[slot] = "Text number " + std::to_string(i);
   }
-  for (Kind kind : {designer::KindLine, designer::KindBox, designer::KindFilledBox}) {
+  for (presentation::Kind kind :
+       {presentation::KindLine, presentation::KindBox, presentation::KindFilledBox}) {
     for (int i = 0; i < shapes; ++i) {
-      designer::ShapeRecord& r = designer::ShapeTable(p, kind)[designer::CreateObject(p, kind)];
+      presentation::ShapeRecord& r =
+          presentation::ShapeTable(p, kind)[presentation::CreateObject(p, kind)];
       r.x1 = N((i * 41) % 600), r.y1 = N((i * 29) % 440);
       r.x2 = N(r.x1 + 10 + i % 40), r.y2 = N(r.y1 + 8 + i % 30), r.colour = N(i % 16);
     }
   }
   for (int i = 0; i < shapes; ++i) {
-    designer::CircleRecord& c = p.PresCircleTable[designer::CreateObject(p, designer::KindCircle)];
+    presentation::CircleRecord& c =
+        p.PresCircleTable[presentation::CreateObject(p, presentation::KindCircle)];
     c.x = N(20 + (i * 43) % 600), c.y = N(20 + (i * 31) % 440), c.radius = N(5 + i % 30);
     c.colour = N(i % 16);
   }
   for (int i = 0; i < pictures; ++i) {
-    const designer::Kind kind = i % 2 == 0 ? designer::KindBitmap : designer::KindIcon;
-    const int slot = designer::CreateObject(p, kind);
-    if (kind == designer::KindBitmap) {
+    const presentation::Kind kind = i % 2 == 0 ? presentation::KindBitmap : presentation::KindIcon;
+    const int slot = presentation::CreateObject(p, kind);
+    if (kind == presentation::KindBitmap) {
       p.PresBitmapTable[slot].x = N(60 * i), p.PresBitmapTable[slot].y = N(400 - 30 * i);
       p.PresBitmapFiles[slot] = "sample.bmp";
     } else {
@@ -72,8 +75,8 @@ void FillPage(designer::Presentation& p, int texts, int shapes, int pictures) {
   }
 }
 
-void DeclareFont(designer::Presentation& p) {
-  const int slot = designer::CreateObject(p, designer::KindFont);
+void DeclareFont(presentation::Presentation& p) {
+  const int slot = presentation::CreateObject(p, presentation::KindFont);
   p.PresFontTable[slot].port = 1;
   p.PresFontFiles[slot] = "fonts\\verdana.fon";
 }
@@ -95,8 +98,8 @@ double SecondsPerRound(F&& round) {
 
 // One redraw of the designer's main window: as start-up paints it, or (with
 // `page`) with that presentation's page 1 on its canvas.
-double MainWindowRedrawSeconds(const designer::Presentation* page) {
-  platform::ResetMachineHeadless();
+double MainWindowRedrawSeconds(const presentation::Presentation* page) {
+  machine::ResetMachineHeadless();
   designer::StartDesigner();
   if (page != nullptr) {
     designer::Designer().pres = *page;
@@ -106,13 +109,13 @@ double MainWindowRedrawSeconds(const designer::Presentation* page) {
 }
 
 // One drawing of the page from its start, as the show draws it.
-double ShowPageSeconds(const designer::Presentation& p) {
-  platform::SetGraphicsMode();
+double ShowPageSeconds(const presentation::Presentation& p) {
+  machine::SetGraphicsMode();
   show::PrepareShow(p, show::ShowSources{});
   return SecondsPerRound([] {
     show::Show().shownStop = -1;  // each round draws the page from its start
     show::DrawStop(0);
-    benchmark::DoNotOptimize(platform::Display().pixel[240][320]);
+    benchmark::DoNotOptimize(machine::Display().pixel[240][320]);
   });
 }
 
@@ -123,8 +126,8 @@ void BM_ShowCrowdedPage(benchmark::State& state) {
     state.SkipWithError("no temporary directory");
     return;
   }
-  auto p = std::make_unique<designer::Presentation>();
-  designer::SetStartUpState(*p);
+  auto p = std::make_unique<presentation::Presentation>();
+  presentation::SetStartUpState(*p);
   DeclareFont(*p);
   FillPage(*p, 100, 100, 10);
   bench_support::Samples page, floor, canvasFloor;
@@ -150,29 +153,29 @@ void BM_ExportFiftyPagesAsPng(benchmark::State& state) {
     state.SkipWithError("no temporary directory");
     return;
   }
-  platform::ResetMachineHeadless();
-  auto p = std::make_unique<designer::Presentation>();
-  designer::SetStartUpState(*p);
+  machine::ResetMachineHeadless();
+  auto p = std::make_unique<presentation::Presentation>();
+  presentation::SetStartUpState(*p);
   DeclareFont(*p);
   for (int page = 1; page <= kExportPages; ++page) {
-    if (page > 1) designer::CreatePage(*p);
-    const int backdrop = designer::CreateObject(*p, designer::KindBackdrop);
+    if (page > 1) presentation::CreatePage(*p);
+    const int backdrop = presentation::CreateObject(*p, presentation::KindBackdrop);
     p->PresBackdropTable[backdrop].colour = N(page % 16);
     FillPage(*p, 2, 1, page % 3 == 0 ? 1 : 0);
   }
 
   // The floor: the same 50 screens, drawn beforehand, written as PNG files.
-  auto screens = std::make_unique<platform::SurfaceCopy[]>(kExportPages);
+  auto screens = std::make_unique<machine::SurfaceCopy[]>(kExportPages);
   show::PrepareShow(*p, show::ShowSources{});
   for (int i = 0; i < kExportPages; ++i) {
     show::DrawStop(i);
-    platform::CopySurface(screens[static_cast<size_t>(i)]);
+    machine::CopySurface(screens[static_cast<size_t>(i)]);
   }
   fs::create_directory("floor");
   auto writeFloor = [&screens] {
     for (int i = 0; i < kExportPages; ++i) {
-      platform::RestoreSurface(screens[static_cast<size_t>(i)]);
-      platform::WriteScreenshot("floor/page-" + std::to_string(i + 1) + ".png");
+      machine::RestoreSurface(screens[static_cast<size_t>(i)]);
+      machine::WriteScreenshot("floor/page-" + std::to_string(i + 1) + ".png");
     }
   };
 

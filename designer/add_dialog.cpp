@@ -20,63 +20,65 @@ namespace {
 
 // Slots are never given out twice, so a kind is used up once slot 100 has been
 // handed out, however many of its objects were deleted since.
-bool KindUsedUp(const Presentation& p, Kind kind) {
-  return p.NextSlot[kind] > kUsableSlots;
+bool KindUsedUp(const presentation::Presentation& p, presentation::Kind kind) {
+  return p.NextSlot[kind] > presentation::kUsableSlots;
 }
 
-constexpr int kPageCopyEntry = KindPage + 1;  // the Add list's twelfth entry
+constexpr int kPageCopyEntry = presentation::KindPage + 1;  // the Add list's twelfth entry
 constexpr int kAddEntries = kPageCopyEntry;
 
-std::string LowerName(const Presentation& p, Kind kind) {
+std::string LowerName(const presentation::Presentation& p, presentation::Kind kind) {
   std::string name = p.TypeNames[kind];
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
 }
 
-std::string PluralName(const Presentation& p, Kind kind) {
+std::string PluralName(const presentation::Presentation& p, presentation::Kind kind) {
   const std::string name = LowerName(p, kind);
   return name + (name.back() == 'x' ? "es" : "s");
 }
 
 std::string PageLimitText() {
-  return "a presentation has at most " + std::to_string(kPages) + " pages";
+  return "a presentation has at most " + std::to_string(presentation::kPages) + " pages";
 }
 
 // A new last page holding a copy of the current page's objects, or a message
 // saying why there is none.
 void CopyCurrentPage() {
-  Presentation& p = Designer().pres;
+  presentation::Presentation& p = Designer().pres;
   const int page = p.CurrentPage;
-  const int blocker = PageCopyBlocker(p, page);
-  if (blocker == KindPage) {
+  const int blocker = presentation::PageCopyBlocker(p, page);
+  if (blocker == presentation::KindPage) {
     ShowMessage("Cannot copy the page: " + PageLimitText());
     return;
   }
   if (blocker != 0) {
-    const Kind kind = static_cast<Kind>(blocker);
-    const int free = std::max(0, kUsableSlots - p.NextSlot[kind] + 1);
-    ShowMessage("Cannot copy the page: it has " + std::to_string(ObjectsOnPage(p, kind, page)) +
-                " " + PluralName(p, kind) + ", and only " + std::to_string(free) + " more " +
+    const presentation::Kind kind = static_cast<presentation::Kind>(blocker);
+    const int free = std::max(0, presentation::kUsableSlots - p.NextSlot[kind] + 1);
+    ShowMessage("Cannot copy the page: it has " +
+                std::to_string(presentation::ObjectsOnPage(p, kind, page)) + " " +
+                PluralName(p, kind) + ", and only " + std::to_string(free) + " more " +
                 PluralName(p, kind) + " can be added to one presentation");
     return;
   }
   toolkit::RedrawBatch batch;
   HidePagePreview(page);
-  CopyPage(p, page);
+  presentation::CopyPage(p, page);
   toolkit::CloseWindow(kListWindow);
   SetPageLabel();
 }
 
 }  // namespace
 
-std::string LimitMessage(const Presentation& p, Kind kind) {
-  if (kind == KindPage) return "Cannot add another page: " + PageLimitText();
-  return "Cannot add another " + LowerName(p, kind) + ": at most " + std::to_string(kUsableSlots) +
-         " " + PluralName(p, kind) + " can be added to one presentation";
+std::string LimitMessage(const presentation::Presentation& p, presentation::Kind kind) {
+  if (kind == presentation::KindPage) return "Cannot add another page: " + PageLimitText();
+  return "Cannot add another " + LowerName(p, kind) + ": at most " +
+         std::to_string(presentation::kUsableSlots) + " " + PluralName(p, kind) +
+         " can be added to one presentation";
 }
 
 void OpenAddDialog() {
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   // The eleven kinds, then "Page Copy".
   std::string entries[kAddEntries + 1];
   std::copy(std::begin(p.TypeNames), std::end(p.TypeNames), entries);
@@ -89,26 +91,26 @@ void OpenAddDialog() {
 }
 
 void AddChosenKind() {
-  Presentation& p = Designer().pres;
+  presentation::Presentation& p = Designer().pres;
   const int chosen = toolkit::ListSelection(kKindList);
   bool pageAdded = false;
   const int pageLeft = p.CurrentPage;
-  if (chosen >= KindFont && chosen <= KindCircle) {
-    const Kind kind = static_cast<Kind>(chosen);
+  if (chosen >= presentation::KindFont && chosen <= presentation::KindCircle) {
+    const presentation::Kind kind = static_cast<presentation::Kind>(chosen);
     if (KindUsedUp(p, kind)) {
       ShowMessage(LimitMessage(p, kind));
     } else {
       OpenPropertyWindow(kind);
     }
-  } else if (chosen == KindWait) {
-    if (CreateObject(p, KindWait) == 0) {
-      ShowMessage(LimitMessage(p, KindWait));
+  } else if (chosen == presentation::KindWait) {
+    if (presentation::CreateObject(p, presentation::KindWait) == 0) {
+      ShowMessage(LimitMessage(p, presentation::KindWait));
     } else {
       toolkit::CloseWindow(kListWindow);
     }
-  } else if (chosen == KindPage) {
-    if (!CreatePage(p)) {
-      ShowMessage(LimitMessage(p, KindPage));
+  } else if (chosen == presentation::KindPage) {
+    if (!presentation::CreatePage(p)) {
+      ShowMessage(LimitMessage(p, presentation::KindPage));
     } else {
       pageAdded = true;
     }

@@ -9,8 +9,8 @@
 #include "designer/preview.h"
 #include "designer/selection.h"
 #include "designer/undo.h"
-#include "platform/display.h"
-#include "platform/mouse.h"
+#include "machine/display.h"
+#include "machine/mouse.h"
 #include "presentation/editing.h"
 #include "toolkit/controls.h"
 #include "toolkit/redraw.h"
@@ -29,7 +29,7 @@ bool InCanvas(int x, int y) {
 }
 
 // The pixels an outline drawn during a drag covered, to be put back.
-constexpr int kTraceLength = 2 * (platform::kScreenWidth + platform::kScreenHeight);
+constexpr int kTraceLength = 2 * (machine::kScreenWidth + machine::kScreenHeight);
 struct OutlineTrace {
   int count = 0;
   int16_t x[kTraceLength];
@@ -41,9 +41,9 @@ void PlotTraced(OutlineTrace& t, const Bounds& clip, int x, int y) {
   if (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2 || t.count >= kTraceLength) return;
   t.x[t.count] = static_cast<int16_t>(x);
   t.y[t.count] = static_cast<int16_t>(y);
-  t.colour[t.count] = static_cast<uint8_t>(platform::ReadPixel(x, y));
+  t.colour[t.count] = static_cast<uint8_t>(machine::ReadPixel(x, y));
   ++t.count;
-  platform::SetPixel(x, y, 0);
+  machine::SetPixel(x, y, 0);
 }
 
 // The outline of b (screen pixels), only what lies inside clip.
@@ -62,7 +62,7 @@ void DrawTraced(OutlineTrace& t, Bounds b, const Bounds& clip) {
 }
 
 void PutBack(OutlineTrace& t) {
-  for (int i = t.count - 1; i >= 0; --i) platform::SetPixel(t.x[i], t.y[i], t.colour[i]);
+  for (int i = t.count - 1; i >= 0; --i) machine::SetPixel(t.x[i], t.y[i], t.colour[i]);
   t.count = 0;
 }
 
@@ -84,30 +84,30 @@ Movement FollowPointer(const toolkit::FreePressRecord& press, Bounds bounds) {
   Movement shown{0, 0};
   for (;;) {
     int left = 0, right = 0, x = 0, y = 0;
-    platform::ReadMouse(left, right, x, y);
+    machine::ReadMouse(left, right, x, y);
     const Movement now{x - press.screenX, y - press.screenY};
     if (left != -1) {
-      platform::HideMouse();
+      machine::HideMouse();
       PutBack(trace);
-      platform::ShowMouse();
+      machine::ShowMouse();
       return now;
     }
     if (now.dx == shown.dx && now.dy == shown.dy) continue;
     shown = now;
-    platform::HideMouse();
+    machine::HideMouse();
     PutBack(trace);
     if (now.dx != 0 || now.dy != 0) {
       DrawTraced(trace,
                  {bounds.x1 + now.dx, bounds.y1 + now.dy, bounds.x2 + now.dx, bounds.y2 + now.dy},
                  clip);
     }
-    platform::ShowMouse();
+    machine::ShowMouse();
   }
 }
 
 void WaitForRelease() {
   int left = -1, right = 0, x = 0, y = 0;
-  while (left == -1) platform::ReadMouse(left, right, x, y);
+  while (left == -1) machine::ReadMouse(left, right, x, y);
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ void MoveSelectedObject(int dx, int dy) {
   DesignerState& d = Designer();
   const ObjectId id = d.selection;
   if (id.kind == 0) return;
-  MoveObject(d.pres, static_cast<Kind>(id.kind), id.slot, dx, dy);
+  presentation::MoveObject(d.pres, static_cast<presentation::Kind>(id.kind), id.slot, dx, dy);
   RecordChange();
   ShowPageAndRedraw();
 }
@@ -147,8 +147,8 @@ void DeleteSelectedObject() {
   const ObjectId id = d.selection;
   if (id.kind == 0) return;
   toolkit::RedrawBatch batch;
-  HideObjectPreview(static_cast<Kind>(id.kind), id.slot);
-  DeleteObject(d.pres, static_cast<Kind>(id.kind), id.slot);
+  HideObjectPreview(static_cast<presentation::Kind>(id.kind), id.slot);
+  presentation::DeleteObject(d.pres, static_cast<presentation::Kind>(id.kind), id.slot);
   RecordChange();
   ClearSelection();
   toolkit::RequestShapeRedraw();

@@ -12,8 +12,8 @@
 #include "designer/show_command.h"
 #include "designer/undo.h"
 #include "designer/unsaved_changes.h"
-#include "platform/machine.h"
-#include "platform/run.h"
+#include "machine/machine.h"
+#include "machine/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
 #include "toolkit/redraw.h"
@@ -25,7 +25,7 @@ namespace {
 
 // Hides the page left, shows the page now current, and repaints once.
 void ChangePage(int newPage) {
-  Presentation& p = Designer().pres;
+  presentation::Presentation& p = Designer().pres;
   toolkit::RedrawBatch batch;
   HidePagePreview(p.CurrentPage);
   ClearSelection();
@@ -37,12 +37,12 @@ void ChangePage(int newPage) {
 }  // namespace
 
 void PreviousPage() {
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   if (p.CurrentPage > 1) ChangePage(p.CurrentPage - 1);
 }
 
 void NextPage() {
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   if (p.PageCount > p.CurrentPage) ChangePage(p.CurrentPage + 1);
 }
 
@@ -67,7 +67,7 @@ namespace {
 // After a step was taken back or put back: the canvas shows the step's page
 // (or the last page the navigation reaches, when the step's page went with it).
 void ShowStepPage(int page) {
-  Presentation& p = Designer().pres;
+  presentation::Presentation& p = Designer().pres;
   if (page > p.PageCount) page = p.PageCount;
   if (page < 1) page = 1;
   toolkit::RedrawBatch batch;
@@ -98,7 +98,7 @@ void RunCommandCycle() {
   if (ButtonPressed(kUndoButton)) UndoCommand();
   if (ButtonPressed(kRedoButton)) RedoCommand();
   if (ButtonPressed(kExitButton)) ExitCommand();
-  if (toolkit::MainWindowCloseRequested() || platform::HostWindowCloseRequested()) ExitCommand();
+  if (toolkit::MainWindowCloseRequested() || machine::HostWindowCloseRequested()) ExitCommand();
   if (ButtonPressed(kNewButton)) NewCommand();
   if (ButtonPressed(kDeleteButton)) OpenDeleteDialog();
   if (ButtonPressed(kRefreshButton)) RefreshCanvas();

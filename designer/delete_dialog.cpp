@@ -30,26 +30,26 @@ std::string Point(int x, int y) {
 }
 
 // What tells the object apart from others of its kind.
-std::string Detail(const Presentation& p, Kind kind, int slot) {
+std::string Detail(const presentation::Presentation& p, presentation::Kind kind, int slot) {
   switch (kind) {
-    case KindFont:
+    case presentation::KindFont:
       return p.PresFontFiles[slot] + " p" + std::to_string(p.PresFontTable[slot].port);
-    case KindText:
+    case presentation::KindText:
       return p.PresTextStrings[slot];
-    case KindLine:
-    case KindBox:
-    case KindFilledBox: {
-      const ShapeRecord& s = ShapeTable(p, kind)[slot];
+    case presentation::KindLine:
+    case presentation::KindBox:
+    case presentation::KindFilledBox: {
+      const presentation::ShapeRecord& s = presentation::ShapeTable(p, kind)[slot];
       return Point(s.x1, s.y1) + " " + Point(s.x2, s.y2);
     }
-    case KindBackdrop:
+    case presentation::KindBackdrop:
       return "c" + std::to_string(p.PresBackdropTable[slot].colour);
-    case KindBitmap:
+    case presentation::KindBitmap:
       return p.PresBitmapFiles[slot];
-    case KindIcon:
+    case presentation::KindIcon:
       return p.PresIconFiles[slot];
-    case KindCircle: {
-      const CircleRecord& c = p.PresCircleTable[slot];
+    case presentation::KindCircle: {
+      const presentation::CircleRecord& c = p.PresCircleTable[slot];
       return Point(c.x, c.y) + " r" + std::to_string(c.radius);
     }
     default:
@@ -57,9 +57,9 @@ std::string Detail(const Presentation& p, Kind kind, int slot) {
   }
 }
 
-std::string EntryText(const Presentation& p, Kind kind, int number) {
+std::string EntryText(const presentation::Presentation& p, presentation::Kind kind, int number) {
   std::string text = p.TypeNames[kind] + toolkit::NumberText(number);
-  if (kind == KindPage) return text;
+  if (kind == presentation::KindPage) return text;
   const std::string detail = Detail(p, kind, number);
   return detail.empty() ? text : text + " " + detail;
 }
@@ -73,8 +73,8 @@ int LeadingNumber(std::string_view text) {
 
 // The kind (1..11) and number an entry names: the type name it starts with,
 // a blank, and the number; kind 0 when it names nothing.
-ObjectId EntryObject(const Presentation& p, std::string_view entry) {
-  for (int k = KindFont; k <= KindPage; ++k) {
+ObjectId EntryObject(const presentation::Presentation& p, std::string_view entry) {
+  for (int k = presentation::KindFont; k <= presentation::KindPage; ++k) {
     const std::string& name = p.TypeNames[k];
     if (entry.size() <= name.size() || entry.substr(0, name.size()) != name ||
         entry[name.size()] != ' ') {
@@ -87,16 +87,18 @@ ObjectId EntryObject(const Presentation& p, std::string_view entry) {
 
 // The object of the chosen row; kind 0 for none, an empty row or the page.
 ObjectId ChosenObject() {
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   const int row = toolkit::ListSelection(kKindList);
-  if (row < 1 || row > kDeleteListSize) return {};
+  if (row < 1 || row > presentation::kDeleteListSize) return {};
   const ObjectId id = EntryObject(p, p.DeleteList[row]);
-  if (id.kind < KindFont || id.kind > KindWait || id.slot < 1 || id.slot > kUsableSlots) return {};
+  if (id.kind < presentation::KindFont || id.kind > presentation::KindWait || id.slot < 1 ||
+      id.slot > presentation::kUsableSlots)
+    return {};
   return id;
 }
 
 // The list's rows: the entries cut to what the list shows, with "...".
-void AddDeleteList(const Presentation& p) {
+void AddDeleteList(const presentation::Presentation& p) {
   std::string rows[kListPositions + 1];
   for (int s = 1; s <= kListPositions; ++s) {
     rows[s] = toolkit::TextCutToWidth(p.DeleteList[s], kListRight - 5 - 26);
@@ -111,29 +113,31 @@ void CloseDeleteWindow() {
 
 }  // namespace
 
-void BuildDeleteList(Presentation& p) {
+void BuildDeleteList(presentation::Presentation& p) {
   for (std::string& entry : p.DeleteList) entry.clear();
   // Kinds in rising order, so a later kind with the same order number (a text
   // after a font of another page) takes the position.
-  for (int k = KindFont; k <= KindWait; ++k) {
-    const Kind kind = static_cast<Kind>(k);
-    for (int slot = 1; slot <= kUsableSlots; ++slot) {
-      const int order = ObjectOrder(p, kind, slot);
-      if (order < 1 || order > kDeleteListSize) continue;
-      if (kind != KindFont && ObjectPage(p, kind, slot) != p.CurrentPage) continue;
+  for (int k = presentation::KindFont; k <= presentation::KindWait; ++k) {
+    const presentation::Kind kind = static_cast<presentation::Kind>(k);
+    for (int slot = 1; slot <= presentation::kUsableSlots; ++slot) {
+      const int order = presentation::ObjectOrder(p, kind, slot);
+      if (order < 1 || order > presentation::kDeleteListSize) continue;
+      if (kind != presentation::KindFont &&
+          presentation::ObjectPage(p, kind, slot) != p.CurrentPage)
+        continue;
       p.DeleteList[order] = EntryText(p, kind, slot);
     }
   }
-  for (int s = 1; s <= kDeleteListSize; ++s) {
+  for (int s = 1; s <= presentation::kDeleteListSize; ++s) {
     if (p.DeleteList[s].empty()) {
-      p.DeleteList[s] = EntryText(p, KindPage, p.CurrentPage);
+      p.DeleteList[s] = EntryText(p, presentation::KindPage, p.CurrentPage);
       break;
     }
   }
 }
 
 void OpenDeleteDialog() {
-  Presentation& p = Designer().pres;
+  presentation::Presentation& p = Designer().pres;
   BuildDeleteList(p);
   // An earlier Add window leaves its "Add" button where "Delete" goes.
   toolkit::RemoveWindowControls(kListWindow);
@@ -148,19 +152,21 @@ void OpenDeleteDialog() {
 
 void DeleteEntry(std::string_view entry) {
   DesignerState& d = Designer();
-  Presentation& p = d.pres;
+  presentation::Presentation& p = d.pres;
   const ObjectId id = EntryObject(p, entry);
-  if (id.kind == KindPage) {
+  if (id.kind == presentation::KindPage) {
     // The page's controls go while its objects still name it.
     HidePagePreview(id.slot);
-    DeletePage(p, id.slot);
+    presentation::DeletePage(p, id.slot);
     d.selection = {};
     SetPageLabel();
     ShowPagePreview();
-  } else if (id.kind >= KindFont && id.kind < KindPage && id.slot >= 1 && id.slot <= kUsableSlots) {
-    const Kind kind = static_cast<Kind>(id.kind);
-    if (ObjectPage(p, kind, id.slot) == p.CurrentPage) HideObjectPreview(kind, id.slot);
-    DeleteObject(p, kind, id.slot);
+  } else if (id.kind >= presentation::KindFont && id.kind < presentation::KindPage &&
+             id.slot >= 1 && id.slot <= presentation::kUsableSlots) {
+    const presentation::Kind kind = static_cast<presentation::Kind>(id.kind);
+    if (presentation::ObjectPage(p, kind, id.slot) == p.CurrentPage)
+      HideObjectPreview(kind, id.slot);
+    presentation::DeleteObject(p, kind, id.slot);
     if (d.selection == id) ClearSelection();
   }
   toolkit::RemoveListItem(kKindList, toolkit::ListSelection(kKindList));
@@ -169,9 +175,10 @@ void DeleteEntry(std::string_view entry) {
 void DeleteChosenEntry() {
   toolkit::RedrawBatch batch;
   const int row = toolkit::ListSelection(kKindList);
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   // The whole entry: the list shows it cut to its width.
-  const std::string entry = row >= 1 && row <= kDeleteListSize ? p.DeleteList[row] : "";
+  const std::string entry =
+      row >= 1 && row <= presentation::kDeleteListSize ? p.DeleteList[row] : "";
   if (!entry.empty()) DeleteEntry(entry);
   RecordChange();
   CloseDeleteWindow();
@@ -180,7 +187,7 @@ void DeleteChosenEntry() {
 void EditChosenEntry() {
   const ObjectId id = ChosenObject();
   if (id.kind == 0) return;
-  if (id.kind == KindWait) {
+  if (id.kind == presentation::KindWait) {
     ShowMessage("An action wait has no values to change");
     return;
   }
@@ -189,8 +196,9 @@ void EditChosenEntry() {
 
 void MoveChosenEntry(int direction) {
   const ObjectId id = ChosenObject();
-  Presentation& p = Designer().pres;
-  if (id.kind == 0 || !SwapWithNeighbour(p, static_cast<Kind>(id.kind), id.slot, direction)) {
+  presentation::Presentation& p = Designer().pres;
+  if (id.kind == 0 || !presentation::SwapWithNeighbour(p, static_cast<presentation::Kind>(id.kind),
+                                                       id.slot, direction)) {
     return;
   }
   toolkit::RedrawBatch batch;
@@ -198,7 +206,7 @@ void MoveChosenEntry(int direction) {
   // The list in the new order, the moved entry still chosen.
   BuildDeleteList(p);
   AddDeleteList(p);
-  const int order = ObjectOrder(p, static_cast<Kind>(id.kind), id.slot);
+  const int order = presentation::ObjectOrder(p, static_cast<presentation::Kind>(id.kind), id.slot);
   if (order >= 1 && order <= kListPositions) toolkit::SelectListEntry(kKindList, order);
   toolkit::RequestShapeRedraw();
   RecordChange();

@@ -13,7 +13,7 @@ DesignerState& Designer() {
 }
 
 void ResetDesigner() {
-  SetStartUpState(state.pres);
+  presentation::SetStartUpState(state.pres);
   state.FileName.clear();
   state.selection = {};
   state.editing = {};

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/display.h"
+#include "machine/display.h"
 #include "presentation/presentation.h"
 
 namespace designer {
@@ -17,9 +17,9 @@ struct ObjectId {
 };
 
 struct DesignerState {
-  Presentation pres;
-  std::string FileName;              // the last non-empty answer of the file selector
-  platform::SurfaceCopy beforeShow;  // the screen a show covers, put back when it ends
+  presentation::Presentation pres;
+  std::string FileName;             // the last non-empty answer of the file selector
+  machine::SurfaceCopy beforeShow;  // the screen a show covers, put back when it ends
   // The object selected on the canvas (kind 0: none); a dotted frame shows it.
   ObjectId selection;
   // The object the open property window changes ("Change"), and that

@@ -10,9 +10,9 @@
 
 namespace designer {
 
-void OpenAddDialog();                // the toolbar's "Add"
-void AddChosenKind();                // the Add window's "Add": by the kind chosen in its list
-void OpenPropertyWindow(Kind kind);  // kinds 1..9
+void OpenAddDialog();  // the toolbar's "Add"
+void AddChosenKind();  // the Add window's "Add": by the kind chosen in its list
+void OpenPropertyWindow(presentation::Kind kind);  // kinds 1..9
 // The property window's button 9: "Add", or "Change" in a window that
 // OpenChangeWindow opened.
 void AddObjectFromProperties();
@@ -34,13 +34,13 @@ void EditChosenEntry();
 void MoveChosenEntry(int direction);
 // DeleteList: position s names the object with order number s on the current
 // page (fonts of every page), then the page itself at the first free position.
-void BuildDeleteList(Presentation& p);
+void BuildDeleteList(presentation::Presentation& p);
 // Deletes what an entry text ("Filled Box 12 10,10 20,20", "Page 2") names
 // (a page with its objects, the later pages moving down) and removes the
 // chosen row from the list.
 void DeleteEntry(std::string_view entry);
 
 // The one line shown when a kind or the pages are used up.
-std::string LimitMessage(const Presentation& p, Kind kind);
+std::string LimitMessage(const presentation::Presentation& p, presentation::Kind kind);
 
 }  // namespace designer

@@ -3,7 +3,7 @@
 #include "designer/designer_state.h"
 #include "designer/recovery.h"
 #include "designer/undo.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 
 namespace designer {
 
@@ -22,7 +22,7 @@ std::string DocumentTitle() {
 }
 
 void ShowDocumentTitle() {
-  platform::SetHostWindowTitle(DocumentTitle());
+  machine::SetHostWindowTitle(DocumentTitle());
 }
 
 void DocumentChanged() {

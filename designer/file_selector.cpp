@@ -9,9 +9,9 @@
 #include "designer/preview.h"
 #include "designer/undo.h"
 #include "designer/unsaved_changes.h"
-#include "platform/files.h"
-#include "platform/items.h"
-#include "platform/machine.h"
+#include "files/files.h"
+#include "files/items.h"
+#include "machine/machine.h"
 #include "presentation/script.h"
 #include "toolkit/redraw.h"
 
@@ -23,7 +23,7 @@ constexpr const char* kRequestFile = "FSELECT.INI";
 constexpr const char* kAnswerFile = "FSELECT.DAT";
 constexpr const char* kSelectorCommand = "SHROOM -P -Q FSELECT.EXE";
 // One line holding a file name; more is not an answer.
-constexpr size_t kAnswerFileLimit = 64 * platform::kKiB;
+constexpr size_t kAnswerFileLimit = 64 * files::kKiB;
 
 // The request in the value-line form of the script: strings in double quotes,
 // numbers bare, no blanks, CR LF. A Save request names the current file on a
@@ -41,8 +41,8 @@ std::string RequestText(std::string_view caption, std::string_view currentName) 
 // An answer that cannot be read is shown and counts as empty.
 std::string ReadAnswer() {
   std::string answer;
-  const std::string problem = platform::ReadFile(kAnswerFile, kAnswerFileLimit, answer);
-  if (!problem.empty() && problem != platform::kMissing) {
+  const std::string problem = files::ReadFile(kAnswerFile, kAnswerFileLimit, answer);
+  if (!problem.empty() && problem != files::kMissing) {
     ShowMessage(std::string(kAnswerFile) + " cannot be read: " + problem);
   }
   return AnswerName(answer);
@@ -51,15 +51,15 @@ std::string ReadAnswer() {
 }  // namespace
 
 std::string AnswerName(std::string_view answer) {
-  platform::ItemCursor cursor{answer};
+  files::ItemCursor cursor{answer};
   std::string name;
-  if (platform::ReadTextItem(cursor, name) != platform::ItemStatus::Ok) return {};
+  if (files::ReadTextItem(cursor, name) != files::ItemStatus::Ok) return {};
   return name;
 }
 
 FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
   const std::string request = RequestText(caption, Designer().FileName);
-  std::string problem = platform::WriteFileSafely(kRequestFile, request);
+  std::string problem = files::WriteFileSafely(kRequestFile, request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
     return FileAnswer::Failed;
@@ -67,9 +67,9 @@ FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
   // An answer left from an earlier run must not pass for this one's: a
   // selector that cannot start leaves no answer, which counts as empty.
   std::error_code ignored;
-  std::filesystem::remove(platform::HostPath(kAnswerFile), ignored);
+  std::filesystem::remove(files::HostPath(kAnswerFile), ignored);
 
-  platform::RunShellCommand(kSelectorCommand);
+  machine::RunShellCommand(kSelectorCommand);
 
   chosen = ReadAnswer();
   return chosen.empty() ? FileAnswer::Empty : FileAnswer::Chosen;
@@ -81,7 +81,7 @@ void OpenCommand() {
   std::string name;
   if (AskFileName("Open", name) == FileAnswer::Chosen) {
     // Only a complete read replaces the presentation.
-    ScriptResult result = ReadPresentation(state.pres, name);
+    presentation::ScriptResult result = presentation::ReadPresentation(state.pres, name);
     if (result.ok) {
       state.selection = {};
       state.FileName = name;
@@ -92,7 +92,7 @@ void OpenCommand() {
       HideWholePreview();
       SetPageLabel();
       ShowPageAndRedraw();
-      if (result.skippedLines > 0) ShowMessage(SkippedLinesMessage(result, name));
+      if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
       return;
     }
     ShowMessage(name + " was not opened: " + result.Message());
@@ -102,7 +102,8 @@ void OpenCommand() {
 
 bool SavePresentationTo(const std::string& name) {
   DesignerState& state = Designer();
-  if (ScriptResult result = SavePresentation(state.pres, name); !result.ok) {
+  if (presentation::ScriptResult result = presentation::SavePresentation(state.pres, name);
+      !result.ok) {
     ShowMessage(name + " was not saved: " + result.Message());
     return false;
   }

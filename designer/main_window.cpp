@@ -6,10 +6,10 @@
 #include "designer/preview.h"
 #include "designer/recovery.h"
 #include "designer/undo.h"
-#include "platform/display.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
-#include "platform/screen_save.h"
+#include "machine/display.h"
+#include "machine/machine.h"
+#include "machine/mouse.h"
+#include "machine/screen_save.h"
 #include "toolkit/controls.h"
 #include "toolkit/redraw.h"
 #include "toolkit/windows.h"
@@ -35,10 +35,10 @@ constexpr ToolbarButton kToolbar[] = {
 void StartDesigner() {
   toolkit::ResetToolkit();
   // The mouse driver needs no routine of its own here: the platform answers its calls.
-  platform::SetGraphicsMode();
+  machine::SetGraphicsMode();
   // Dragging the main window puts this bare screen back behind it.
-  platform::SaveScreen("TEMP");
-  platform::ShowMouse();
+  machine::SaveScreen("TEMP");
+  machine::ShowMouse();
   ResetDesigner();
 
   toolkit::OpenWindow(10, 10, 630, 470, "Norvane OS Presentations - Designer", kMainWindow);
@@ -53,7 +53,7 @@ void StartDesigner() {
   Designer().pres.PageCount = 1;
   StartHistory();
   // Closing the host window asks first, as Exit does.
-  platform::HoldHostWindowClose();
+  machine::HoldHostWindowClose();
   toolkit::HoldMainWindowClose();
   // The title only: a recovery copy left by an earlier run waits for OfferRecovery.
   ShowDocumentTitle();

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/display.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
-#include "platform/screen_save.h"
+#include "machine/display.h"
+#include "machine/keyboard.h"
+#include "machine/machine.h"
+#include "machine/mouse.h"
+#include "machine/screen_save.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
 #include "toolkit/input.h"
@@ -30,9 +30,9 @@ constexpr int kTop = 190, kHeight = 96;
 // that window would stay half on the screen: the picture taken when the
 // message opened goes back first.
 void PutBackScreenUnder(int id) {
-  platform::HideMouse();
-  platform::RestoreScreen("TEMP" + std::to_string(id));
-  platform::ShowMouse();
+  machine::HideMouse();
+  machine::RestoreScreen("TEMP" + std::to_string(id));
+  machine::ShowMouse();
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ void ShowMessage(std::string_view text) {
 
   toolkit::LoadFont();
   const int width = std::clamp(toolkit::FontTextWidth(text, toolkit::kStylePlain) + 40, 200,
-                               platform::kScreenWidth - 20);
-  const int x1 = (platform::kScreenWidth - width) / 2;
+                               machine::kScreenWidth - 20);
+  const int x1 = (machine::kScreenWidth - width) / 2;
   // A window above the active one is closed; what it left (the Add window's
   // list and button, say) must not show or react in the message.
   toolkit::RemoveWindowControls(id);
@@ -65,9 +65,9 @@ void ShowMessage(std::string_view text) {
     if (toolkit::ActiveWindow() != id) return;
     // Enter and Escape answer as OK does; other keys go nowhere.
     bool ok = toolkit::ButtonPressed(kOkButton) != 0;
-    while (platform::KeyWaiting()) {
-      const std::string key = platform::ReadKey();
-      if (key.size() == 1 && (key[0] == platform::kEnter || key[0] == platform::kEscape)) ok = true;
+    while (machine::KeyWaiting()) {
+      const std::string key = machine::ReadKey();
+      if (key.size() == 1 && (key[0] == machine::kEnter || key[0] == machine::kEscape)) ok = true;
     }
     if (ok) {
       toolkit::RemoveWindowControls(id);

@@ -35,7 +35,7 @@ void ShowPageAndRedraw();
 void HidePagePreview(int page);
 // Blanks the canvas control of one object (a deleted object leaves the canvas
 // at once); kinds without a control are left alone.
-void HideObjectPreview(Kind kind, int slot);
+void HideObjectPreview(presentation::Kind kind, int slot);
 // Blanks every canvas control of every page (New, Open).
 void HideWholePreview();
 // Re-creates the page label (label 103) for CurrentPage.

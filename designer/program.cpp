@@ -4,20 +4,21 @@
 #include <string>
 
 #include "designer/main_window.h"
-#include "platform/machine.h"
-#include "platform/run.h"
+#include "host/program.h"
+#include "machine/machine.h"
+#include "machine/run.h"
 
 namespace designer {
 
 namespace {
 
 void Body() {
-  if (!platform::ProgramArguments().empty()) {
+  if (!machine::ProgramArguments().empty()) {
     const std::string report = "norvane-designer: unexpected argument " +
-                               platform::ProgramArguments().front() +
+                               machine::ProgramArguments().front() +
                                " (the designer takes none of its own)";
     std::fprintf(stderr, "%s\nTry 'norvane-designer --help'.\n", report.c_str());
-    throw platform::RunEnded{2, report};
+    throw machine::RunEnded{2, report};
   }
   RunDesigner();
 }
@@ -25,7 +26,7 @@ void Body() {
 }  // namespace
 
 int DesignerProgram(int argc, char** argv) {
-  return platform::RunProgram(argc, argv, "norvane-designer [platform options]", Body);
+  return host::RunProgram(argc, argv, "norvane-designer [platform options]", Body);
 }
 
 }  // namespace designer

@@ -102,32 +102,32 @@ const PropertyWindow kPropertyWindows[] = {
 
 // The record field that number field `id` of the kind's window stands for;
 // nullptr where the window has no such field.
-int16_t* NumberTarget(Presentation& p, Kind kind, int slot, int id) {
+int16_t* NumberTarget(presentation::Presentation& p, presentation::Kind kind, int slot, int id) {
   auto pick = [id](std::initializer_list<int16_t*> fields) -> int16_t* {
     return id >= 1 && id <= static_cast<int>(fields.size()) ? fields.begin()[id - 1] : nullptr;
   };
   switch (kind) {
-    case KindFont:
+    case presentation::KindFont:
       return pick({&p.PresFontTable[slot].port});
-    case KindText: {
-      TextRecord& t = p.PresTextTable[slot];
+    case presentation::KindText: {
+      presentation::TextRecord& t = p.PresTextTable[slot];
       return pick({&t.x, &t.y, &t.font, &t.colour});
     }
-    case KindLine:
-    case KindBox:
-    case KindFilledBox: {
-      ShapeRecord& r = ShapeTable(p, kind)[slot];
+    case presentation::KindLine:
+    case presentation::KindBox:
+    case presentation::KindFilledBox: {
+      presentation::ShapeRecord& r = presentation::ShapeTable(p, kind)[slot];
       return pick({&r.x1, &r.y1, &r.x2, &r.y2, &r.colour});
     }
-    case KindBackdrop:
+    case presentation::KindBackdrop:
       return pick({&p.PresBackdropTable[slot].colour});
-    case KindBitmap:
+    case presentation::KindBitmap:
       return pick({&p.PresBitmapTable[slot].x, &p.PresBitmapTable[slot].y});
-    case KindIcon:
+    case presentation::KindIcon:
       return pick({&p.PresIconTable[slot].x, &p.PresIconTable[slot].y});
-    case KindCircle: {
+    case presentation::KindCircle: {
       // The colour field is number field 6.
-      CircleRecord& c = p.PresCircleTable[slot];
+      presentation::CircleRecord& c = p.PresCircleTable[slot];
       return pick({&c.x, &c.y, &c.radius, nullptr, nullptr, &c.colour});
     }
     default:
@@ -137,14 +137,15 @@ int16_t* NumberTarget(Presentation& p, Kind kind, int slot, int id) {
 
 // The record fields from the window's fields (the text field is the
 // object's string); order number and page stay as they are.
-void FillRecord(Presentation& p, Kind kind, int slot) {
+void FillRecord(presentation::Presentation& p, presentation::Kind kind, int slot) {
   for (const FieldControl& f : kPropertyWindows[kind].fields) {
     if (f.type == FieldControl::NumberField) {
       if (int16_t* target = NumberTarget(p, kind, slot, f.id)) {
         *target = static_cast<int16_t>(toolkit::NumberFieldValue(f.id));
       }
     } else if (f.type == FieldControl::TextField) {
-      if (std::string* text = ObjectString(p, kind, slot)) *text = toolkit::TextFieldValue(f.id);
+      if (std::string* text = presentation::ObjectString(p, kind, slot))
+        *text = toolkit::TextFieldValue(f.id);
     }
   }
 }
@@ -152,8 +153,9 @@ void FillRecord(Presentation& p, Kind kind, int slot) {
 // The window of a kind as window windowId, its fields holding the values of
 // the object in slot (or, for slot 0, starting empty and at their lowest),
 // its button captioned as given.
-void BuildPropertyWindow(Kind kind, int windowId, int slot, std::string_view caption) {
-  Presentation& p = Designer().pres;
+void BuildPropertyWindow(presentation::Kind kind, int windowId, int slot,
+                         std::string_view caption) {
+  presentation::Presentation& p = Designer().pres;
   const PropertyWindow& w = kPropertyWindows[kind];
   toolkit::OpenWindow(55, 30, w.x2, 215, w.title, windowId);
   for (const FieldControl& f : w.fields) {
@@ -162,8 +164,8 @@ void BuildPropertyWindow(Kind kind, int windowId, int slot, std::string_view cap
         toolkit::AddLabel(f.x, f.y, f.text, 0, f.id);
         break;
       case FieldControl::TextField:
-        toolkit::AddTextField(slot != 0 ? *ObjectString(p, kind, slot) : "", f.x, f.y, f.width,
-                              f.id);
+        toolkit::AddTextField(slot != 0 ? *presentation::ObjectString(p, kind, slot) : "", f.x, f.y,
+                              f.width, f.id);
         break;
       case FieldControl::NumberField:
         if (const int16_t* target = slot != 0 ? NumberTarget(p, kind, slot, f.id) : nullptr) {
@@ -191,17 +193,19 @@ void CloseEditedWindows(int windowId) {
 
 }  // namespace
 
-void OpenPropertyWindow(Kind kind) {
-  if (kind < KindFont || kind > KindCircle) return;
+void OpenPropertyWindow(presentation::Kind kind) {
+  if (kind < presentation::KindFont || kind > presentation::KindCircle) return;
   Designer().editing = {};
   BuildPropertyWindow(kind, kPropertyWindow, 0, "Add");
-  if (kind == KindText) toolkit::RedrawScreen();
+  if (kind == presentation::KindText) toolkit::RedrawScreen();
 }
 
 void OpenChangeWindow(ObjectId id, int windowId) {
-  if (id.kind < KindFont || id.kind > KindCircle || id.slot < 1 || id.slot > kUsableSlots) return;
+  if (id.kind < presentation::KindFont || id.kind > presentation::KindCircle || id.slot < 1 ||
+      id.slot > presentation::kUsableSlots)
+    return;
   DesignerState& d = Designer();
-  const Kind kind = static_cast<Kind>(id.kind);
+  const presentation::Kind kind = static_cast<presentation::Kind>(id.kind);
   d.editing = id;
   d.editingWindow = windowId;
   toolkit::RemoveWindowControls(windowId);
@@ -213,9 +217,9 @@ void ChangeObjectFromProperties() {
   DesignerState& d = Designer();
   const ObjectId id = d.editing;
   d.editing = {};
-  if (id.kind < KindFont || id.kind > KindCircle) return;
+  if (id.kind < presentation::KindFont || id.kind > presentation::KindCircle) return;
   toolkit::RedrawBatch batch;
-  FillRecord(d.pres, static_cast<Kind>(id.kind), id.slot);
+  FillRecord(d.pres, static_cast<presentation::Kind>(id.kind), id.slot);
   RecordChange();
   CloseEditedWindows(d.editingWindow);
   ShowPageAndRedraw();
@@ -226,11 +230,11 @@ void AddObjectFromProperties() {
     ChangeObjectFromProperties();
     return;
   }
-  Presentation& p = Designer().pres;
+  presentation::Presentation& p = Designer().pres;
   const int chosen = toolkit::ListSelection(kKindList);
-  if (chosen < KindFont || chosen > KindCircle) return;
-  const Kind kind = static_cast<Kind>(chosen);
-  const int slot = CreateObject(p, kind);
+  if (chosen < presentation::KindFont || chosen > presentation::KindCircle) return;
+  const presentation::Kind kind = static_cast<presentation::Kind>(chosen);
+  const int slot = presentation::CreateObject(p, kind);
   if (slot == 0) {
     ShowMessage(LimitMessage(p, kind));
   } else {

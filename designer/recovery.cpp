@@ -11,8 +11,8 @@
 #include "designer/messages.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
-#include "platform/files.h"
-#include "platform/items.h"
+#include "files/files.h"
+#include "files/items.h"
 #include "presentation/script.h"
 #include "toolkit/question.h"
 
@@ -33,7 +33,7 @@ std::string TimeNow() {
 
 void LoadCopy(const RecoveryCopy& copy) {
   DesignerState& state = Designer();
-  ScriptResult result = ReadPresentationText(state.pres, copy.script);
+  presentation::ScriptResult result = presentation::ReadPresentationText(state.pres, copy.script);
   if (!result.ok) {
     ShowMessage(std::string(kRecoveryFile) + " was not recovered: " + result.Message());
     return;
@@ -56,13 +56,13 @@ std::string RecoveryText(const std::string& fileName, const std::string& time,
 }
 
 std::optional<RecoveryCopy> ParseRecoveryCopy(std::string_view text) {
-  platform::ItemCursor cursor{text};
+  files::ItemCursor cursor{text};
   RecoveryCopy copy;
-  if (platform::ReadTextItem(cursor, copy.fileName) != platform::ItemStatus::Ok ||
-      platform::ReadTextItem(cursor, copy.time) != platform::ItemStatus::Ok) {
+  if (files::ReadTextItem(cursor, copy.fileName) != files::ItemStatus::Ok ||
+      files::ReadTextItem(cursor, copy.time) != files::ItemStatus::Ok) {
     return std::nullopt;
   }
-  platform::SkipRestOfLine(cursor);
+  files::SkipRestOfLine(cursor);
   copy.script = text.substr(std::min(cursor.pos, text.size()));
   return copy;
 }
@@ -74,9 +74,9 @@ void KeepRecoveryCopy() {
   }
   DesignerState& state = Designer();
   std::string script;
-  if (!WritePresentation(state.pres, script).ok) return;  // Save will say why
+  if (!presentation::WritePresentation(state.pres, script).ok) return;  // Save will say why
   const std::string problem =
-      platform::WriteFileSafely(kRecoveryFile, RecoveryText(state.FileName, TimeNow(), script));
+      files::WriteFileSafely(kRecoveryFile, RecoveryText(state.FileName, TimeNow(), script));
   if (!problem.empty() && !warnedOnce) {
     warnedOnce = true;
     std::fprintf(stderr, "The recovery copy %s cannot be written: %s\n", kRecoveryFile,
@@ -86,11 +86,11 @@ void KeepRecoveryCopy() {
 
 void RemoveRecoveryCopy() {
   std::error_code ignored;
-  std::filesystem::remove(platform::HostPath(kRecoveryFile), ignored);
+  std::filesystem::remove(files::HostPath(kRecoveryFile), ignored);
 }
 
 void OfferRecovery() {
-  const std::optional<std::string> text = platform::ReadWholeFile(kRecoveryFile);
+  const std::optional<std::string> text = files::ReadWholeFile(kRecoveryFile);
   if (!text) return;
   const std::optional<RecoveryCopy> copy = ParseRecoveryCopy(*text);
   if (!copy) {

@@ -19,7 +19,7 @@ constexpr int kTextRows = 13;
 constexpr int kReach = 2;        // how near a line or an outline a press must land
 constexpr int kFrameMargin = 2;  // the frame lies this far outside the bounds
 
-Bounds Corners(const ShapeRecord& s) {
+Bounds Corners(const presentation::ShapeRecord& s) {
   return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
 }
 
@@ -35,7 +35,7 @@ bool NearOutline(const Bounds& b, int x, int y) {
   return Inside(b, x, y, kReach) && !deepInside;
 }
 
-bool NearSegment(const ShapeRecord& s, int x, int y) {
+bool NearSegment(const presentation::ShapeRecord& s, int x, int y) {
   const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
   const double length2 = dx * dx + dy * dy;
   double t = length2 == 0 ? 0 : ((x - s.x1) * dx + (y - s.y1) * dy) / length2;
@@ -46,24 +46,25 @@ bool NearSegment(const ShapeRecord& s, int x, int y) {
 }  // namespace
 
 bool ShownOnCanvas(int kind) {
-  return kind == KindText || kind == KindLine || kind == KindBox || kind == KindFilledBox ||
-         kind == KindCircle;
+  return kind == presentation::KindText || kind == presentation::KindLine ||
+         kind == presentation::KindBox || kind == presentation::KindFilledBox ||
+         kind == presentation::KindCircle;
 }
 
-Bounds ObjectBounds(const Presentation& p, ObjectId id) {
+Bounds ObjectBounds(const presentation::Presentation& p, ObjectId id) {
   const int slot = id.slot;
   switch (id.kind) {
-    case KindText: {
-      const TextRecord& t = p.PresTextTable[slot];
+    case presentation::KindText: {
+      const presentation::TextRecord& t = p.PresTextTable[slot];
       const int width = toolkit::FontTextWidth(p.PresTextStrings[slot], toolkit::kStylePlain);
       return {t.x, t.y, t.x + std::max(width, 1) - 1, t.y + kTextRows - 1};
     }
-    case KindLine:
-    case KindBox:
-    case KindFilledBox:
-      return Corners(ShapeTable(p, static_cast<Kind>(id.kind))[slot]);
-    case KindCircle: {
-      const CircleRecord& c = p.PresCircleTable[slot];
+    case presentation::KindLine:
+    case presentation::KindBox:
+    case presentation::KindFilledBox:
+      return Corners(presentation::ShapeTable(p, static_cast<presentation::Kind>(id.kind))[slot]);
+    case presentation::KindCircle: {
+      const presentation::CircleRecord& c = p.PresCircleTable[slot];
       return {c.x - c.radius, c.y - c.radius, c.x + c.radius, c.y + c.radius};
     }
     default:
@@ -71,19 +72,19 @@ Bounds ObjectBounds(const Presentation& p, ObjectId id) {
   }
 }
 
-bool ObjectHit(const Presentation& p, ObjectId id, int x, int y) {
-  if (!ShownOnCanvas(id.kind) || id.slot < 1 || id.slot > kUsableSlots) return false;
+bool ObjectHit(const presentation::Presentation& p, ObjectId id, int x, int y) {
+  if (!ShownOnCanvas(id.kind) || id.slot < 1 || id.slot > presentation::kUsableSlots) return false;
   switch (id.kind) {
-    case KindText:
+    case presentation::KindText:
       return Inside(ObjectBounds(p, id), x, y, 0);
-    case KindLine:
+    case presentation::KindLine:
       return NearSegment(p.PresLineTable[id.slot], x, y);
-    case KindBox:
+    case presentation::KindBox:
       return NearOutline(ObjectBounds(p, id), x, y);
-    case KindFilledBox:
+    case presentation::KindFilledBox:
       return Inside(ObjectBounds(p, id), x, y, kReach);
-    case KindCircle: {
-      const CircleRecord& c = p.PresCircleTable[id.slot];
+    case presentation::KindCircle: {
+      const presentation::CircleRecord& c = p.PresCircleTable[id.slot];
       return std::abs(std::hypot(x - c.x, y - c.y) - c.radius) <= kReach;
     }
     default:
@@ -91,9 +92,9 @@ bool ObjectHit(const Presentation& p, ObjectId id, int x, int y) {
   }
 }
 
-ObjectId ObjectAt(const Presentation& p, int x, int y) {
+ObjectId ObjectAt(const presentation::Presentation& p, int x, int y) {
   ObjectId found;
-  for (const ObjectRef& o : ObjectsInPageOrder(p)) {
+  for (const presentation::ObjectRef& o : presentation::ObjectsInPageOrder(p)) {
     if (o.page != p.CurrentPage) continue;
     const ObjectId id{o.kind, o.slot};
     if (ObjectHit(p, id, x, y)) found = id;  // later ones lie on top
@@ -118,8 +119,10 @@ void ClearSelection() {
 void ShowSelectionFrame() {
   DesignerState& d = Designer();
   const ObjectId id = d.selection;
-  const bool shown = ShownOnCanvas(id.kind) && id.slot >= 1 && id.slot <= kUsableSlots &&
-                     ObjectPage(d.pres, static_cast<Kind>(id.kind), id.slot) == d.pres.CurrentPage;
+  const bool shown =
+      ShownOnCanvas(id.kind) && id.slot >= 1 && id.slot <= presentation::kUsableSlots &&
+      presentation::ObjectPage(d.pres, static_cast<presentation::Kind>(id.kind), id.slot) ==
+          d.pres.CurrentPage;
   if (!shown) {
     d.selection = {};
     toolkit::RemoveRectangle(kSelectionFrame);

@@ -16,14 +16,14 @@ struct Bounds {
 bool ShownOnCanvas(int kind);
 // The bounds of an object shown on the canvas; a text covers its measured
 // width and 13 rows.
-Bounds ObjectBounds(const Presentation& p, ObjectId id);
+Bounds ObjectBounds(const presentation::Presentation& p, ObjectId id);
 // Whether the object's hit area holds the presentation point: a text's
 // bounds; within 2 pixels of a line, a box's outline or a circle's ring; a
 // filled box's outline within 2 pixels or anywhere inside.
-bool ObjectHit(const Presentation& p, ObjectId id, int x, int y);
+bool ObjectHit(const presentation::Presentation& p, ObjectId id, int x, int y);
 // The topmost object of the current page (the last the writer writes) whose
 // hit area holds the point; kind 0 when none does.
-ObjectId ObjectAt(const Presentation& p, int x, int y);
+ObjectId ObjectAt(const presentation::Presentation& p, int x, int y);
 
 // Selects the object and shows its frame (one redraw).
 void SelectObject(ObjectId id);

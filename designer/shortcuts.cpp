@@ -8,8 +8,8 @@
 #include "designer/main_window.h"
 #include "designer/selection.h"
 #include "designer/show_command.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "machine/keyboard.h"
+#include "machine/machine.h"
 #include "toolkit/controls.h"
 
 namespace designer {
@@ -38,10 +38,10 @@ void RunShortcut(const std::string& key) {
       case Ctrl('y'):
         RedoCommand();
         break;
-      case platform::kEnter:
+      case machine::kEnter:
         EditSelectedObject();
         break;
-      case platform::kEscape:
+      case machine::kEscape:
         ClearSelection();
         break;
       default:
@@ -51,16 +51,16 @@ void RunShortcut(const std::string& key) {
   }
   if (key.size() != 2 || key[0] != 0) return;
   switch (static_cast<uint8_t>(key[1])) {
-    case platform::scan::kPageUp:
+    case machine::scan::kPageUp:
       PreviousPage();
       break;
-    case platform::scan::kPageDown:
+    case machine::scan::kPageDown:
       NextPage();
       break;
-    case platform::scan::kF1 + 4:  // F5
+    case machine::scan::kF1 + 4:  // F5
       ShowFromCurrentPage();
       break;
-    case platform::scan::kDelete:
+    case machine::scan::kDelete:
       DeleteSelectedObject();
       break;
     default:
@@ -71,8 +71,8 @@ void RunShortcut(const std::string& key) {
 }  // namespace
 
 void TakeShortcutKeys() {
-  while (platform::KeyWaiting()) {
-    const std::string key = platform::ReadKey();
+  while (machine::KeyWaiting()) {
+    const std::string key = machine::ReadKey();
     // A dialog over the main window takes no shortcut: its own buttons decide.
     if (toolkit::ActiveWindow() == kMainWindow) RunShortcut(key);
   }

@@ -1,17 +1,17 @@
 #include "designer/show_command.h"
 
 #include "designer/designer_state.h"
-#include "platform/display.h"
+#include "machine/display.h"
 #include "show/show.h"
 
 namespace designer {
 
 void ShowFromCurrentPage() {
   DesignerState& d = Designer();
-  platform::CopySurface(d.beforeShow);
+  machine::CopySurface(d.beforeShow);
   // The workspace is the presentation's folder, and its font the desktop's.
   show::PlayShow(d.pres, show::ShowSources{}, d.pres.CurrentPage);
-  platform::RestoreSurface(d.beforeShow);
+  machine::RestoreSurface(d.beforeShow);
 }
 
 }  // namespace designer

@@ -13,18 +13,18 @@ namespace {
 
 // One object whose record or string a step changed, as it was and as it became.
 struct ObjectChange {
-  Kind kind;
+  presentation::Kind kind;
   int16_t slot;
-  int16_t before[kMostFields];
-  int16_t after[kMostFields];
+  int16_t before[presentation::kMostFields];
+  int16_t after[presentation::kMostFields];
   std::string beforeText, afterText;
 };
 
 // The page tables and counters of the document (CurrentPage, a view, is not one).
 struct PageState {
-  int16_t exists[kPages + 1];
-  int16_t nextOrder[kPages + 1];
-  int16_t nextSlot[KindWait + 1];
+  int16_t exists[presentation::kPages + 1];
+  int16_t nextOrder[presentation::kPages + 1];
+  int16_t nextSlot[presentation::KindWait + 1];
   int16_t pageCount, nextPageNumber;
   bool operator==(const PageState&) const = default;
 };
@@ -46,7 +46,7 @@ struct UndoHistory {
   long savedSerial;  // the state last saved; -1 when none of the history's
   size_t bytes;
   // The presentation after the last step done (or at the start).
-  Presentation baseline;
+  presentation::Presentation baseline;
 };
 
 UndoHistory history;
@@ -55,7 +55,7 @@ Step& At(int index) {
   return history.steps[(history.first + index) % kUndoSteps];
 }
 
-PageState PagesOf(const Presentation& p) {
+PageState PagesOf(const presentation::Presentation& p) {
   PageState s{};
   std::copy(std::begin(p.PageExists), std::end(p.PageExists), s.exists);
   std::copy(std::begin(p.PageNextOrder), std::end(p.PageNextOrder), s.nextOrder);
@@ -65,7 +65,7 @@ PageState PagesOf(const Presentation& p) {
   return s;
 }
 
-void SetPages(Presentation& p, const PageState& s) {
+void SetPages(presentation::Presentation& p, const PageState& s) {
   std::copy(std::begin(s.exists), std::end(s.exists), p.PageExists);
   std::copy(std::begin(s.nextOrder), std::end(s.nextOrder), p.PageNextOrder);
   std::copy(std::begin(s.nextSlot), std::end(s.nextSlot), p.NextSlot);
@@ -73,29 +73,29 @@ void SetPages(Presentation& p, const PageState& s) {
   p.NextPageNumber = s.nextPageNumber;
 }
 
-const std::string& TextOf(const Presentation& p, Kind kind, int slot) {
+const std::string& TextOf(const presentation::Presentation& p, presentation::Kind kind, int slot) {
   static const std::string none;
-  const std::string* s = ObjectString(p, kind, slot);
+  const std::string* s = presentation::ObjectString(p, kind, slot);
   return s ? *s : none;
 }
 
-void SetObject(Presentation& p, Kind kind, int slot, const int16_t (&fields)[kMostFields],
-               const std::string& text) {
-  SetObjectFields(p, kind, slot, fields);
-  if (std::string* s = ObjectString(p, kind, slot)) *s = text;
+void SetObject(presentation::Presentation& p, presentation::Kind kind, int slot,
+               const int16_t (&fields)[presentation::kMostFields], const std::string& text) {
+  presentation::SetObjectFields(p, kind, slot, fields);
+  if (std::string* s = presentation::ObjectString(p, kind, slot)) *s = text;
 }
 
 // What differs between the baseline and the presentation, as a step.
-bool Difference(const Presentation& now, Step& step) {
-  const Presentation& was = history.baseline;
+bool Difference(const presentation::Presentation& now, Step& step) {
+  const presentation::Presentation& was = history.baseline;
   step.changes.clear();
   step.bytes = sizeof(Step);
-  for (int k = KindFont; k <= KindWait; ++k) {
-    const Kind kind = static_cast<Kind>(k);
-    for (int slot = 0; slot <= kSlots; ++slot) {
+  for (int k = presentation::KindFont; k <= presentation::KindWait; ++k) {
+    const presentation::Kind kind = static_cast<presentation::Kind>(k);
+    for (int slot = 0; slot <= presentation::kSlots; ++slot) {
       ObjectChange c{kind, static_cast<int16_t>(slot), {}, {}, {}, {}};
-      const int n = ObjectFields(was, kind, slot, c.before);
-      ObjectFields(now, kind, slot, c.after);
+      const int n = presentation::ObjectFields(was, kind, slot, c.before);
+      presentation::ObjectFields(now, kind, slot, c.after);
       const std::string& beforeText = TextOf(was, kind, slot);
       const std::string& afterText = TextOf(now, kind, slot);
       if (std::equal(c.before, c.before + n, c.after) && beforeText == afterText) continue;
@@ -137,7 +137,7 @@ void DropUndone() {
 // Puts the presentation (and the baseline with it) into the state on one
 // side of a step.
 void Apply(const Step& step, bool forward) {
-  Presentation& p = Designer().pres;
+  presentation::Presentation& p = Designer().pres;
   for (const ObjectChange& c : step.changes) {
     const auto& fields = forward ? c.after : c.before;
     const std::string& text = forward ? c.afterText : c.beforeText;
@@ -151,7 +151,7 @@ void Apply(const Step& step, bool forward) {
 }  // namespace
 
 void RecordChange() {
-  Presentation& p = Designer().pres;
+  presentation::Presentation& p = Designer().pres;
   Step made{};
   if (!Difference(p, made)) return;
   DropUndone();

@@ -7,7 +7,7 @@
 #include "designer/file_selector.h"
 #include "designer/recovery.h"
 #include "designer/undo.h"
-#include "platform/run.h"
+#include "machine/run.h"
 #include "toolkit/question.h"
 #include "toolkit/redraw.h"
 
@@ -42,7 +42,7 @@ bool MayLeavePresentation() {
 void ExitCommand() {
   if (!MayLeavePresentation()) return;
   RemoveRecoveryCopy();
-  platform::EndProgram();
+  machine::EndProgram();
 }
 
 }  // namespace designer

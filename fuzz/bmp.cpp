@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "fuzz/surface.h"
-#include "platform/display.h"
-#include "platform/machine.h"
+#include "machine/display.h"
+#include "machine/machine.h"
 #include "toolkit/pictures.h"
 
 namespace {
@@ -24,11 +24,11 @@ int64_t Word(std::string_view bytes, size_t at) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool machine = (platform::ResetMachineHeadless(), true);
+  static const bool machine = (machine::ResetMachineHeadless(), true);
   (void)machine;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const int64_t width = Word(bytes, 18), height = Word(bytes, 22);
-  toolkit::DrawBitmapBytes(bytes, platform::kScreenWidth - 16, platform::kScreenHeight - 12);
+  toolkit::DrawBitmapBytes(bytes, machine::kScreenWidth - 16, machine::kScreenHeight - 12);
   toolkit::DrawBitmapBytes(bytes, static_cast<int>(16 - width), static_cast<int>(12 - height));
   if (!fuzz::OnlyColourBits(15)) std::abort();
   return 0;

@@ -10,16 +10,16 @@
 #include <string_view>
 
 #include "fuzz/surface.h"
-#include "platform/display.h"
-#include "platform/machine.h"
-#include "platform/run.h"
+#include "machine/display.h"
+#include "machine/machine.h"
+#include "machine/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
 #include "toolkit/paint.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Once: a load overwrites every glyph's width, and drawing only needs a surface.
-  static const bool machine = (platform::ResetMachineHeadless(), toolkit::ResetToolkit(), true);
+  static const bool machine = (machine::ResetMachineHeadless(), toolkit::ResetToolkit(), true);
   (void)machine;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int colour : {theme.TitleColor, theme.ShadowColor, theme.WindowColor}) {
       if (colour < 0 || colour > 15) std::abort();
     }
-  } catch (const platform::RunEnded& ended) {
+  } catch (const machine::RunEnded& ended) {
     if (ended.status != 1 || ended.message.empty()) std::abort();
   }
   return 0;

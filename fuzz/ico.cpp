@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "fuzz/surface.h"
-#include "platform/display.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
+#include "machine/display.h"
+#include "machine/machine.h"
+#include "machine/mouse.h"
 #include "toolkit/pictures.h"
 
 namespace {
@@ -32,20 +32,20 @@ int Corner(int64_t at) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool machine = (platform::ResetMachineHeadless(), platform::ShowMouse(), true);
+  static const bool machine = (machine::ResetMachineHeadless(), machine::ShowMouse(), true);
   (void)machine;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const int64_t picture = Long(bytes, 18);
   const int64_t width = Long(bytes, picture + 4), height = Long(bytes, picture + 8);
   // The sweeps start from the pixel under the corner: a colour other than
   // black, so that they run.
-  const int corners[][2] = {{platform::kScreenWidth - 16, platform::kScreenHeight - 12},
+  const int corners[][2] = {{machine::kScreenWidth - 16, machine::kScreenHeight - 12},
                             {Corner(16 - width), Corner(12 - height)},
                             {Corner(16 - width), Corner(12 - height / 2)}};
   for (const auto& [x, y] : corners) {
-    platform::Display().pixel[std::clamp(y, 0, 479)][std::clamp(x, 0, 639)] = 7;
+    machine::Display().pixel[std::clamp(y, 0, 479)][std::clamp(x, 0, 639)] = 7;
     toolkit::DrawIconBytes(x, y, bytes);
-    if (!platform::MousePointerVisible()) std::abort();
+    if (!machine::MousePointerVisible()) std::abort();
   }
   if (!fuzz::OnlyColourBits(15)) std::abort();
   return 0;

@@ -7,17 +7,17 @@
 #include <string_view>
 
 #include "fuzz/surface.h"
-#include "platform/display.h"
-#include "platform/screen_save.h"
+#include "machine/display.h"
+#include "machine/screen_save.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A blank surface: only planes 0 and 2 are restored, so only their bits may
   // be set afterwards.
-  std::memset(platform::Display().pixel, 0, sizeof platform::Display().pixel);
+  std::memset(machine::Display().pixel, 0, sizeof machine::Display().pixel);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   // The same bytes as plane 0 and, cut in half, as plane 2.
-  platform::RestorePlane(0, bytes);
-  platform::RestorePlane(2, bytes.substr(0, size / 2));
+  machine::RestorePlane(0, bytes);
+  machine::RestorePlane(2, bytes.substr(0, size / 2));
   if (!fuzz::OnlyColourBits(5)) std::abort();
   return 0;
 }

@@ -17,12 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!copy) return 0;
   // One presentation for the whole run, as the script target keeps: a read
   // builds its tables aside and takes them in whole only when it succeeds.
-  static const std::unique_ptr<designer::Presentation> p = [] {
-    auto held = std::make_unique<designer::Presentation>();
-    designer::SetStartUpState(*held);
+  static const std::unique_ptr<presentation::Presentation> p = [] {
+    auto held = std::make_unique<presentation::Presentation>();
+    presentation::SetStartUpState(*held);
     return held;
   }();
-  designer::ReadPresentationText(*p, copy->script);
+  presentation::ReadPresentationText(*p, copy->script);
   // What the designer writes for this name reads back to it.
   if (copy->fileName.find('"') == std::string::npos && copy->time.find('"') == std::string::npos &&
       copy->fileName.find_first_of("\r\n") == std::string::npos &&

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "designer/file_selector.h"
-#include "tools/fselect/selector.h"
+#include "programs/fselect/selector.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

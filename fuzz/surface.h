@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/display.h"
+#include "machine/display.h"
 
 namespace fuzz {
 
@@ -15,12 +15,12 @@ namespace fuzz {
 // with `changedAfter`, of the rows changed after that display version.
 __attribute__((no_sanitize("address", "undefined"))) inline bool OnlyColourBits(
     uint8_t allowed, uint32_t changedAfter = 0) {
-  const platform::DisplayState& display = platform::Display();
+  const machine::DisplayState& display = machine::Display();
   const uint64_t outside = ~(uint64_t{0x0101010101010101} * allowed);
   uint64_t found = 0;
-  for (int y = 0; y < platform::kScreenHeight; ++y) {
+  for (int y = 0; y < machine::kScreenHeight; ++y) {
     if (changedAfter != 0 && display.rowVersion[y] <= changedAfter) continue;
-    for (int x = 0; x < platform::kScreenWidth; x += 8) {
+    for (int x = 0; x < machine::kScreenWidth; x += 8) {
       uint64_t word;
       std::memcpy(&word, display.pixel[y] + x, sizeof word);
       found |= word & outside;
@@ -33,8 +33,8 @@ __attribute__((no_sanitize("address", "undefined"))) inline bool OnlyColourBits(
 // word at a time like the check above.
 __attribute__((no_sanitize("address", "undefined"))) inline void PaintRow(int y,
                                                                           const uint8_t* row) {
-  uint8_t* to = platform::Display().pixel[y];
-  for (int x = 0; x < platform::kScreenWidth; x += 8) {
+  uint8_t* to = machine::Display().pixel[y];
+  for (int x = 0; x < machine::kScreenWidth; x += 8) {
     uint64_t word;
     std::memcpy(&word, row + x, sizeof word);
     std::memcpy(to + x, &word, sizeof word);

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "fuzz/surface.h"
-#include "platform/display.h"
+#include "machine/display.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // colour c never cross, since x + y and x - y have the same parity.
   static const auto kPattern = [] {
     struct {
-      uint8_t colour[kPeriod][platform::kScreenWidth];
+      uint8_t colour[kPeriod][machine::kScreenWidth];
     } pattern;
     for (int y = 0; y < kPeriod; ++y) {
-      for (int x = 0; x < platform::kScreenWidth; ++x) {
+      for (int x = 0; x < machine::kScreenWidth; ++x) {
         const int sum = (x + y) & (kPeriod - 1), difference = (x - y) & (kPeriod - 1);
         pattern.colour[y][x] = static_cast<uint8_t>(sum % 2 == 0 ? sum / 2 : (difference - 1) / 2);
       }
@@ -40,15 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   // Only the rows the last path changed are painted again.
   static uint32_t painted = 0;
-  auto& display = platform::Display();
-  for (int y = 0; y < platform::kScreenHeight; ++y) {
+  auto& display = machine::Display();
+  for (int y = 0; y < machine::kScreenHeight; ++y) {
     if (painted == 0 || display.rowVersion[y] > painted) {
       fuzz::PaintRow(y, kPattern.colour[y % kPeriod]);
     }
   }
   painted = display.version;
-  display.lastX = platform::kScreenWidth / 2;
-  display.lastY = platform::kScreenHeight / 2;
+  display.lastX = machine::kScreenWidth / 2;
+  display.lastY = machine::kScreenHeight / 2;
   // One fill an input: a fill costs more than a long path. Later fill letters
   // become blanks.
   char path[128];
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < size; ++i) {
     if ((path[i] | 0x20) == 'p' && ++fills > 1) path[i] = ' ';
   }
-  platform::RunTurtle(std::string_view(path, size));
+  machine::RunTurtle(std::string_view(path, size));
   if (!fuzz::OnlyColourBits(15, painted)) std::abort();
   return 0;
 }

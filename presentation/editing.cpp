@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace designer {
+namespace presentation {
 
 namespace {
 
@@ -131,4 +131,4 @@ int CopyPage(Presentation& p, int page) {
   return copy;
 }
 
-}  // namespace designer
+}  // namespace presentation

@@ -4,7 +4,7 @@
 
 #include "presentation/presentation.h"
 
-namespace designer {
+namespace presentation {
 
 // The ranges the property windows offer for positions.
 constexpr int kMaxX = 640;
@@ -37,4 +37,4 @@ int CopyPage(Presentation& p, int page);
 // How many objects of the kind (slots 1..100) lie on the page.
 int ObjectsOnPage(const Presentation& p, Kind kind, int page);
 
-}  // namespace designer
+}  // namespace presentation

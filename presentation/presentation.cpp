@@ -4,7 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
-namespace designer {
+namespace presentation {
 namespace {
 
 const char* const kTypeNames[KindPage + 1] = {
@@ -294,4 +294,4 @@ std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p) {
   return objects;
 }
 
-}  // namespace designer
+}  // namespace presentation

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace designer {
+namespace presentation {
 
 constexpr int kSlots = 110;        // last slot of every object table
 constexpr int kUsableSlots = 100;  // every scan covers slots 1..100
@@ -157,4 +157,4 @@ struct ObjectRef {
 // circles), then by slot.
 std::vector<ObjectRef> ObjectsInPageOrder(const Presentation& p);
 
-}  // namespace designer
+}  // namespace presentation

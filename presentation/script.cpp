@@ -7,11 +7,11 @@
 #include <new>
 #include <string>
 
-#include "platform/files.h"
-#include "platform/items.h"
-#include "platform/message_text.h"
+#include "files/files.h"
+#include "files/items.h"
+#include "files/message_text.h"
 
-namespace designer {
+namespace presentation {
 namespace {
 
 // What a keyword line starts; "PAGE" is KindPage, the lines that carry
@@ -80,7 +80,7 @@ std::string LowerName(std::string_view name) {
 
 struct ScriptReader {
   PresentationTables& pres;  // fresh tables, copied in only when complete
-  platform::ItemCursor cursor = {};
+  files::ItemCursor cursor = {};
   ScriptResult result = {};
   int readPage = 1;
   int recordLine = 0;  // the line of the keyword whose values are being read
@@ -104,31 +104,30 @@ bool EndsInsideRecord(ScriptReader& r) {
       "the file ends before the values of \"" + LowerName(r.keyword->name) + "\" are complete");
 }
 
-bool NumberRefused(ScriptReader& r, platform::ItemStatus status) {
+bool NumberRefused(ScriptReader& r, files::ItemStatus status) {
   switch (status) {
-    case platform::ItemStatus::Ok:
+    case files::ItemStatus::Ok:
       return true;
-    case platform::ItemStatus::EndOfInput:
+    case files::ItemStatus::EndOfInput:
       return EndsInsideRecord(r);
-    case platform::ItemStatus::NotANumber:
+    case files::ItemStatus::NotANumber:
       if (r.cursor.item.empty()) return Refuse(r, r.cursor.line, "a number is missing");
+      return Refuse(r, r.cursor.line, files::QuotedText(r.cursor.item) + " is not a whole number");
+    case files::ItemStatus::OutOfRange:
       return Refuse(r, r.cursor.line,
-                    platform::QuotedText(r.cursor.item) + " is not a whole number");
-    case platform::ItemStatus::OutOfRange:
-      return Refuse(r, r.cursor.line,
-                    platform::ShownText(r.cursor.item) + " is outside the range -32768..32767");
+                    files::ShownText(r.cursor.item) + " is outside the range -32768..32767");
   }
   return false;
 }
 
 // Inline: it runs for every number of every record.
 [[gnu::always_inline]] inline bool Number(ScriptReader& r, int16_t& out) {
-  const platform::ItemStatus status = platform::ReadNumberItemFast(r.cursor, out);
-  return status == platform::ItemStatus::Ok || NumberRefused(r, status);
+  const files::ItemStatus status = files::ReadNumberItemFast(r.cursor, out);
+  return status == files::ItemStatus::Ok || NumberRefused(r, status);
 }
 
 bool Text(ScriptReader& r, std::string_view& out) {
-  if (platform::ReadTextItem(r.cursor, out) == platform::ItemStatus::Ok) return true;
+  if (files::ReadTextItem(r.cursor, out) == files::ItemStatus::Ok) return true;
   return EndsInsideRecord(r);
 }
 
@@ -260,7 +259,7 @@ void OtherLine(ScriptReader& r, std::string_view line, int number) {
 void SkipAfterRecord(ScriptReader& r) {
   const size_t from = r.cursor.pos;
   const int line = r.cursor.line;
-  platform::SkipRestOfLine(r.cursor);
+  files::SkipRestOfLine(r.cursor);
   for (size_t i = from; i < r.cursor.pos; ++i) {
     const char c = r.cursor.text[i];
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
@@ -291,9 +290,9 @@ ScriptResult ReadPresentationText(Presentation& p, std::string_view text) {
   r.cursor.text = text;
   for (int k = KindFont; k <= KindWait; ++k) r.nextSlot[k] = 1;
 
-  while (!platform::AtEndOfInput(r.cursor)) {
+  while (!files::AtEndOfInput(r.cursor)) {
     r.recordLine = r.cursor.line;
-    const std::string_view line = platform::ReadLineItem(r.cursor);
+    const std::string_view line = files::ReadLineItem(r.cursor);
     const Keyword* keyword = FindKeyword(line, text.data() + text.size());
     if (keyword == nullptr) {
       OtherLine(r, line, r.recordLine);
@@ -323,7 +322,7 @@ ScriptResult ReadPresentation(Presentation& p, std::string_view fileName) {
   // presentation being edited stays.
   try {
     std::string bytes;
-    if (std::string problem = platform::ReadFile(fileName, kScriptFileLimit, bytes);
+    if (std::string problem = files::ReadFile(fileName, kScriptFileLimit, bytes);
         !problem.empty()) {
       return {false, 0, problem};
     }
@@ -338,7 +337,7 @@ ScriptResult SavePresentation(Presentation& p, std::string_view fileName) {
     std::string bytes;
     ScriptResult result = WritePresentation(p, bytes);
     if (!result.ok) return result;
-    if (std::string failure = platform::WriteFileSafely(fileName, bytes); !failure.empty()) {
+    if (std::string failure = files::WriteFileSafely(fileName, bytes); !failure.empty()) {
       return {false, 0, failure};
     }
     return result;
@@ -347,4 +346,4 @@ ScriptResult SavePresentation(Presentation& p, std::string_view fileName) {
   }
 }
 
-}  // namespace designer
+}  // namespace presentation

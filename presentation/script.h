@@ -10,7 +10,7 @@
 
 #include "presentation/presentation.h"
 
-namespace designer {
+namespace presentation {
 
 struct ScriptResult {
   bool ok = true;
@@ -58,4 +58,4 @@ ScriptResult SavePresentation(Presentation& p, std::string_view fileName);
 // quote at its start.
 bool ScriptStringWritable(std::string_view s);
 
-}  // namespace designer
+}  // namespace presentation

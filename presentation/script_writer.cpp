@@ -7,7 +7,7 @@
 
 #include "presentation/script.h"
 
-namespace designer {
+namespace presentation {
 namespace {
 
 // Room that one object's lines take besides its string: the longest keyword
@@ -189,4 +189,4 @@ ScriptResult WritePresentation(Presentation& p, std::string& bytes) {
   return {};
 }
 
-}  // namespace designer
+}  // namespace presentation

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/files.h"
-#include "platform/machine.h"
+#include "files/files.h"
+#include "machine/machine.h"
 #include "show/export_pdf.h"
 #include "show/show_state.h"
 
@@ -28,7 +28,7 @@ std::string TwoDigits(int n) {
 }
 
 std::string ExportPngFolder(std::string_view out, int first, bool steps) {
-  const std::string folder = platform::HostPath(out);
+  const std::string folder = files::HostPath(out);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return "cannot make the folder " + std::string(out) + ": " + error.message();
@@ -39,10 +39,10 @@ std::string ExportPngFolder(std::string_view out, int first, bool steps) {
     stopOfPage = i > first && s.stops[i - 1].page == stop.page ? stopOfPage + 1 : 1;
     DrawStop(i);
     const std::string page = folder + "/page-" + TwoDigits(stop.page);
-    if (steps && !platform::WriteScreenshot(page + "-" + std::to_string(stopOfPage) + ".png"))
+    if (steps && !machine::WriteScreenshot(page + "-" + std::to_string(stopOfPage) + ".png"))
       return "cannot write the pages into " + std::string(out);
     const bool pageEnds = i + 1 == s.stopCount || s.stops[i + 1].page != stop.page;
-    if (pageEnds && !platform::WriteScreenshot(page + ".png"))
+    if (pageEnds && !machine::WriteScreenshot(page + ".png"))
       return "cannot write the pages into " + std::string(out);
   }
   return {};
@@ -50,8 +50,8 @@ std::string ExportPngFolder(std::string_view out, int first, bool steps) {
 
 }  // namespace
 
-std::string ExportShow(const designer::Presentation& p, const ShowSources& sources, int fromPage,
-                       std::string_view out, bool steps) {
+std::string ExportShow(const presentation::Presentation& p, const ShowSources& sources,
+                       int fromPage, std::string_view out, bool steps) {
   PrepareShow(p, sources);
   const int first = FirstStopFrom(fromPage);
   if (first < 0) return "there is no page " + std::to_string(fromPage) + " or later to export";

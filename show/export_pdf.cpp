@@ -9,15 +9,15 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/display.h"
-#include "platform/files.h"
+#include "files/files.h"
+#include "machine/display.h"
 
 namespace show {
 
 namespace {
 
-using platform::kScreenHeight;
-using platform::kScreenWidth;
+using machine::kScreenHeight;
+using machine::kScreenWidth;
 
 // A renderer that counts an image's last pixel column and row one further
 // than its edge (as poppler's pdftoppm does) stretches an image of the page's
@@ -45,12 +45,12 @@ void Drop() {
 }
 
 // The host shade of every colour register, as 0xRRGGBB.
-void Shades(uint32_t shade[platform::kColourRegisters]) {
-  const platform::DisplayState& display = platform::Display();
-  for (int i = 0; i < platform::kColourRegisters; ++i) {
+void Shades(uint32_t shade[machine::kColourRegisters]) {
+  const machine::DisplayState& display = machine::Display();
+  for (int i = 0; i < machine::kColourRegisters; ++i) {
     const uint8_t* p = display.palette[i];
-    shade[i] = static_cast<uint32_t>(platform::HostShade(p[0]) << 16 |
-                                     platform::HostShade(p[1]) << 8 | platform::HostShade(p[2]));
+    shade[i] = static_cast<uint32_t>(machine::HostShade(p[0]) << 16 |
+                                     machine::HostShade(p[1]) << 8 | machine::HostShade(p[2]));
   }
 }
 
@@ -59,7 +59,7 @@ cairo_surface_t* ScreenImage(const uint32_t shade[]) {
   cairo_surface_t* image =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) return image;
-  const platform::DisplayState& display = platform::Display();
+  const machine::DisplayState& display = machine::Display();
   cairo_surface_flush(image);
   unsigned char* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
@@ -91,7 +91,7 @@ void StartPdf() {
 }
 
 void AddScreenToPdf() {
-  uint32_t shade[platform::kColourRegisters];
+  uint32_t shade[machine::kColourRegisters];
   Shades(shade);
   cairo_surface_t* image = ScreenImage(shade);
   cairo_t* cr = cairo_create(pdf.document);
@@ -108,7 +108,7 @@ std::string SavePdf(std::string_view file) {
   std::string error;
   if (status != CAIRO_STATUS_SUCCESS) {
     error = std::string("cannot make the PDF: ") + cairo_status_to_string(status);
-  } else if (std::string why = platform::WriteFileSafely(file, pdf.bytes); !why.empty()) {
+  } else if (std::string why = files::WriteFileSafely(file, pdf.bytes); !why.empty()) {
     error = "cannot write " + std::string(file) + ": " + why;
   }
   Drop();

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <optional>
 
-#include "platform/display.h"
-#include "platform/files.h"
+#include "files/files.h"
+#include "machine/display.h"
 #include "show/show_state.h"
 #include "toolkit/font.h"
 #include "toolkit/pictures.h"
@@ -14,8 +14,8 @@ namespace show {
 
 namespace {
 
-using designer::Kind;
-using platform::LineKind;
+using machine::LineKind;
+using presentation::Kind;
 
 void Warn(const std::string& what) {
   std::fprintf(stderr, "show: %s\n", what.c_str());
@@ -51,8 +51,8 @@ void WarnOnce(PortFont& font) {
 }
 
 void DrawText(ShowState& s, int slot) {
-  const designer::Presentation& p = *s.pres;
-  const designer::TextRecord& t = p.PresTextTable[slot];
+  const presentation::Presentation& p = *s.pres;
+  const presentation::TextRecord& t = p.PresTextTable[slot];
   const std::string& text = p.PresTextStrings[slot];
   PortFont* font = PortOfText(s, t.font);
   if (font != nullptr) WarnOnce(*font);
@@ -81,7 +81,7 @@ PictureFile* Picture(ShowState& s, const std::string& name) {
   PictureFile& picture = s.pictures[s.pictureCount++];
   picture = PictureFile{};
   picture.name = name;
-  std::optional<std::string> bytes = platform::ReadWholeFile(PresentationFile(name));
+  std::optional<std::string> bytes = files::ReadWholeFile(PresentationFile(name));
   picture.readable = bytes.has_value();
   if (bytes) picture.bytes = std::move(*bytes);
   return &picture;
@@ -89,17 +89,17 @@ PictureFile* Picture(ShowState& s, const std::string& name) {
 
 // A picture that cannot be read, or is not a picture the desktop draws,
 // draws nothing and is named once.
-void DrawPicture(ShowState& s, Kind kind, int slot) {
-  const designer::Presentation& p = *s.pres;
-  const bool bitmap = kind == designer::KindBitmap;
+void DrawPicture(ShowState& s, presentation::Kind kind, int slot) {
+  const presentation::Presentation& p = *s.pres;
+  const bool bitmap = kind == presentation::KindBitmap;
   PictureFile* picture = Picture(s, bitmap ? p.PresBitmapFiles[slot] : p.PresIconFiles[slot]);
   if (picture == nullptr) return;
   bool drawn = false;
   if (picture->readable && bitmap) {
-    const designer::BitmapRecord& b = p.PresBitmapTable[slot];
+    const presentation::BitmapRecord& b = p.PresBitmapTable[slot];
     drawn = toolkit::DrawBitmapBytes(picture->bytes, b.x, b.y);
   } else if (picture->readable) {
-    const designer::IconRecord& i = p.PresIconTable[slot];
+    const presentation::IconRecord& i = p.PresIconTable[slot];
     drawn = toolkit::DrawIconBytes(i.x, i.y, picture->bytes);
   }
   if (drawn || picture->warned) return;
@@ -117,69 +117,69 @@ std::string PresentationFile(std::string_view name) {
 
 void PrepareFiles() {
   ShowState& s = Show();
-  const designer::Presentation& p = *s.pres;
+  const presentation::Presentation& p = *s.pres;
   s.fontCount = 0;
   s.pictureCount = 0;
   s.fontInTable = nullptr;
-  for (int slot = 1; slot <= designer::kUsableSlots; ++slot) {
-    const designer::FontRecord& f = p.PresFontTable[slot];
+  for (int slot = 1; slot <= presentation::kUsableSlots; ++slot) {
+    const presentation::FontRecord& f = p.PresFontTable[slot];
     if (f.port == 0) continue;  // Save writes no such font
     PortFont* font = PortOfText(s, f.port);
     font->declared = true;
     font->file = p.PresFontFiles[slot];
-    std::optional<std::string> bytes = platform::ReadWholeFile(PresentationFile(font->file));
+    std::optional<std::string> bytes = files::ReadWholeFile(PresentationFile(font->file));
     font->usable = bytes && !bytes->empty();
     font->bytes = font->usable ? std::move(*bytes) : std::string();
   }
   for (int i = 0; i < s.objectCount; ++i) {
-    const designer::ObjectRef& o = s.objects[i];
-    if (o.kind == designer::KindBitmap) Picture(s, p.PresBitmapFiles[o.slot]);
-    if (o.kind == designer::KindIcon) Picture(s, p.PresIconFiles[o.slot]);
+    const presentation::ObjectRef& o = s.objects[i];
+    if (o.kind == presentation::KindBitmap) Picture(s, p.PresBitmapFiles[o.slot]);
+    if (o.kind == presentation::KindIcon) Picture(s, p.PresIconFiles[o.slot]);
   }
 }
 
 void StartPage() {
   // Each page looks at the font its first text is drawn in.
   Show().fontInTable = nullptr;
-  platform::SetStandardColourRegisters();
-  platform::DrawLine(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1, 0,
-                     LineKind::FilledBox);
+  machine::SetStandardColourRegisters();
+  machine::DrawLine(0, 0, machine::kScreenWidth - 1, machine::kScreenHeight - 1, 0,
+                    LineKind::FilledBox);
 }
 
-void DrawObject(const designer::ObjectRef& object) {
+void DrawObject(const presentation::ObjectRef& object) {
   ShowState& s = Show();
-  const designer::Presentation& p = *s.pres;
+  const presentation::Presentation& p = *s.pres;
   const int slot = object.slot;
   switch (object.kind) {
-    case designer::KindBackdrop:
-      platform::DrawLine(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1,
-                         p.PresBackdropTable[slot].colour, LineKind::FilledBox);
+    case presentation::KindBackdrop:
+      machine::DrawLine(0, 0, machine::kScreenWidth - 1, machine::kScreenHeight - 1,
+                        p.PresBackdropTable[slot].colour, LineKind::FilledBox);
       break;
-    case designer::KindText:
+    case presentation::KindText:
       DrawText(s, slot);
       break;
-    case designer::KindLine:
-    case designer::KindBox:
-    case designer::KindFilledBox: {
-      const designer::ShapeRecord& r = designer::ShapeTable(p, object.kind)[slot];
-      const LineKind kind = object.kind == designer::KindLine  ? LineKind::Line
-                            : object.kind == designer::KindBox ? LineKind::Box
-                                                               : LineKind::FilledBox;
-      platform::DrawLine(r.x1, r.y1, r.x2, r.y2, r.colour, kind);
+    case presentation::KindLine:
+    case presentation::KindBox:
+    case presentation::KindFilledBox: {
+      const presentation::ShapeRecord& r = presentation::ShapeTable(p, object.kind)[slot];
+      const LineKind kind = object.kind == presentation::KindLine  ? LineKind::Line
+                            : object.kind == presentation::KindBox ? LineKind::Box
+                                                                   : LineKind::FilledBox;
+      machine::DrawLine(r.x1, r.y1, r.x2, r.y2, r.colour, kind);
       break;
     }
-    case designer::KindCircle: {
-      const designer::CircleRecord& c = p.PresCircleTable[slot];
-      platform::DrawCircle(c.x, c.y, c.radius, c.colour);
+    case presentation::KindCircle: {
+      const presentation::CircleRecord& c = p.PresCircleTable[slot];
+      machine::DrawCircle(c.x, c.y, c.radius, c.colour);
       break;
     }
-    case designer::KindBitmap:
-    case designer::KindIcon:
+    case presentation::KindBitmap:
+    case presentation::KindIcon:
       DrawPicture(s, object.kind, slot);
       break;
-    case designer::KindFont:
-    case designer::KindWait:
-    case designer::KindPage:
+    case presentation::KindFont:
+    case presentation::KindWait:
+    case presentation::KindPage:
       break;
   }
 }

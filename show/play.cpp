@@ -2,9 +2,9 @@
 // click moving the show to another stop.
 #include <string>
 
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
+#include "machine/keyboard.h"
+#include "machine/machine.h"
+#include "machine/mouse.h"
 #include "show/show_state.h"
 
 namespace show {
@@ -18,11 +18,11 @@ Move MoveOfKey(const std::string& key) {
   if (key.size() == 1) {
     switch (static_cast<unsigned char>(key[0])) {
       case ' ':
-      case platform::kEnter:
+      case machine::kEnter:
         return Move::GoOn;
-      case platform::kBackspace:
+      case machine::kBackspace:
         return Move::Back;
-      case platform::kEscape:
+      case machine::kEscape:
         return Move::End;
       default:
         return Move::None;
@@ -30,17 +30,17 @@ Move MoveOfKey(const std::string& key) {
   }
   if (key.size() != 2 || key[0] != 0) return Move::None;
   switch (static_cast<unsigned char>(key[1])) {
-    case platform::scan::kRight:
-    case platform::scan::kDown:
-    case platform::scan::kPageDown:
+    case machine::scan::kRight:
+    case machine::scan::kDown:
+    case machine::scan::kPageDown:
       return Move::GoOn;
-    case platform::scan::kLeft:
-    case platform::scan::kUp:
-    case platform::scan::kPageUp:
+    case machine::scan::kLeft:
+    case machine::scan::kUp:
+    case machine::scan::kPageUp:
       return Move::Back;
-    case platform::scan::kHome:
+    case machine::scan::kHome:
       return Move::First;
-    case platform::scan::kEnd:
+    case machine::scan::kEnd:
       return Move::Last;
     default:
       return Move::None;
@@ -79,26 +79,26 @@ int StopAfter(const ShowState& s, Move move) {
 
 }  // namespace
 
-bool PlayShow(const designer::Presentation& p, const ShowSources& sources, int fromPage) {
+bool PlayShow(const presentation::Presentation& p, const ShowSources& sources, int fromPage) {
   PrepareShow(p, sources);
   ShowState& s = Show();
   const int first = FirstStopFrom(fromPage);
   if (first < 0) return false;
-  platform::HideMouse();
+  machine::HideMouse();
   DrawStop(first);
   // A click is a press and its release, both seen during the show, so the
   // release of the click that started it is not taken for one.
   bool pressed = false;
   for (bool playing = true; playing;) {
     int left = 0, right = 0, x = 0, y = 0;
-    platform::ReadMouse(left, right, x, y);
+    machine::ReadMouse(left, right, x, y);
     const Move click = pressed && left == 0 ? Move::GoOn : Move::None;
     pressed = left != 0;
-    const std::string key = platform::ReadKey();
+    const std::string key = machine::ReadKey();
     // A program that holds the host window's close ends the show and leaves
     // the close to itself, as if it came right after the show.
-    if (platform::HostWindowCloseRequested()) {
-      platform::CloseHostWindow();
+    if (machine::HostWindowCloseRequested()) {
+      machine::CloseHostWindow();
       break;
     }
     for (Move move : {click, MoveOfKey(key)}) {
@@ -108,7 +108,7 @@ bool PlayShow(const designer::Presentation& p, const ShowSources& sources, int f
       DrawStop(next);
     }
   }
-  platform::ShowMouse();
+  machine::ShowMouse();
   return true;
 }
 

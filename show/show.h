@@ -25,7 +25,7 @@ struct ShowSources {
 // hidden, until the viewer goes on past the last stop or presses Escape. The
 // screen is left as the show last drew it. Returns false, showing nothing,
 // when no page is shown from fromPage on.
-bool PlayShow(const designer::Presentation& p, const ShowSources& sources, int fromPage);
+bool PlayShow(const presentation::Presentation& p, const ShowSources& sources, int fromPage);
 
 // Draws the pages without a window from the first shown page at or after
 // fromPage on, and writes the screen at the end of each: into the PDF file
@@ -33,11 +33,11 @@ bool PlayShow(const designer::Presentation& p, const ShowSources& sources, int f
 // the folder `out` (made when missing) as page-NN.png, and with `steps` also
 // page-NN-K.png at every stop K = 1, 2, ... of page NN. Every file is written
 // safely. Returns what went wrong, empty on success.
-std::string ExportShow(const designer::Presentation& p, const ShowSources& sources, int fromPage,
-                       std::string_view out, bool steps);
+std::string ExportShow(const presentation::Presentation& p, const ShowSources& sources,
+                       int fromPage, std::string_view out, bool steps);
 
 // The first page at or after fromPage that a show shows (page 1 and every
 // page that is declared or holds objects, as Save writes them); 0 when none.
-int FirstShownPage(const designer::Presentation& p, int fromPage);
+int FirstShownPage(const presentation::Presentation& p, int fromPage);
 
 }  // namespace show

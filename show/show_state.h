@@ -13,10 +13,10 @@
 namespace show {
 
 // Fonts have no page, so at most the other nine kinds' slots are shown.
-constexpr int kMaxObjects = (designer::KindWait - 1) * designer::kUsableSlots;
-constexpr int kMaxStops = kMaxObjects + designer::kPages;
+constexpr int kMaxObjects = (presentation::KindWait - 1) * presentation::kUsableSlots;
+constexpr int kMaxStops = kMaxObjects + presentation::kPages;
 // Every declared port, and every port a text names without a declaration.
-constexpr int kMaxPorts = 2 * designer::kUsableSlots;
+constexpr int kMaxPorts = 2 * presentation::kUsableSlots;
 
 // The screen of `page` once the objects [first, end) of the object table are
 // drawn on a fresh page; `first` is the page's first object.
@@ -47,15 +47,15 @@ struct PictureFile {
 };
 
 struct ShowState {
-  const designer::Presentation* pres = nullptr;
+  const presentation::Presentation* pres = nullptr;
   ShowSources sources;
-  designer::ObjectRef objects[kMaxObjects] = {};
+  presentation::ObjectRef objects[kMaxObjects] = {};
   int objectCount = 0;
   Stop stops[kMaxStops] = {};
   int stopCount = 0;
   PortFont fonts[kMaxPorts];
   int fontCount = 0;
-  PictureFile pictures[2 * designer::kUsableSlots];
+  PictureFile pictures[2 * presentation::kUsableSlots];
   int pictureCount = 0;
   int shownStop = -1;  // the stop the screen shows, -1 before the first
   // The font bytes (a port's, or the desktop's) the toolkit's glyph table was
@@ -69,7 +69,7 @@ ShowState& Show();
 
 // Fills the tables for p: the pages shown, their stops, the fonts of its ports
 // and its pictures (their files read now). Nothing is drawn.
-void PrepareShow(const designer::Presentation& p, const ShowSources& sources);
+void PrepareShow(const presentation::Presentation& p, const ShowSources& sources);
 // The first stop on a page at or after `page`; -1 when there is none.
 int FirstStopFrom(int page);
 
@@ -80,7 +80,7 @@ void DrawStop(int index);
 // A fresh page: the standard colour registers and the whole screen in colour 0.
 void StartPage();
 // One object of the presentation, as the show draws it.
-void DrawObject(const designer::ObjectRef& object);
+void DrawObject(const presentation::ObjectRef& object);
 // Reads the fonts of the presentation's ports (the last declaration of a port
 // in Save's order wins, as reading the script does) and its picture files.
 void PrepareFiles();

@@ -9,7 +9,7 @@ namespace {
 
 ShowState state;
 
-bool PageShown(const designer::Presentation& p, int page, bool holdsObjects) {
+bool PageShown(const presentation::Presentation& p, int page, bool holdsObjects) {
   return page == 1 || holdsObjects || p.PageExists[page] != 0;
 }
 
@@ -24,10 +24,10 @@ ShowState& Show() {
   return state;
 }
 
-int FirstShownPage(const designer::Presentation& p, int fromPage) {
-  const std::vector<designer::ObjectRef> objects = designer::ObjectsInPageOrder(p);
+int FirstShownPage(const presentation::Presentation& p, int fromPage) {
+  const std::vector<presentation::ObjectRef> objects = presentation::ObjectsInPageOrder(p);
   size_t next = 0;
-  for (int page = 1; page <= designer::kPages; ++page) {
+  for (int page = 1; page <= presentation::kPages; ++page) {
     const bool holdsObjects = next < objects.size() && objects[next].page == page;
     while (next < objects.size() && objects[next].page == page) ++next;
     if (page >= fromPage && PageShown(p, page, holdsObjects)) return page;
@@ -35,28 +35,28 @@ int FirstShownPage(const designer::Presentation& p, int fromPage) {
   return 0;
 }
 
-void PrepareShow(const designer::Presentation& p, const ShowSources& sources) {
+void PrepareShow(const presentation::Presentation& p, const ShowSources& sources) {
   ShowState& s = state;
   s.pres = &p;
   s.sources = sources;
   s.objectCount = 0;
   s.stopCount = 0;
   s.shownStop = -1;
-  const std::vector<designer::ObjectRef> objects = designer::ObjectsInPageOrder(p);
+  const std::vector<presentation::ObjectRef> objects = presentation::ObjectsInPageOrder(p);
   size_t next = 0;
-  for (int page = 1; page <= designer::kPages; ++page) {
+  for (int page = 1; page <= presentation::kPages; ++page) {
     const int first = s.objectCount;
     const bool holdsObjects = next < objects.size() && objects[next].page == page;
     const bool shown = PageShown(p, page, holdsObjects);
     for (; next < objects.size() && objects[next].page == page; ++next) {
       if (!shown) continue;
       s.objects[s.objectCount++] = objects[next];
-      if (objects[next].kind == designer::KindWait) AddStop(s, page, first, s.objectCount);
+      if (objects[next].kind == presentation::KindWait) AddStop(s, page, first, s.objectCount);
     }
     if (!shown) continue;
     // A page that does not end in a wait stops at its end, so it can be seen.
     const bool endsInWait =
-        s.objectCount > first && s.objects[s.objectCount - 1].kind == designer::KindWait;
+        s.objectCount > first && s.objects[s.objectCount - 1].kind == presentation::KindWait;
     if (!endsInWait) AddStop(s, page, first, s.objectCount);
   }
   PrepareFiles();

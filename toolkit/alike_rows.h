@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/display.h"
+#include "machine/display.h"
 
 namespace toolkit {
 
@@ -18,19 +18,19 @@ enum class AlikeBand { Whole, Above, Below };
 // alike; the clip in force is kept.
 template <typename Steps>
 void DrawWithAlikeRows(int x1, int x2, int first, int last, const Steps& steps) {
-  const platform::ClipBounds outer = platform::CurrentClipRectangle();
+  const machine::ClipBounds outer = machine::CurrentClipRectangle();
   const int model = std::max(first, outer.y1);
   const int end = std::min(last, outer.y2);
   if (model >= end) {
     steps(AlikeBand::Whole);
     return;
   }
-  platform::SetClipRectangle(outer.x1, outer.y1, outer.x2, model);
+  machine::SetClipRectangle(outer.x1, outer.y1, outer.x2, model);
   steps(AlikeBand::Above);
-  platform::SetClipRectangle(outer.x1, std::max(outer.y1, last + 1), outer.x2, outer.y2);
+  machine::SetClipRectangle(outer.x1, std::max(outer.y1, last + 1), outer.x2, outer.y2);
   steps(AlikeBand::Below);
-  platform::SetClipRectangle(outer.x1, outer.y1, outer.x2, outer.y2);
-  platform::RepeatRow(model, x1, x2, model + 1, end);
+  machine::SetClipRectangle(outer.x1, outer.y1, outer.x2, outer.y2);
+  machine::RepeatRow(model, x1, x2, model + 1, end);
 }
 
 }  // namespace toolkit

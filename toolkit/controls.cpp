@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/run.h"
+#include "machine/run.h"
 #include "toolkit/redraw.h"
 
 namespace toolkit {
@@ -17,13 +17,13 @@ int16_t Word(int value) {
 }
 
 void CheckSmall(int id, std::string_view table) {
-  platform::CheckSubscript(id, kSmallTable, table);
+  machine::CheckSubscript(id, kSmallTable, table);
 }
 void CheckLarge(int id, std::string_view table) {
-  platform::CheckSubscript(id, kLargeTable, table);
+  machine::CheckSubscript(id, kLargeTable, table);
 }
 void CheckEntry(int index) {
-  platform::CheckSubscript(index, kListEntries, "ListItems");
+  machine::CheckSubscript(index, kListEntries, "ListItems");
 }
 
 void RaiseIdInUse(int16_t& highest, int id) {
@@ -53,7 +53,7 @@ int ActiveWindow() {
 }
 
 void AttachNewControlsTo(int windowId) {
-  platform::CheckSubscript(windowId, kSmallTable, "WindowTable");
+  machine::CheckSubscript(windowId, kSmallTable, "WindowTable");
   Toolkit().attachWindow = static_cast<int16_t>(windowId);
 }
 
@@ -63,7 +63,7 @@ int CreationWindow() {
 }
 
 void ClipNewControlsTo(int rectangleId) {
-  platform::CheckSubscript(rectangleId, kRectangleTable, "RectangleTable");
+  machine::CheckSubscript(rectangleId, kRectangleTable, "RectangleTable");
   Toolkit().clipNewControls = static_cast<int16_t>(rectangleId);
 }
 
@@ -145,7 +145,7 @@ void AddList(int x, int y, int x2, int rows, int count, std::span<const std::str
   // there rather than wrapped to 16 bits first.
   for (int k = 1; k <= count; ++k) {
     CheckEntry(k);
-    platform::CheckSubscript(k, static_cast<int>(items.size()) - 1, "list items");
+    machine::CheckSubscript(k, static_cast<int>(items.size()) - 1, "list items");
     t.ListItems[listId][k] = items[k];
   }
   t.ListTable[listId] = {Word(x),     Word(y), Word(x2), Word(rows),
@@ -153,7 +153,7 @@ void AddList(int x, int y, int x2, int rows, int count, std::span<const std::str
 }
 
 void AddRectangle(int x1, int y1, int x2, int y2, int colour, int filled, int rectangleId) {
-  platform::CheckSubscript(rectangleId, kRectangleTable, "RectangleTable");
+  machine::CheckSubscript(rectangleId, kRectangleTable, "RectangleTable");
   ToolkitState& t = Toolkit();
   RaiseIdInUse(t.idsInUse.rectangles, rectangleId);
   t.RectangleTable[rectangleId] = {Word(x1),

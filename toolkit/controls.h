@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_stamp.h"
+#include "files/file_stamp.h"
 #include "toolkit/paint.h"
 #include "toolkit/text_strips.h"
 
@@ -123,8 +123,8 @@ struct ToolkitState {
   // stamps taken just before: a paint reads a file again only when its stamp
   // no longer vouches for what is held (theme.cpp, font.cpp).
   ThemeSettings theme;
-  platform::FileStamp themeStamp;
-  platform::FileStamp fontStamp;
+  files::FileStamp themeStamp;
+  files::FileStamp fontStamp;
   // The font bytes DrawFontTextIn last loaded, while FontGlyphs still holds
   // them (empty once anything else is loaded), so the texts of one font in a
   // row parse it once.

@@ -2,21 +2,21 @@
 // pixels; pixels off the surface are not drawn.
 #pragma once
 
-#include "platform/display.h"
+#include "machine/display.h"
 
 namespace toolkit::steps {
 
 inline void FilledBox(int a, int b, int c, int d, int colour) {
-  platform::DrawLine(a, b, c, d, colour, platform::LineKind::FilledBox);
+  machine::DrawLine(a, b, c, d, colour, machine::LineKind::FilledBox);
 }
 inline void Outline(int a, int b, int c, int d, int colour) {
-  platform::DrawLine(a, b, c, d, colour, platform::LineKind::Box);
+  machine::DrawLine(a, b, c, d, colour, machine::LineKind::Box);
 }
 inline void Line(int a, int b, int c, int d, int colour) {
-  platform::DrawLine(a, b, c, d, colour, platform::LineKind::Line);
+  machine::DrawLine(a, b, c, d, colour, machine::LineKind::Line);
 }
 inline void Pixel(int x, int y, int colour) {
-  platform::SetPixel(x, y, colour);
+  machine::SetPixel(x, y, colour);
 }
 
 }  // namespace toolkit::steps

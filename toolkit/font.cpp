@@ -10,11 +10,11 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/display.h"
-#include "platform/file_stamp.h"
-#include "platform/files.h"
-#include "platform/machine.h"
-#include "platform/run.h"
+#include "files/file_stamp.h"
+#include "files/files.h"
+#include "machine/display.h"
+#include "machine/machine.h"
+#include "machine/run.h"
 #include "toolkit/controls.h"
 
 namespace toolkit {
@@ -23,13 +23,13 @@ namespace {
 
 constexpr std::string_view kFontFile = "fonts\\verdana.fon";
 // The most a font's 224 glyphs can take, at the widest width a word holds.
-constexpr size_t kFontFileLimit = 16 * platform::kMiB;
+constexpr size_t kFontFileLimit = 16 * files::kMiB;
 constexpr int kGlyphRows = 13;
 // The row masks a glyph keeps: its 13 rows and three empty ones, so that they
 // are handled four or eight at a time.
 constexpr int kMaskRows = 16;
 static_assert(kMaskRows == std::extent_v<decltype(ToolkitState::GlyphRowMasks), 1>);
-static_assert(kMaskRows == platform::kStripRows);
+static_assert(kMaskRows == machine::kStripRows);
 constexpr int kMaxGlyphWidth = kGlyphWords - 1;
 
 // Little-endian 16-bit words of a font file; words past the end read as 0.
@@ -57,7 +57,7 @@ int ItalicShift(int row) {
 
 int GlyphIndex(int code) {
   const int g = code < 32 ? 0 : code - 32;
-  if (g > kGlyphCount - 1) platform::CheckSubscript(g, kGlyphCount - 1, "FontGlyphs");
+  if (g > kGlyphCount - 1) machine::CheckSubscript(g, kGlyphCount - 1, "FontGlyphs");
   return g;
 }
 
@@ -69,13 +69,13 @@ void DrawGlyphRows(int x, int y, int g, int colour, bool italic) {
   if (italic) {
     uint32_t slanted[kGlyphRows];
     for (int r = 0; r < kGlyphRows; ++r) slanted[r] = rows[r] << ItalicShift(r);
-    platform::SetPixelRows(x + 1, y, slanted, kGlyphRows, colour);
+    machine::SetPixelRows(x + 1, y, slanted, kGlyphRows, colour);
   } else {
-    platform::SetPixelRows(x + 1, y, rows, kGlyphRows, colour);
+    machine::SetPixelRows(x + 1, y, rows, kGlyphRows, colour);
   }
   if (const int c = t.GlyphLastColumn[g]; c != 0) {
     const int r = t.GlyphLastRow[g];
-    platform::SetPixel(x + c + (italic ? ItalicShift(r) : 0), y + r, colour);
+    machine::SetPixel(x + c + (italic ? ItalicShift(r) : 0), y + r, colour);
   }
 }
 
@@ -95,7 +95,7 @@ uint64_t StyledRow(const uint32_t* rows, int r, int cut) {
 }
 
 template <bool kItalic, bool kBold>
-void AddGlyphToStrip(const ToolkitState& t, platform::PixelStrip& strip, int column, int cut,
+void AddGlyphToStrip(const ToolkitState& t, machine::PixelStrip& strip, int column, int cut,
                      int g) {
   const uint32_t* rows = t.GlyphRowMasks[g];
   const int word = column / 64, shift = column % 64;
@@ -103,7 +103,7 @@ void AddGlyphToStrip(const ToolkitState& t, platform::PixelStrip& strip, int col
   for (int r = 0; r < kMaskRows; ++r) here[r] |= StyledRow<kItalic, kBold>(rows, r, cut) << shift;
   // The columns the styled rows can hold, and whether they reach the next word.
   const int width = t.FontGlyphs[g][0] + (kBold ? 1 : 0) + (kItalic ? 3 : 0) - cut;
-  if (shift + width <= 64 || word + 1 == platform::kStripWords) return;
+  if (shift + width <= 64 || word + 1 == machine::kStripWords) return;
   uint64_t* next = strip.bits[word + 1];
   for (int r = 0; r < kMaskRows; ++r) {
     next[r] |= StyledRow<kItalic, kBold>(rows, r, cut) >> (64 - shift);
@@ -118,7 +118,7 @@ void AddGlyphToStrip(const ToolkitState& t, platform::PixelStrip& strip, int col
 template <bool kItalic, bool kBold>
 void BuildTextStrip(int x, std::string_view text, bool onSurface, TextStrip& out) {
   const ToolkitState& t = Toolkit();
-  platform::PixelStrip& strip = out.strip;
+  machine::PixelStrip& strip = out.strip;
   const int start = x;
   // The strip's columns from `left` to `right` hold the glyphs; its words up
   // to `cleared` are cleared (the glyphs go left to right, so they are cleared
@@ -128,15 +128,15 @@ void BuildTextStrip(int x, std::string_view text, bool onSurface, TextStrip& out
   for (char ch : text) {
     const int g = GlyphIndex(static_cast<unsigned char>(ch));
     const int from = x + 1;
-    if (onSurface && from < platform::kScreenWidth && from > -kStyledWidth) {
+    if (onSurface && from < machine::kScreenWidth && from > -kStyledWidth) {
       const int column = std::max(from, 0);
-      const int reach = std::min(column / 64 + 1, platform::kStripWords - 1);
+      const int reach = std::min(column / 64 + 1, machine::kStripWords - 1);
       for (; cleared < reach; ++cleared) {
-        std::fill(strip.bits[cleared + 1], strip.bits[cleared + 1] + platform::kStripRows, 0);
+        std::fill(strip.bits[cleared + 1], strip.bits[cleared + 1] + machine::kStripRows, 0);
       }
       AddGlyphToStrip<kItalic, kBold>(t, strip, column, column - from, g);
       if (left < 0) left = column;
-      right = std::min(from + kStyledWidth - 1, platform::kScreenWidth - 1);
+      right = std::min(from + kStyledWidth - 1, machine::kScreenWidth - 1);
     }
     if (const int c = t.GlyphLastColumn[g]; c != 0) {
       const int r = t.GlyphLastRow[g];
@@ -166,8 +166,8 @@ void BuildTextStrip(int x, std::string_view text, int style, bool onSurface, Tex
 }
 
 void DrawTextStrip(const TextStrip& drawn, int x, int y, int colour) {
-  if (drawn.left >= 0) platform::SetPixelStrip(y, drawn.strip, drawn.left, drawn.right, colour);
-  if (drawn.last) platform::SetPixel(x + drawn.lastDx, y + drawn.lastDy, colour);
+  if (drawn.left >= 0) machine::SetPixelStrip(y, drawn.strip, drawn.left, drawn.right, colour);
+  if (drawn.last) machine::SetPixel(x + drawn.lastDx, y + drawn.lastDy, colour);
 }
 
 // The text's strip from the held ones, made there when it is not held: a
@@ -192,7 +192,7 @@ const TextStrip& HeldStrip(int x, std::string_view text, int style) {
 }
 
 void DrawGlyphs(int& x, int y, std::string_view text, int colour, int style) {
-  if (y > -kGlyphRows && y < platform::kScreenHeight) {
+  if (y > -kGlyphRows && y < machine::kScreenHeight) {
     const TextStrip& drawn = HeldStrip(x, text, style);
     DrawTextStrip(drawn, x, y, colour);
     x += drawn.advance;
@@ -235,7 +235,7 @@ double ClampToInt32(double v) {
 // A text position held within the display's coordinate limit, so that the
 // glyphs' own offsets and advances cannot overflow either.
 int TextCoordinate(double v) {
-  const auto limit = static_cast<double>(platform::kCoordinateLimit);
+  const auto limit = static_cast<double>(machine::kCoordinateLimit);
   return static_cast<int>(std::clamp(ClampToInt32(v), -limit, limit));
 }
 
@@ -265,17 +265,17 @@ void LoadFontBytes(std::string_view bytes) {
 }
 
 void LoadFont() {
-  const platform::FileStamp stamp = platform::StampOfWatchedFile(kFontFile, {});
+  const files::FileStamp stamp = files::StampOfWatchedFile(kFontFile, {});
   std::string bytes;
-  std::string problem = platform::ReadFile(kFontFile, kFontFileLimit, bytes);
+  std::string problem = files::ReadFile(kFontFile, kFontFileLimit, bytes);
   if (problem.empty() && bytes.empty()) problem = "the file is empty";
   if (!problem.empty()) {
     // The system's own words and the file on the screen; the reason on
     // standard error.
     const std::string message = "Can't load " + std::string(kFontFile);
-    platform::PrintLine(message);
+    machine::PrintLine(message);
     std::fprintf(stderr, "%s: %s\n", message.c_str(), problem.c_str());
-    throw platform::RunEnded{1, message};
+    throw machine::RunEnded{1, message};
   }
   LoadFontBytes(bytes);
   Toolkit().fontStamp = stamp;
@@ -283,8 +283,8 @@ void LoadFont() {
 
 void LoadFontIfChanged() {
   ToolkitState& t = Toolkit();
-  const platform::FileStamp stamp = platform::StampOfWatchedFile(kFontFile, t.fontStamp);
-  if (platform::UnchangedSince(t.fontStamp, stamp)) {
+  const files::FileStamp stamp = files::StampOfWatchedFile(kFontFile, t.fontStamp);
+  if (files::UnchangedSince(t.fontStamp, stamp)) {
     t.fontStamp = stamp;  // the same file, now with the host's watch on it
   } else {
     LoadFont();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/mouse.h"
+#include "machine/mouse.h"
 #include "toolkit/controls.h"
 #include "toolkit/input_scans.h"
 #include "toolkit/paint.h"
@@ -13,7 +13,7 @@ namespace input {
 
 bool ReadLeftDown(Pass& pass) {
   int left = 0, right = 0;
-  platform::ReadMouse(left, right, pass.px, pass.py);
+  machine::ReadMouse(left, right, pass.px, pass.py);
   return left == -1;
 }
 
@@ -23,7 +23,7 @@ void WaitForRelease(Pass& pass) {
 }
 
 bool PointerIn(int left, int top, int width, int height) {
-  return platform::MouseInRect(left, top, width, height) == -1;
+  return machine::MouseInRect(left, top, width, height) == -1;
 }
 
 void HoldWhileInside(Pass& pass, int left, int top, int width, int height) {
@@ -49,13 +49,13 @@ void PressButton(Pass& pass, int b) {
   const int bx = button.x + pass.wx + 3;
   const int by = button.y + pass.wy + 26;
 
-  platform::HideMouse();
+  machine::HideMouse();
   DrawButton(bx, by, caption, 1, 1);
-  platform::ShowMouse();
+  machine::ShowMouse();
 
   HoldWhileInside(pass, bx, by, ButtonWidth(caption), 30);
 
-  platform::HideMouse();
+  machine::HideMouse();
   if (const int f = tk.FocusedButton; f != 0) {
     const ButtonRecord& old = tk.ButtonTable[f];
     DrawButton(old.x + pass.wx + 3, old.y + pass.wy + 26, tk.ButtonCaptions[f], 0, 0);
@@ -64,7 +64,7 @@ void PressButton(Pass& pass, int b) {
   tk.ButtonTable[b].focused = 1;
   tk.FocusedButton = static_cast<int16_t>(b);
   DrawButton(bx, by, caption, 0, 1);
-  platform::ShowMouse();
+  machine::ShowMouse();
 
   tk.ButtonTable[b].pressed = 1;
 }

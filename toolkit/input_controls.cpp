@@ -1,9 +1,9 @@
 // Number fields, check boxes, option buttons and list boxes in the input pass.
 #include <string>
 
-#include "platform/display.h"
-#include "platform/mouse.h"
-#include "platform/run.h"
+#include "machine/display.h"
+#include "machine/mouse.h"
+#include "machine/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
 #include "toolkit/input_scans.h"
@@ -14,7 +14,7 @@ namespace toolkit::input {
 
 void RepaintNumber(int x, int y, int max, int value) {
   const int digitsWidth = 8 * static_cast<int>(NumberText(max).size());
-  platform::DrawLine(x + 2, y + 4, x + digitsWidth - 4, y + 15, 15, platform::LineKind::FilledBox);
+  machine::DrawLine(x + 2, y + 4, x + digitsWidth - 4, y + 15, 15, machine::LineKind::FilledBox);
   DrawFontText(NumberText(value), x, y + 4, 0);
 }
 
@@ -34,7 +34,7 @@ struct Point {
 Point ReadPointer() {
   int left = 0, right = 0;
   Point p{};
-  platform::ReadMouse(left, right, p.x, p.y);
+  machine::ReadMouse(left, right, p.x, p.y);
   return p;
 }
 
@@ -50,9 +50,9 @@ void ClickSpinArrow(Pass& pass, int f, int ax, int ay, int direction) {
   const NumberFieldRecord& field = tk.NumberFieldTable[f];
   int16_t& value = tk.NumberFieldValues[f];
 
-  platform::HideMouse();
+  machine::HideMouse();
   DrawSpinArrow(ax, ay, direction, 1);
-  platform::ShowMouse();
+  machine::ShowMouse();
   WaitForRelease(pass);
   // Worked out in a wider integer, so a step from the end of the 16-bit range
   // meets the clamp instead of wrapping round to the other end.
@@ -65,9 +65,9 @@ void ClickSpinArrow(Pass& pass, int f, int ax, int ay, int direction) {
     if (stepped <= field.min) stepped = field.min;
   }
   value = static_cast<int16_t>(stepped);
-  platform::HideMouse();
+  machine::HideMouse();
   DrawSpinArrow(ax, ay, direction, 0);
-  platform::ShowMouse();
+  machine::ShowMouse();
   RepaintNumber(field.x + pass.wx, field.y + pass.wy, field.max, value);
 }
 
@@ -132,9 +132,9 @@ AfterScan ScanCheckBoxes(Pass& pass) {
       box.checked = 0;
     }
     WaitForRelease(pass);
-    platform::HideMouse();
+    machine::HideMouse();
     DrawCheckBox(cx, cy, box.checked);
-    platform::ShowMouse();
+    machine::ShowMouse();
   }
   return AfterScan::GoOn;
 }
@@ -156,17 +156,17 @@ AfterScan ScanOptionButtons(Pass& pass) {
         if (member.group != option.group) continue;
         member.checked = 0;
         if (member.window == pass.window && Placed(member.x, member.y)) {
-          platform::HideMouse();
+          machine::HideMouse();
           DrawOptionButton(member.x + pass.wx, member.y + pass.wy, 0);
-          platform::ShowMouse();
+          machine::ShowMouse();
         }
       }
       option.checked = 1;
     }
     WaitForRelease(pass);
-    platform::HideMouse();
+    machine::HideMouse();
     DrawOptionButton(ox, oy, option.checked);
-    platform::ShowMouse();
+    machine::ShowMouse();
   }
   return AfterScan::GoOn;
 }
@@ -187,13 +187,13 @@ void ClickScrollArrow(Pass& pass, int l, int arrowY, int direction) {
     ++list.top;
   }
   const int xr = list.x2 + pass.wx;
-  platform::HideMouse();
+  machine::HideMouse();
   DrawScrollArrow(xr - 14, arrowY, direction, 1);
-  platform::ShowMouse();
+  machine::ShowMouse();
   WaitForRelease(pass);
   DrawList(list.x + pass.wx, list.y + pass.wy, xr, list.rows, l, list.top - 1);
   list.selected = 0;
-  platform::ShowMouse();
+  machine::ShowMouse();
 }
 
 void ClickRow(Pass& pass, int l, int row) {
@@ -203,12 +203,12 @@ void ClickRow(Pass& pass, int l, int row) {
   const int x = list.x + pass.wx;
   const int y = list.y + pass.wy;
   const int xr = list.x2 + pass.wx;
-  platform::HideMouse();
+  machine::HideMouse();
   DrawList(x, y, xr, list.rows, l, list.top - 1);
   const int entry = list.top + row;
-  platform::CheckSubscript(entry, kListEntries, "ListItems");
+  machine::CheckSubscript(entry, kListEntries, "ListItems");
   DrawSelectionBar(x, y, xr, row, tk.ListItems[l][entry]);
-  platform::ShowMouse();
+  machine::ShowMouse();
   WaitForRelease(pass);
   list.selected = static_cast<int16_t>(entry);
   tk.listRowClicked[l] = static_cast<int16_t>(entry);

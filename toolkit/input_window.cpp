@@ -2,10 +2,10 @@
 // title strip by which the window is dragged.
 #include <string>
 
-#include "platform/display.h"
-#include "platform/mouse.h"
-#include "platform/run.h"
-#include "platform/screen_save.h"
+#include "machine/display.h"
+#include "machine/mouse.h"
+#include "machine/run.h"
+#include "machine/screen_save.h"
 #include "toolkit/controls.h"
 #include "toolkit/input_scans.h"
 #include "toolkit/paint.h"
@@ -30,9 +30,9 @@ void CloseActiveWindow(int w) {
   tk.FocusedButton = 0;
   // The screen from before the window opened goes back first, so nothing of
   // the closed window stays beside a smaller window below.
-  platform::HideMouse();
-  platform::RestoreScreen(BackgroundName(w));
-  platform::ShowMouse();
+  machine::HideMouse();
+  machine::RestoreScreen(BackgroundName(w));
+  machine::ShowMouse();
   RedrawScreen();
 }
 
@@ -51,16 +51,16 @@ AfterScan ScanCloseBox(Pass& pass) {
   const int y1 = window.y1;
   if (!PointerIn(x1 + 4, y1 + 4, 19, 19)) return AfterScan::GoOn;
 
-  platform::HideMouse();
+  machine::HideMouse();
   DrawCloseBox(x1, y1, 1);
-  platform::ShowMouse();
+  machine::ShowMouse();
   HoldWhileInside(pass, x1 + 4, y1 + 4, 19, 19);
-  platform::HideMouse();
+  machine::HideMouse();
   DrawCloseBox(x1, y1, 0);
-  platform::ShowMouse();
+  machine::ShowMouse();
 
   if (ActiveWindow() == 1) {
-    if (!Toolkit().holdMainClose) platform::EndProgram();
+    if (!Toolkit().holdMainClose) machine::EndProgram();
     Toolkit().mainCloseRequested = true;
     return AfterScan::EndPass;
   }
@@ -87,13 +87,13 @@ AfterScan ScanTitleStrip(Pass& pass) {
     held = ReadLeftDown(pass);
     const int nx = pass.px - dx;
     const int ny = pass.py - dy;
-    platform::DrawLine(nx, ny, nx + width, ny + height, 15, platform::LineKind::Box);
+    machine::DrawLine(nx, ny, nx + width, ny + height, 15, machine::LineKind::Box);
     window.x1 = static_cast<int16_t>(nx);
     window.y1 = static_cast<int16_t>(ny);
     window.x2 = static_cast<int16_t>(nx + width);
     window.y2 = static_cast<int16_t>(ny + height);
   }
-  platform::RestoreScreen(BackgroundName(ActiveWindow()));
+  machine::RestoreScreen(BackgroundName(ActiveWindow()));
   RedrawScreen();
   return AfterScan::EndPass;
 }

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "platform/display.h"
+#include "machine/display.h"
 #include "toolkit/alike_rows.h"
 #include "toolkit/draw_steps.h"
 #include "toolkit/font.h"
@@ -87,13 +87,13 @@ void DrawCheckBox(int x, int y, int checked) {
 void DrawOptionButton(int x, int y, int checked) {
   const int cx = x + 8;
   const int cy = y + 8;
-  platform::DrawCircle(cx, cy, 8, 8);
-  platform::DrawCircle(cx, cy, 7, 0);
-  platform::RunTurtle("P15,0");  // the turtle stands at the circles' centre
-  platform::RunTurtle("BC4 M" + NumberText(cx - 6) + "," + NumberText(cy + 5));
-  platform::RunTurtle("c15r1d1r2f1r4e1r2 e2u1r1u5h1u1h1 l1c7d1r1d2r1d4l1d2l1d1l2g1l4h1l1u1l1");
+  machine::DrawCircle(cx, cy, 8, 8);
+  machine::DrawCircle(cx, cy, 7, 0);
+  machine::RunTurtle("P15,0");  // the turtle stands at the circles' centre
+  machine::RunTurtle("BC4 M" + NumberText(cx - 6) + "," + NumberText(cy + 5));
+  machine::RunTurtle("c15r1d1r2f1r4e1r2 e2u1r1u5h1u1h1 l1c7d1r1d2r1d4l1d2l1d1l2g1l4h1l1u1l1");
   // Trim the ring's lower right to whatever lies behind the button.
-  const int b = platform::ReadPixel(cx - 4, cy + 8);
+  const int b = machine::ReadPixel(cx - 4, cy + 8);
   struct Trim {
     int dx, dy;
     bool white;
@@ -104,7 +104,7 @@ void DrawOptionButton(int x, int y, int checked) {
                                     {9, 0, false}};
   for (const Trim& t : kTrims) Pixel(cx + t.dx, cy + t.dy, t.white ? 15 : b);
   const int dot = checked == 1 ? 0 : 15;
-  for (int radius = 4; radius >= 1; --radius) platform::DrawCircle(cx, cy, radius, dot);
+  for (int radius = 4; radius >= 1; --radius) machine::DrawCircle(cx, cy, radius, dot);
 }
 
 }  // namespace toolkit

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "platform/mouse.h"
-#include "platform/run.h"
+#include "machine/mouse.h"
+#include "machine/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/draw_steps.h"
 #include "toolkit/font.h"
@@ -15,11 +15,11 @@ std::string NumberText(int value) {
 
 void DrawTextField(std::string_view text, int x, int y, int width, int focused) {
   const int xr = x + 8 * width + 8;
-  platform::HideMouse();
+  machine::HideMouse();
   DrawSunkenFrame(x, y, xr, y + 20);
   if (focused == 1) DrawDottedRect(x - 3, y - 5, xr + 3, y + 23, 0, 3);
   DrawFontText(text, x + 5, y + 2, 0);
-  platform::ShowMouse();
+  machine::ShowMouse();
 }
 
 void DrawNumberField(int x, int y, int max, int value) {
@@ -32,11 +32,11 @@ void DrawNumberField(int x, int y, int max, int value) {
 }
 
 void DrawList(int x1, int y1, int x2, int rows, int listId, int skipped) {
-  platform::CheckSubscript(listId, kSmallTable, "ListItems");
+  machine::CheckSubscript(listId, kSmallTable, "ListItems");
   DrawSunkenFrame(x1, y1, x2, y1 + 18 * rows + 8);
   DrawScrollBar(x2 - 14, y1, y1 + 18 * rows + 6);
   for (int k = 1; k <= rows; ++k) {
-    platform::CheckSubscript(skipped + k, kListEntries, "ListItems");
+    machine::CheckSubscript(skipped + k, kListEntries, "ListItems");
     DrawFontText(Toolkit().ListItems[listId][skipped + k], x1 + 5, y1 + 4 + 18 * (k - 1), 0);
   }
 }

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/display.h"
-#include "platform/files.h"
-#include "platform/mouse.h"
+#include "files/files.h"
+#include "machine/display.h"
+#include "machine/mouse.h"
 
 namespace toolkit {
 
 namespace {
 
-using platform::kScreenHeight;
-using platform::kScreenWidth;
+using machine::kScreenHeight;
+using machine::kScreenWidth;
 
 // Pictures come from every kind of encoder, and broken ones, so every byte is
 // read through these: a byte past the end of the file reads as 0.
@@ -60,8 +60,8 @@ void LoadBitmapPalette(std::string_view file, int colours) {
   for (int i = 0; i < colours; ++i) {
     const int64_t entry = kBitmapPalette + 4 * i;
     if (BytesPresent(file, entry, 3) < 3) return;
-    platform::SetColourRegister(i, Byte(file, entry + 2) / 4, Byte(file, entry + 1) / 4,
-                                Byte(file, entry) / 4);
+    machine::SetColourRegister(i, Byte(file, entry + 2) / 4, Byte(file, entry + 1) / 4,
+                               Byte(file, entry) / 4);
   }
 }
 
@@ -84,21 +84,21 @@ class RowPixels {
   // The last column that draws, -1 when none does.
   int64_t LastDrawn() {
     for (int64_t c = last; c >= first; --c) {
-      if (*At(c) != platform::kKeepPixel) return c;
+      if (*At(c) != machine::kKeepPixel) return c;
     }
     return -1;
   }
   // Writes the row r and clears the colours for the next.
   void Flush(int64_t r) {
     if (first > last || r < 0 || r >= kScreenHeight) return;
-    platform::SetPixelSpan(static_cast<int>(first), static_cast<int>(r), At(first),
-                           static_cast<int>(last - first + 1));
+    machine::SetPixelSpan(static_cast<int>(first), static_cast<int>(r), At(first),
+                          static_cast<int>(last - first + 1));
     Clear();
   }
 
  private:
   void Clear() {
-    if (first <= last) std::fill(At(first), At(last) + 1, platform::kKeepPixel);
+    if (first <= last) std::fill(At(first), At(last) + 1, machine::kKeepPixel);
   }
 
   uint8_t colour[kScreenWidth + 2 * kMargin];
@@ -171,12 +171,12 @@ void DrawBitmapRowsInsideClip(std::string_view file, const BitmapRows& b) {
     const int64_t count = BytesHeld(file, b, k);
     if (count > 0) {
       DecodeBitmapRow(data + k * b.stride, count, b.bits,
-                      &platform::Display().pixel[b.bottom - k][b.from]);
+                      &machine::Display().pixel[b.bottom - k][b.from]);
     }
   }
   if (k == firstK) return;
-  platform::MarkRowsChanged(static_cast<int>(b.bottom - (k - 1)),
-                            static_cast<int>(b.bottom - firstK));
+  machine::MarkRowsChanged(static_cast<int>(b.bottom - (k - 1)),
+                           static_cast<int>(b.bottom - firstK));
   for (int64_t last = k - 1; last >= firstK; --last) {
     const int64_t count = BytesHeld(file, b, last);
     if (count <= 0) continue;
@@ -185,7 +185,7 @@ void DrawBitmapRowsInsideClip(std::string_view file, const BitmapRows& b) {
     const int64_t c = pixels.LastDrawn();
     if (c < 0) continue;
     const auto r = static_cast<int>(b.bottom - last);
-    platform::SetPixel(static_cast<int>(c), r, platform::ReadPixel(static_cast<int>(c), r));
+    machine::SetPixel(static_cast<int>(c), r, machine::ReadPixel(static_cast<int>(c), r));
     return;
   }
 }
@@ -221,8 +221,8 @@ class Sweep {
         bottom(std::min<int64_t>(box.y2, kScreenHeight - 1)),
         box_(box),
         background_(static_cast<uint8_t>(background & 15)),
-        clip_(platform::CurrentClipRectangle()),
-        pixel_(platform::Display().pixel) {}
+        clip_(machine::CurrentClipRectangle()),
+        pixel_(machine::Display().pixel) {}
 
   void Rows() {
     for (int64_t v = top; v <= bottom; ++v) {
@@ -241,8 +241,8 @@ class Sweep {
 
   void Finish() {
     if (!painted_) return;
-    platform::MarkRowsChanged(static_cast<int>(top), static_cast<int>(bottom));
-    platform::SetPixel(static_cast<int>(lastU_), static_cast<int>(lastV_), background_);
+    machine::MarkRowsChanged(static_cast<int>(top), static_cast<int>(bottom));
+    machine::SetPixel(static_cast<int>(lastU_), static_cast<int>(lastV_), background_);
   }
 
   const int64_t left, right, top, bottom;  // the box on the surface
@@ -271,7 +271,7 @@ class Sweep {
 
   const Box box_;
   const uint8_t background_;
-  const platform::ClipBounds clip_;
+  const machine::ClipBounds clip_;
   uint8_t (*pixel_)[kScreenWidth];
   bool painted_ = false;
   int64_t lastU_ = 0, lastV_ = 0;
@@ -289,7 +289,7 @@ bool DrawIconPicture(int x, int y, std::string_view file) {
   // The stored height counts the colour picture and the mask below it.
   const int64_t height = Word(file, 0) == 0 ? storedHeight / 2 : storedHeight;
   if (bits != 4) return false;
-  const int background = platform::ReadPixel(x, y);
+  const int background = machine::ReadPixel(x, y);
   if (width <= 0 || height <= 0) return true;
 
   const int64_t rowsStart = picture + kIconHeaderSize + 4 * kIconPaletteEntries;
@@ -305,7 +305,7 @@ bool DrawIconPicture(int x, int y, std::string_view file) {
   const UnitRange rows = VisibleUnits(y + firstRow, 1, rowsPresent, kScreenHeight);
   const UnitRange pairs = VisibleUnits(x, 2, rowBytes, kScreenWidth);
   const int64_t from = x + 2 * pairs.first, to = x + 2 * pairs.last + 1;
-  const platform::ClipBounds clip = platform::CurrentClipRectangle();
+  const machine::ClipBounds clip = machine::CurrentClipRectangle();
   // Where every visible pixel lies inside the clip, the rows are decoded
   // straight into the display memory, marked changed once, and the last pixel
   // drawn is set again so that the turtle path starts there, as the spans
@@ -322,7 +322,7 @@ bool DrawIconPicture(int x, int y, std::string_view file) {
     if (pairs.first < present) {
       const auto* data = reinterpret_cast<const uint8_t*>(file.data()) + row;
       const int64_t end = std::min(pairs.last, present - 1);
-      uint8_t* out = inside ? &platform::Display().pixel[y + j][from] : pixels.At(from);
+      uint8_t* out = inside ? &machine::Display().pixel[y + j][from] : pixels.At(from);
       for (int64_t m = pairs.first; m <= end; ++m, out += 2) {
         out[0] = static_cast<uint8_t>(data[m] >> 4);
         out[1] = static_cast<uint8_t>(data[m] & 15);
@@ -332,11 +332,11 @@ bool DrawIconPicture(int x, int y, std::string_view file) {
     if (!inside) pixels.Flush(y + j);
   }
   if (inside) {
-    platform::MarkRowsChanged(static_cast<int>(y + firstRow + rows.first),
-                              static_cast<int>(y + firstRow + rows.last));
+    machine::MarkRowsChanged(static_cast<int>(y + firstRow + rows.first),
+                             static_cast<int>(y + firstRow + rows.last));
     if (lastY >= 0) {
       const auto u = static_cast<int>(lastX), v = static_cast<int>(lastY);
-      platform::SetPixel(u, v, platform::ReadPixel(u, v));
+      machine::SetPixel(u, v, machine::ReadPixel(u, v));
     }
   }
 
@@ -372,8 +372,8 @@ bool DrawBitmapBytes(std::string_view file, int x, int y) {
   const int64_t y2 = std::min<int64_t>(y + height - 1, kScreenHeight - 1);
   const int64_t x1 = std::max(x, 0), y1 = std::max(y, 0);
   if (x1 <= x2 && y1 <= y2) {
-    platform::DrawLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
-                       static_cast<int>(y2), 0, platform::LineKind::FilledBox);
+    machine::DrawLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                      static_cast<int>(y2), 0, machine::LineKind::FilledBox);
   }
   if (dataOffset < 0) return true;
 
@@ -384,7 +384,7 @@ bool DrawBitmapBytes(std::string_view file, int x, int y) {
   const int64_t bottom = y + height - 1;
   const UnitRange bytes = VisibleUnits(x, step, rowBytes, kScreenWidth);
   const int64_t from = x + bytes.first * step, to = x + bytes.last * step + step - 1;
-  const platform::ClipBounds clip = platform::CurrentClipRectangle();
+  const machine::ClipBounds clip = machine::CurrentClipRectangle();
   if (bytes.first <= bytes.last && from >= clip.x1 && to <= clip.x2 &&
       std::max<int64_t>(y, 0) >= clip.y1 &&
       std::min<int64_t>(bottom, kScreenHeight - 1) <= clip.y2) {
@@ -410,19 +410,19 @@ bool DrawBitmapBytes(std::string_view file, int x, int y) {
 }
 
 void DrawBitmapFile(std::string_view file, int x, int y) {
-  const auto bytes = platform::ReadWholeFile(file, kPictureFileLimit);
+  const auto bytes = files::ReadWholeFile(file, kPictureFileLimit);
   if (bytes) DrawBitmapBytes(*bytes, x, y);
 }
 
 bool DrawIconBytes(int x, int y, std::string_view file) {
-  platform::HideMouse();
+  machine::HideMouse();
   const bool drawn = DrawIconPicture(x, y, file);
-  platform::ShowMouse();
+  machine::ShowMouse();
   return drawn;
 }
 
 void DrawIconFile(int x, int y, std::string_view file, int) {
-  const auto bytes = platform::ReadWholeFile(file, kPictureFileLimit);
+  const auto bytes = files::ReadWholeFile(file, kPictureFileLimit);
   if (bytes) DrawIconBytes(x, y, *bytes);
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
-#include "platform/screen_save.h"
+#include "machine/keyboard.h"
+#include "machine/machine.h"
+#include "machine/mouse.h"
+#include "machine/screen_save.h"
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
 #include "toolkit/redraw.h"
@@ -19,17 +19,17 @@ namespace {
 // that window would leave a part of it on the screen: the picture taken when
 // it opened goes back first.
 void PutBackScreenUnder(int id) {
-  platform::HideMouse();
-  platform::RestoreScreen("TEMP" + std::to_string(id));
-  platform::ShowMouse();
+  machine::HideMouse();
+  machine::RestoreScreen("TEMP" + std::to_string(id));
+  machine::ShowMouse();
 }
 
 // Escape waiting among the keys; the others are dropped. No tick when no key waits.
 bool EscapePressed() {
   bool escape = false;
-  while (platform::KeyWaiting()) {
-    const std::string key = platform::ReadKey();
-    if (key.size() == 1 && key[0] == platform::kEscape) escape = true;
+  while (machine::KeyWaiting()) {
+    const std::string key = machine::ReadKey();
+    if (key.size() == 1 && key[0] == machine::kEscape) escape = true;
   }
   return escape;
 }

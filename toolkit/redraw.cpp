@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/display.h"
-#include "platform/file_watch.h"
-#include "platform/mouse.h"
-#include "platform/run.h"
+#include "files/file_watch.h"
+#include "machine/display.h"
+#include "machine/mouse.h"
+#include "machine/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/draw_steps.h"
 #include "toolkit/font.h"
@@ -24,11 +24,11 @@ class ControlClip {
   ControlClip(int clip, int wx, int wy) : clipped_(clip != 0) {
     if (!clipped_) return;
     const RectangleRecord& r = Toolkit().RectangleTable[clip];
-    platform::SetClipRectangle(wx + std::min(r.x1, r.x2) + 1, wy + std::min(r.y1, r.y2) + 1,
-                               wx + std::max(r.x1, r.x2) - 1, wy + std::max(r.y1, r.y2) - 1);
+    machine::SetClipRectangle(wx + std::min(r.x1, r.x2) + 1, wy + std::min(r.y1, r.y2) + 1,
+                              wx + std::max(r.x1, r.x2) - 1, wy + std::max(r.y1, r.y2) - 1);
   }
   ~ControlClip() {
-    if (clipped_) platform::ClearClipRectangle();
+    if (clipped_) machine::ClearClipRectangle();
   }
   ControlClip(const ControlClip&) = delete;
   ControlClip& operator=(const ControlClip&) = delete;
@@ -121,14 +121,14 @@ void PaintActiveWindow() {
   for (int id = 1; id <= ids.lists; ++id) {
     const ListRecord& l = t.ListTable[id];
     if (l.window != w || t.ListItems[id][1].empty()) continue;
-    platform::HideMouse();
+    machine::HideMouse();
     DrawList(wx + l.x, wy + l.y, wx + l.x2, l.rows, id, l.top - 1);
     if (l.selected != 0) {
-      platform::CheckSubscript(l.selected, kListEntries, "ListItems");
+      machine::CheckSubscript(l.selected, kListEntries, "ListItems");
       DrawSelectionBar(wx + l.x, wy + l.y, wx + l.x2, l.selected - l.top,
                        t.ListItems[id][l.selected]);
     }
-    platform::ShowMouse();
+    machine::ShowMouse();
   }
   count = PaintOrder(t.LineTable, ids.lines, w, order);
   for (int i = 0; i < count; ++i) {
@@ -151,20 +151,20 @@ void PaintActiveWindow() {
   for (int i = 0; i < count; ++i) {
     const CircleRecord& c = t.CircleTable[order[i]];
     ControlClip clip(c.clip, wx, wy);
-    platform::DrawCircle(wx + c.x, wy + c.y, c.radius, c.colour);
+    machine::DrawCircle(wx + c.x, wy + c.y, c.radius, c.colour);
   }
 }
 
 // Marks the extent of one full redraw, also when the run ends inside it.
 struct RedrawScope {
   RedrawScope() {
-    platform::BeginFileReportRound();
+    files::BeginFileReportRound();
     Toolkit().redrawRunning = true;
     Toolkit().fontReadThisRedraw = false;
     Toolkit().themeReadThisRedraw = false;
   }
   ~RedrawScope() {
-    platform::EndFileReportRound();
+    files::EndFileReportRound();
     Toolkit().redrawRunning = false;
     Toolkit().fontReadThisRedraw = false;
     Toolkit().themeReadThisRedraw = false;
@@ -177,9 +177,9 @@ struct RedrawScope {
 
 void RedrawScreen() {
   RedrawScope scope;
-  platform::HideMouse();
+  machine::HideMouse();
   PaintActiveWindow();
-  platform::ShowMouse();
+  machine::ShowMouse();
 }
 
 void BeginRedrawBatch() {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/display.h"
-#include "platform/machine.h"
-#include "platform/run.h"
+#include "machine/display.h"
+#include "machine/machine.h"
+#include "machine/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
 #include "toolkit/input_scans.h"
@@ -19,12 +19,12 @@ constexpr char kEscape = 27;
 
 // The tone that says a key did not fit.
 void Beep() {
-  platform::PlayTone(2000, 0.5);
+  machine::PlayTone(2000, 0.5);
 }
 
 std::string WaitForKey() {
   std::string key;
-  while (key.empty()) key = platform::ReadKey();
+  while (key.empty()) key = machine::ReadKey();
   return key;
 }
 
@@ -50,7 +50,7 @@ struct ScreenPoint {
 
 // Where a control stored at (x, y) of the window lies on the screen.
 ScreenPoint OnScreen(int windowId, int x, int y) {
-  platform::CheckSubscript(windowId, kSmallTable, "WindowTable");
+  machine::CheckSubscript(windowId, kSmallTable, "WindowTable");
   const WindowRecord& window = Toolkit().WindowTable[windowId];
   return {window.x1 + x, window.y1 + y};
 }
@@ -59,7 +59,7 @@ ScreenPoint OnScreen(int windowId, int x, int y) {
 
 void EditTextField(int fieldId, int windowId) {
   ToolkitState& tk = Toolkit();
-  platform::CheckSubscript(fieldId, kSmallTable, "TextFieldTable");
+  machine::CheckSubscript(fieldId, kSmallTable, "TextFieldTable");
   const TextFieldRecord& field = tk.TextFieldTable[fieldId];
   const ScreenPoint origin = OnScreen(windowId, field.x, field.y);
   const int ox = origin.x;
@@ -70,8 +70,7 @@ void EditTextField(int fieldId, int windowId) {
   DrawTextField(t, ox, oy, cap, 1);
   ShowEditedText(t, ox + 5, oy + 2);
   auto redraw = [&] {
-    platform::DrawLine(ox + 5, oy + 2, ox + 5 + 8 * cap, oy + 16, 15,
-                       platform::LineKind::FilledBox);
+    machine::DrawLine(ox + 5, oy + 2, ox + 5 + 8 * cap, oy + 16, 15, machine::LineKind::FilledBox);
     ShowEditedText(t, ox + 5, oy + 2);
   };
 
@@ -100,7 +99,7 @@ void EditTextField(int fieldId, int windowId) {
 
 void EditNumberField(int fieldId, int windowId) {
   ToolkitState& tk = Toolkit();
-  platform::CheckSubscript(fieldId, kSmallTable, "NumberFieldTable");
+  machine::CheckSubscript(fieldId, kSmallTable, "NumberFieldTable");
   const NumberFieldRecord& field = tk.NumberFieldTable[fieldId];
   const ScreenPoint origin = OnScreen(windowId, field.x, field.y);
   const int x = origin.x;
@@ -121,7 +120,7 @@ void EditNumberField(int fieldId, int windowId) {
   };
   // The whole digit area and glyph height, so no trace of the mark is left.
   auto wipe = [&] {
-    platform::DrawLine(x + 2, y + 4, ax - 1, y + 16, 15, platform::LineKind::FilledBox);
+    machine::DrawLine(x + 2, y + 4, ax - 1, y + 16, 15, machine::LineKind::FilledBox);
   };
   auto redraw = [&] {
     wipe();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/display.h"
+#include "machine/display.h"
 
 namespace toolkit {
 
@@ -16,7 +16,7 @@ constexpr int kHeldTextStrips = 64;
 // y; only columns left..right hold the glyphs, none when left < 0), the pixel
 // the glyphs set last relative to (x, y), if any, and the advance.
 struct TextStrip {
-  platform::PixelStrip strip;
+  machine::PixelStrip strip;
   int left, right;
   bool last;
   int lastDx, lastDy;

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "platform/file_stamp.h"
-#include "platform/files.h"
-#include "platform/items.h"
-#include "platform/message_text.h"
-#include "platform/run.h"
+#include "files/file_stamp.h"
+#include "files/files.h"
+#include "files/items.h"
+#include "files/message_text.h"
+#include "machine/run.h"
 #include "toolkit/controls.h"
 #include "toolkit/paint.h"
 
@@ -14,36 +14,36 @@ namespace {
 
 constexpr std::string_view kThemeFile = "SYSTEM\\THEME.INI";
 // A name and three colours; anything longer is not a theme.
-constexpr size_t kThemeFileLimit = 64 * platform::kKiB;
+constexpr size_t kThemeFileLimit = 64 * files::kKiB;
 
 // A colour item must be a palette index: anything else is reported rather than
 // painted, naming the item so the file can be mended.
-int ReadColourItem(platform::ItemCursor& cursor, int item) {
+int ReadColourItem(files::ItemCursor& cursor, int item) {
   int16_t value = 0;
-  const platform::ItemStatus status = platform::ReadNumberItem(cursor, value);
+  const files::ItemStatus status = files::ReadNumberItem(cursor, value);
   const std::string where = std::string(kThemeFile) + ", item " + std::to_string(item) + " " +
-                            platform::QuotedText(cursor.item);
+                            files::QuotedText(cursor.item);
   switch (status) {
-    case platform::ItemStatus::Ok:
+    case files::ItemStatus::Ok:
       break;
-    case platform::ItemStatus::EndOfInput:
-      platform::FatalError("Input past end of file", kThemeFile);
-    case platform::ItemStatus::NotANumber:
-      platform::FatalError("Type mismatch", where);
-    case platform::ItemStatus::OutOfRange:
-      platform::FatalError("Overflow", where);
+    case files::ItemStatus::EndOfInput:
+      machine::FatalError("Input past end of file", kThemeFile);
+    case files::ItemStatus::NotANumber:
+      machine::FatalError("Type mismatch", where);
+    case files::ItemStatus::OutOfRange:
+      machine::FatalError("Overflow", where);
   }
-  if (value < 0 || value > 15) platform::FatalError("Illegal function call", where);
+  if (value < 0 || value > 15) machine::FatalError("Illegal function call", where);
   return value;
 }
 
 }  // namespace
 
 ThemeSettings ParseTheme(std::string_view text) {
-  platform::ItemCursor cursor{text};
+  files::ItemCursor cursor{text};
   ThemeSettings theme;
-  if (platform::ReadTextItem(cursor, theme.ThemeText) != platform::ItemStatus::Ok) {
-    platform::FatalError("Input past end of file", kThemeFile);
+  if (files::ReadTextItem(cursor, theme.ThemeText) != files::ItemStatus::Ok) {
+    machine::FatalError("Input past end of file", kThemeFile);
   }
   theme.TitleColor = ReadColourItem(cursor, 2);
   theme.ShadowColor = ReadColourItem(cursor, 3);
@@ -53,17 +53,17 @@ ThemeSettings ParseTheme(std::string_view text) {
 
 ThemeSettings ReadTheme() {
   std::string text;
-  const std::string problem = platform::ReadFile(kThemeFile, kThemeFileLimit, text);
-  if (problem == platform::kMissing) platform::FatalError("File not found", kThemeFile);
-  if (!problem.empty()) platform::FatalError(kThemeFile, problem);
+  const std::string problem = files::ReadFile(kThemeFile, kThemeFileLimit, text);
+  if (problem == files::kMissing) machine::FatalError("File not found", kThemeFile);
+  if (!problem.empty()) machine::FatalError(kThemeFile, problem);
   return ParseTheme(text);
 }
 
 const ThemeSettings& PaintTheme() {
   ToolkitState& t = Toolkit();
   if (t.redrawRunning && t.themeReadThisRedraw) return t.theme;
-  const platform::FileStamp stamp = platform::StampOfWatchedFile(kThemeFile, t.themeStamp);
-  if (!platform::UnchangedSince(t.themeStamp, stamp)) {
+  const files::FileStamp stamp = files::StampOfWatchedFile(kThemeFile, t.themeStamp);
+  if (!files::UnchangedSince(t.themeStamp, stamp)) {
     t.themeStamp = {};  // a file that ends the run, or half read, vouches for nothing
     t.theme = ReadTheme();
   }

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/mouse.h"
-#include "platform/run.h"
-#include "platform/screen_save.h"
+#include "machine/mouse.h"
+#include "machine/run.h"
+#include "machine/screen_save.h"
 #include "toolkit/controls.h"
 #include "toolkit/redraw.h"
 
@@ -21,7 +21,7 @@ int16_t Word(int value) {
 // all zero, so it is as far out of range as 51.
 void CheckWindowId(int id) {
   if (id < 1 || id > kSmallTable) {
-    platform::FatalError("Subscript out of range", "WindowTable(" + std::to_string(id) + ")");
+    machine::FatalError("Subscript out of range", "WindowTable(" + std::to_string(id) + ")");
   }
 }
 
@@ -38,7 +38,7 @@ void ClearButtonFocus() {
 
 template <typename Record>
 void ClearRecord(Record* table, int id, int last, std::string_view name) {
-  platform::CheckSubscript(id, last, name);
+  machine::CheckSubscript(id, last, name);
   table[id] = Record{};
 }
 
@@ -64,9 +64,9 @@ void OpenWindow(int x1, int y1, int x2, int y2, std::string_view title, int wind
   t.WindowTitles[windowId] = title;
   if (windowId != 1) {
     // The picture under the new window, for the drag that puts it back.
-    platform::HideMouse();
-    platform::SaveScreen("TEMP" + std::to_string(windowId));
-    platform::ShowMouse();
+    machine::HideMouse();
+    machine::SaveScreen("TEMP" + std::to_string(windowId));
+    machine::ShowMouse();
   }
   t.FocusedButton = 0;
   ClearButtonFocus();
@@ -82,7 +82,7 @@ bool MainWindowCloseRequested() {
 }
 
 void CloseWindow(int windowId) {
-  if (windowId == 1) platform::EndProgram();
+  if (windowId == 1) machine::EndProgram();
   CheckWindowId(windowId);
   ClearButtonFocus();
   MakeOnlyActive(windowId - 1);

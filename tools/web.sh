@@ -44,7 +44,7 @@ case "${1:-}" in
       exit 1
     fi
     build
-    exec node tests/web/run.mjs
+    exec node tests/host/web/run.mjs
     ;;
   *)
     echo "usage: tools/web.sh build | serve [PORT] | test" >&2

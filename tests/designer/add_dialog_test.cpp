@@ -14,9 +14,9 @@ namespace designer_test {
 namespace {
 
 using designer::Designer;
-using designer::Presentation;
+using presentation::Presentation;
 
-std::vector<int> Values(const Presentation& p, int kind, int slot) {
+std::vector<int> Values(const presentation::Presentation& p, int kind, int slot) {
   switch (kind) {
     case 1:
       return {p.PresFontTable[slot].order, p.PresFontTable[slot].port};
@@ -71,7 +71,7 @@ TEST(AddDialog, UntouchedFieldsGiveTheLowestValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind));
     DesignerRun run(AddDefault(c.kind));
-    const Presentation& p = Designer().pres;
+    const presentation::Presentation& p = Designer().pres;
     EXPECT_EQ(Values(p, c.kind, 1), c.values);
     EXPECT_EQ(p.NextSlot[c.kind], 2);
     EXPECT_EQ(p.PageNextOrder[1], 2);
@@ -89,7 +89,7 @@ TEST(AddDialog, TypedTextAndSteppedNumbersFillTheRecordAndShowAtOnce) {
                              Click(NumberUp(50, 75, 640)) + Click(NumberUp(50, 75, 640)) +
                              Click(NumberUp(180, 75, 15)) + Click(kAddObject);
   DesignerRun run(script);
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   EXPECT_EQ(p.PresTextStrings[1], "Hello");
   EXPECT_EQ(Values(p, 2, 1), (std::vector<int>{1, 10, 2, 0, 1, 1}));
   const toolkit::ToolkitState& t = toolkit::Toolkit();
@@ -102,7 +102,7 @@ TEST(AddDialog, TypedTextAndSteppedNumbersFillTheRecordAndShowAtOnce) {
 TEST(AddDialog, WaitAndPageActAtOnceAndNumberTheNewPageFromOne) {
   // A page, then a text, a line and a wait on it.
   DesignerRun run(OpenKind(11) + AddDefault(2) + AddDefault(3) + OpenKind(10));
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   EXPECT_EQ(p.CurrentPage, 2);
   EXPECT_EQ(p.PageCount, 2);
   EXPECT_EQ(p.NextPageNumber, 3);
@@ -119,7 +119,7 @@ TEST(AddDialog, WaitAndPageActAtOnceAndNumberTheNewPageFromOne) {
 
 TEST(AddDialog, FontTakesTheOrderNumberOfTheCurrentPage) {
   DesignerRun run(OpenKind(11) + OpenKind(11) + AddDefault(2) + AddDefault(1));
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   EXPECT_EQ(p.CurrentPage, 3);
   EXPECT_EQ(p.PresFontTable[1].order, 2);
   EXPECT_EQ(p.PageNextOrder[3], 3);
@@ -127,7 +127,7 @@ TEST(AddDialog, FontTakesTheOrderNumberOfTheCurrentPage) {
 
 TEST(AddDialog, NothingChosenChangesNothingAndKeepsTheWindowOpen) {
   DesignerRun run(Click(kToolbarAdd) + Click(kAddKind));
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   EXPECT_EQ(toolkit::ActiveWindow(), 2);
   EXPECT_EQ(p.PageNextOrder[1], 1);
   for (int kind = 1; kind <= 10; ++kind) EXPECT_EQ(p.NextSlot[kind], 1) << kind;
@@ -253,7 +253,7 @@ TEST(Limits, AUsedUpKindOrPageAddsNothingAndSaysWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind));
     auto useUp = [&] {
-      Presentation& p = Designer().pres;
+      presentation::Presentation& p = Designer().pres;
       if (c.kind == 11) {
         while (p.NextPageNumber <= 50) MakePage();
       } else {
@@ -262,7 +262,7 @@ TEST(Limits, AUsedUpKindOrPageAddsNothingAndSaysWhy) {
       }
     };
     DesignerRun run(OpenKind(c.kind), useUp, true);
-    const Presentation& p = Designer().pres;
+    const presentation::Presentation& p = Designer().pres;
     EXPECT_NE(run.Stderr().find(c.message), std::string::npos) << run.Stderr();
     const toolkit::ToolkitState& t = toolkit::Toolkit();
     EXPECT_EQ(toolkit::ActiveWindow(), 3);

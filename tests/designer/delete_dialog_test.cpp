@@ -13,7 +13,7 @@ namespace designer_test {
 namespace {
 
 using designer::Designer;
-using designer::Presentation;
+using presentation::Presentation;
 
 // The entries of the list's eleven positions, whole (the rows show them cut
 // to the list's width).
@@ -50,7 +50,7 @@ TEST(DeleteDialog, ListsThePageInOrderNumbersThenThePageEntry) {
          MakeObject(2);
          MakeObject(2);
          MakeObject(2);
-         designer::DeleteObject(Designer().pres, designer::KindText, 2);
+         presentation::DeleteObject(Designer().pres, presentation::KindText, 2);
        },
        {"Text 1", "Page 1", "Text 3"}},
       {"other pages' objects are left out",
@@ -80,7 +80,7 @@ TEST(DeleteDialog, ListsThePageInOrderNumbersThenThePageEntry) {
 }
 
 // The string of slot 1 of the kind, if the kind has one.
-std::string* KindString(Presentation& p, int kind) {
+std::string* KindString(presentation::Presentation& p, int kind) {
   switch (kind) {
     case 1:
       return &p.PresFontFiles[1];
@@ -104,11 +104,11 @@ TEST(DeleteDialog, DeletesTheChosenObjectOfEachKind) {
       MakeObject(kind);
     };
     DesignerRun run(Click(kToolbarDelete) + Click(ListRow(0)) + Click(kDeleteEntry), prepare);
-    const Presentation& p = Designer().pres;
-    const auto k = static_cast<designer::Kind>(kind);
-    EXPECT_EQ(designer::ObjectOrder(p, k, 1), 0);
-    EXPECT_EQ(designer::ObjectPage(p, k, 1), 0);
-    EXPECT_EQ(designer::ObjectOrder(p, k, 2), 2) << "the other object stays";
+    const presentation::Presentation& p = Designer().pres;
+    const auto k = static_cast<presentation::Kind>(kind);
+    EXPECT_EQ(presentation::ObjectOrder(p, k, 1), 0);
+    EXPECT_EQ(presentation::ObjectPage(p, k, 1), 0);
+    EXPECT_EQ(presentation::ObjectOrder(p, k, 2), 2) << "the other object stays";
     if (std::string* text = KindString(Designer().pres, kind)) {
       EXPECT_EQ(*text, "");
     }
@@ -122,7 +122,7 @@ TEST(DeleteDialog, AnEmptyRowOrNoChoiceDeletesNothingAndCloses) {
   for (const std::string& choice : {std::string(), Click(ListRow(3))}) {
     SCOPED_TRACE(choice);
     DesignerRun run(Click(kToolbarDelete) + choice + Click(kDeleteEntry), [] { MakeObject(9); });
-    const Presentation& p = Designer().pres;
+    const presentation::Presentation& p = Designer().pres;
     EXPECT_EQ(p.PresCircleTable[1].order, 1);
     EXPECT_EQ(p.PageCount, 1);
     EXPECT_EQ(toolkit::ActiveWindow(), 1);

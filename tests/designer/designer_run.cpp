@@ -8,8 +8,8 @@
 #include "designer/commands.h"
 #include "designer/designer_state.h"
 #include "designer/main_window.h"
-#include "platform/display.h"
-#include "platform/machine.h"
+#include "machine/display.h"
+#include "machine/machine.h"
 #include "toolkit/controls.h"
 
 namespace designer_test {
@@ -44,40 +44,41 @@ std::string AddDefault(int kind) {
 
 DesignerRun::DesignerRun(const std::string& script, std::function<void()> prepare,
                          bool captureStderr) {
-  platform::ResetMachineHeadless(script);
+  machine::ResetMachineHeadless(script);
   toolkit::ResetToolkit();
   designer::ResetDesigner();
   if (captureStderr) testing::internal::CaptureStderr();
-  ended_ = platform::RunEnded{-1, "the designer returned"};
+  ended_ = machine::RunEnded{-1, "the designer returned"};
   try {
     designer::StartDesigner();
     if (prepare) prepare();
     designer::RunCommandLoop();
-  } catch (const platform::RunEnded& e) {
+  } catch (const machine::RunEnded& e) {
     ended_ = e;
   }
   if (captureStderr) stderr_ = testing::internal::GetCapturedStderr();
 }
 
 int MakeObject(int kind) {
-  return designer::CreateObject(designer::Designer().pres, static_cast<designer::Kind>(kind));
+  return presentation::CreateObject(designer::Designer().pres,
+                                    static_cast<presentation::Kind>(kind));
 }
 
 void MakePage() {
-  designer::CreatePage(designer::Designer().pres);
+  presentation::CreatePage(designer::Designer().pres);
 }
 
 Screen CurrentScreen() {
-  const auto& d = platform::Display();
-  return Screen(&d.pixel[0][0], &d.pixel[0][0] + platform::kScreenWidth * platform::kScreenHeight);
+  const auto& d = machine::Display();
+  return Screen(&d.pixel[0][0], &d.pixel[0][0] + machine::kScreenWidth * machine::kScreenHeight);
 }
 
 Screen SavedScreen(const std::string& prefix) {
-  Screen s(platform::kScreenWidth * platform::kScreenHeight, 0);
+  Screen s(machine::kScreenWidth * machine::kScreenHeight, 0);
   for (int plane = 0; plane < 4; ++plane) {
     FILE* f = std::fopen((prefix + std::to_string(plane) + ".BSV").c_str(), "rb");
     if (f == nullptr) return {};
-    std::vector<uint8_t> bytes(7 + platform::kPlaneBytes);
+    std::vector<uint8_t> bytes(7 + machine::kPlaneBytes);
     const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     if (got != bytes.size()) return {};
@@ -94,11 +95,11 @@ std::string CompareScreens(const Screen& actual, const Screen& expected, const s
     if (actual[i] == expected[i]) continue;
     const auto dir = std::filesystem::path(NORVANE_BIN_DIR).parent_path() / "test-output";
     std::filesystem::create_directories(dir);
-    auto& d = platform::Display();
+    auto& d = machine::Display();
     std::memcpy(&d.pixel[0][0], actual.data(), actual.size());
-    platform::WriteScreenshot((dir / (name + ".png")).string());
-    return "first difference at (" + std::to_string(i % platform::kScreenWidth) + ", " +
-           std::to_string(i / platform::kScreenWidth) + "): actual " + std::to_string(actual[i]) +
+    machine::WriteScreenshot((dir / (name + ".png")).string());
+    return "first difference at (" + std::to_string(i % machine::kScreenWidth) + ", " +
+           std::to_string(i / machine::kScreenWidth) + "): actual " + std::to_string(actual[i]) +
            ", expected " + std::to_string(expected[i]) + "; actual picture in " +
            (dir / (name + ".png")).string();
   }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/run.h"
+#include "machine/run.h"
 #include "tests/support/workspace.h"
 
 namespace designer_test {
@@ -47,13 +47,13 @@ class DesignerRun {
  public:
   explicit DesignerRun(const std::string& script, std::function<void()> prepare = {},
                        bool captureStderr = false);
-  const platform::RunEnded& Ended() const { return ended_; }
+  const machine::RunEnded& Ended() const { return ended_; }
   const std::string& Stderr() const { return stderr_; }
   const testing_support::Workspace& Space() const { return workspace_; }
 
  private:
   testing_support::Workspace workspace_;
-  platform::RunEnded ended_;
+  machine::RunEnded ended_;
   std::string stderr_;
 };
 

@@ -18,9 +18,9 @@ namespace designer_test {
 namespace {
 
 using designer::Designer;
-using designer::Presentation;
+using presentation::Presentation;
 
-Presentation& Pres() {
+presentation::Presentation& Pres() {
   return Designer().pres;
 }
 
@@ -38,7 +38,7 @@ int Circle(int radius) {
 
 int Box(int x1) {
   const int slot = MakeObject(4);
-  designer::ShapeRecord& s = Pres().PresBoxTable[slot];
+  presentation::ShapeRecord& s = Pres().PresBoxTable[slot];
   s.x1 = static_cast<int16_t>(x1);
   s.y1 = 10;
   s.x2 = static_cast<int16_t>(x1 + 100);
@@ -49,7 +49,7 @@ int Box(int x1) {
 
 // What a Save writes for the presentation as the run left it.
 std::string Saved(const DesignerRun& run) {
-  EXPECT_TRUE(designer::SavePresentation(Pres(), "out.prs").ok);
+  EXPECT_TRUE(presentation::SavePresentation(Pres(), "out.prs").ok);
   return run.Space().Read("out.prs");
 }
 
@@ -281,7 +281,7 @@ TEST(PageCopy, CopiesNothingPastTheLimitsAndSaysWhy) {
 
 // Objects reaching past the canvas on every side.
 void FarObjects() {
-  designer::CircleRecord& c = Pres().PresCircleTable[MakeObject(9)];
+  presentation::CircleRecord& c = Pres().PresCircleTable[MakeObject(9)];
   c.x = 600;
   c.y = 420;
   c.radius = 120;

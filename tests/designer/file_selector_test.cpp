@@ -11,8 +11,8 @@
 #include <string>
 
 #include "designer/designer_state.h"
-#include "platform/files.h"
-#include "platform/machine.h"
+#include "files/files.h"
+#include "machine/machine.h"
 #include "tests/designer/designer_run.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
@@ -60,7 +60,7 @@ std::function<void()> Files(std::initializer_list<std::pair<const char*, std::st
 }
 
 bool HasHandWrittenObjects() {
-  const designer::Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   return p.PresCircleTable[1].radius == 50 && p.PresCircleTable[1].page == 1 &&
          p.PresTextStrings[1] == "Hello, world";
 }
@@ -175,20 +175,20 @@ TEST(FileSelector, AFailedSaveKeepsTheOldFileAndSaysWhy) {
 }
 
 TEST(FileSelector, AFailingStepOfASaveIsNamedAndTheOldFileStaysWhole) {
-  for (int s = 0; s < platform::kSaveSteps; ++s) {
-    const auto step = static_cast<platform::SaveStep>(s);
-    SCOPED_TRACE(std::string(platform::SaveStepName(step)));
+  for (int s = 0; s < files::kSaveSteps; ++s) {
+    const auto step = static_cast<files::SaveStep>(s);
+    SCOPED_TRACE(std::string(files::SaveStepName(step)));
     ProgramsOnPath programs;
     DesignerRun run(
         SaveWith("old.prs"),
         [step] {
           Files({{"old.prs", kHandWritten}})();
-          platform::InjectedFileFaults() = {"old.prs", step, 1, EIO};
+          files::InjectedFileFaults() = {"old.prs", step, 1, EIO};
         },
         true);
-    platform::InjectedFileFaults() = {};
+    files::InjectedFileFaults() = {};
     EXPECT_NE(run.Stderr().find("old.prs was not saved: an input/output error (while " +
-                                std::string(platform::SaveStepName(step)) + ")"),
+                                std::string(files::SaveStepName(step)) + ")"),
               std::string::npos)
         << run.Stderr();
     EXPECT_EQ(run.Space().Read("old.prs"), kHandWritten);
@@ -269,7 +269,7 @@ TEST(FileSelector, AHalfUnderstoodFileSaysWhatIsLostAndCountsAsChanged) {
   EXPECT_EQ(Designer().FileName, "half.prs");
   EXPECT_EQ(Designer().pres.PresCircleTable[1].radius, 3);
   EXPECT_EQ(toolkit::ActiveWindow(), 1);
-  EXPECT_EQ(platform::HostWindowTitle(), "half.prs * - Norvane OS Presentations");
+  EXPECT_EQ(machine::HostWindowTitle(), "half.prs * - Norvane OS Presentations");
   EXPECT_EQ(run.Space().Read("half.prs"), half);
 }
 
@@ -283,7 +283,7 @@ TEST(FileSelector, AForeignFileIsRefusedAndNothingChanges) {
       << run.Stderr();
   EXPECT_EQ(Designer().FileName, "A.prs");
   EXPECT_TRUE(HasHandWrittenObjects());
-  EXPECT_EQ(platform::HostWindowTitle(), "A.prs - Norvane OS Presentations");
+  EXPECT_EQ(machine::HostWindowTitle(), "A.prs - Norvane OS Presentations");
   EXPECT_EQ(run.Space().Read("letter.prs"), letter);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "designer/designer_state.h"
-#include "platform/display.h"
+#include "machine/display.h"
 #include "tests/designer/designer_run.h"
 #include "toolkit/controls.h"
 
@@ -14,7 +14,7 @@ namespace designer_test {
 namespace {
 
 using designer::Designer;
-using designer::Presentation;
+using presentation::Presentation;
 
 std::vector<int> Line(int id) {
   const auto& l = toolkit::Toolkit().LineTable[id];
@@ -29,7 +29,7 @@ std::vector<int> Circle(int id) {
   return {c.x, c.y, c.radius, c.colour, c.window};
 }
 
-void SetShape(designer::ShapeRecord& s, int x1, int y1, int x2, int y2, int colour) {
+void SetShape(presentation::ShapeRecord& s, int x1, int y1, int x2, int y2, int colour) {
   s.x1 = static_cast<int16_t>(x1);
   s.y1 = static_cast<int16_t>(y1);
   s.x2 = static_cast<int16_t>(x2);
@@ -40,7 +40,7 @@ void SetShape(designer::ShapeRecord& s, int x1, int y1, int x2, int y2, int colo
 // Page 1: a text at (0, 0), a line past the canvas's right edge, a circle, and
 // a box and a filled box in the same slot. Page 2: one line.
 void TwoPages() {
-  Presentation& p = Designer().pres;
+  presentation::Presentation& p = Designer().pres;
   const int text = MakeObject(2);
   p.PresTextStrings[text] = "Hi";
   p.PresTextTable[text].colour = 4;
@@ -109,7 +109,7 @@ TEST(Preview, ObjectsShownWhileAPropertyWindowIsOpenStayOnTheCanvas) {
   EXPECT_EQ(toolkit::Toolkit().LabelTable[1].window, 1);
   EXPECT_EQ(toolkit::Toolkit().WindowTable[1].active, 0);
   // The property window is on top: nothing of the canvas shows inside it.
-  const auto& d = platform::Display();
+  const auto& d = machine::Display();
   const toolkit::WindowRecord& w = toolkit::Toolkit().WindowTable[3];
   for (int y = w.y1; y <= w.y2; ++y) {
     for (int x = w.x1; x <= w.x2; ++x) {
@@ -120,7 +120,7 @@ TEST(Preview, ObjectsShownWhileAPropertyWindowIsOpenStayOnTheCanvas) {
 
 TEST(Preview, AddingAPageEmptiesTheCanvas) {
   DesignerRun run(Click(kRefresh) + OpenKind(11), TwoPages);
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   EXPECT_EQ(p.CurrentPage, 3);
   EXPECT_EQ(p.PageCount, 3);
   EXPECT_EQ(toolkit::Toolkit().LabelTexts[1], "");
@@ -132,7 +132,7 @@ TEST(Navigation, StaysWithinTheReachablePagesAndUsesUpThePress) {
   // "<<" on page 1 and ">>" on the last page do nothing; a later page change
   // must not pick up their presses.
   DesignerRun run(Click(kPrevious) + OpenKind(11) + Click(kNext) + OpenKind(11));
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   EXPECT_EQ(p.CurrentPage, 3);
   EXPECT_EQ(toolkit::Toolkit().LabelTexts[103], " 3");
 
@@ -156,7 +156,7 @@ TEST(NewPresentation, StartsAfreshAndForgetsTheFileName) {
     designer::ShowPagePreview();
   };
   DesignerRun run(Click(kNext) + Click(kNew), prepare);
-  const Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   EXPECT_EQ(p.CurrentPage, 1);
   EXPECT_EQ(p.PageCount, 1);
   EXPECT_EQ(p.NextPageNumber, 2);

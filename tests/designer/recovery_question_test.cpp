@@ -5,7 +5,7 @@
 
 #include "designer/designer_state.h"
 #include "designer/recovery.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 #include "tests/designer/designer_run.h"
 #include "toolkit/controls.h"
 #include "toolkit/question.h"
@@ -51,7 +51,7 @@ TEST(RecoveryQuestion, RecoverLoadsTheWorkAsUnsavedChangesOfItsFile) {
     DesignerRun run(answer, [] { CopyAndOffer("talk.prs"); });
     EXPECT_EQ(designer::Designer().FileName, "talk.prs") << answer;
     EXPECT_EQ(designer::Designer().pres.PresWaitTable[1].page, 1) << answer;
-    EXPECT_EQ(platform::HostWindowTitle(), "talk.prs * - Norvane OS Presentations") << answer;
+    EXPECT_EQ(machine::HostWindowTitle(), "talk.prs * - Norvane OS Presentations") << answer;
     EXPECT_NE(run.Space().Read(designer::kRecoveryFile), "") << answer;
   }
   DesignerRun discarded("click 194 281\n", [] { CopyAndOffer("talk.prs"); });

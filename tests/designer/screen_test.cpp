@@ -5,8 +5,8 @@
 #include <string>
 
 #include "designer/designer_state.h"
-#include "platform/display.h"
-#include "platform/machine.h"
+#include "machine/display.h"
+#include "machine/machine.h"
 #include "tests/designer/designer_run.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
@@ -31,13 +31,13 @@ void PaintMainWindow(int focusedButton) {
     toolkit::DrawButton(b.x + 13, b.y + 36, b.caption, 0, b.id == focusedButton ? 1 : 0);
   }
   toolkit::DrawFontText(" 1", 539, 425, 0);
-  platform::DrawLine(20, 75, 615, 455, 15, platform::LineKind::Box);
+  machine::DrawLine(20, 75, 615, 455, 15, machine::LineKind::Box);
 }
 
 // The Add window over the main window, with `row` of its list selected and
 // its "Add" button clicked.
 void PaintAddWindow(int row) {
-  const designer::Presentation& p = designer::Designer().pres;
+  const presentation::Presentation& p = designer::Designer().pres;
   for (int k = 1; k <= 11; ++k) toolkit::Toolkit().ListItems[1][k] = p.TypeNames[k];
   toolkit::DrawWindowFrame(35, 50, 200, 265, "Add");
   toolkit::DrawButton(43, 221, "Add", 0, 1);
@@ -46,10 +46,10 @@ void PaintAddWindow(int row) {
 }
 
 Screen Expected(void (*paint)(int), int arg, void (*over)(int) = nullptr, int overArg = 0) {
-  platform::ResetMachineHeadless();
+  machine::ResetMachineHeadless();
   toolkit::ResetToolkit();
   designer::ResetDesigner();
-  platform::SetGraphicsMode();
+  machine::SetGraphicsMode();
   paint(arg);
   if (over != nullptr) over(overArg);
   return CurrentScreen();

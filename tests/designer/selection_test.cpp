@@ -17,7 +17,7 @@ namespace {
 
 using designer::Designer;
 using designer::ObjectId;
-using designer::Presentation;
+using presentation::Presentation;
 
 // The screen point of presentation point (x, y): the main window at (10, 10)
 // and the canvas origin at control position (10, 65).
@@ -30,7 +30,7 @@ std::string Drag(Point from, Point to) {
          std::to_string(to.x) + " " + std::to_string(to.y) + "\n";
 }
 
-Presentation& Pres() {
+presentation::Presentation& Pres() {
   return Designer().pres;
 }
 
@@ -46,7 +46,8 @@ int Text(int x, int y, const char* text) {
 
 int Shape(int kind, int x1, int y1, int x2, int y2) {
   const int slot = MakeObject(kind);
-  designer::ShapeRecord& s = designer::ShapeTable(Pres(), static_cast<designer::Kind>(kind))[slot];
+  presentation::ShapeRecord& s =
+      presentation::ShapeTable(Pres(), static_cast<presentation::Kind>(kind))[slot];
   s = {s.order,
        static_cast<int16_t>(x1),
        static_cast<int16_t>(y1),
@@ -59,7 +60,7 @@ int Shape(int kind, int x1, int y1, int x2, int y2) {
 
 int Circle(int x, int y, int radius) {
   const int slot = MakeObject(9);
-  designer::CircleRecord& c = Pres().PresCircleTable[slot];
+  presentation::CircleRecord& c = Pres().PresCircleTable[slot];
   c.x = static_cast<int16_t>(x);
   c.y = static_cast<int16_t>(y);
   c.radius = static_cast<int16_t>(radius);
@@ -161,7 +162,7 @@ TEST(Moving, DraggingMovesEveryPointHeldWithinTheRanges) {
     return std::vector<int>{Pres().PresCircleTable[1].x, Pres().PresCircleTable[1].y};
   };
   auto line = [] {
-    const designer::ShapeRecord& s = Pres().PresLineTable[1];
+    const presentation::ShapeRecord& s = Pres().PresLineTable[1];
     return std::vector<int>{s.x1, s.y1, s.x2, s.y2};
   };
   auto text = [] { return std::vector<int>{Pres().PresTextTable[1].x, Pres().PresTextTable[1].y}; };
@@ -245,7 +246,7 @@ TEST(Changing, ChangeWritesTheSameSlotAndTheCloseBoxChangesNothing) {
   };
   const std::string open = Click(At(350, 200)) + Click(At(350, 200));
   DesignerRun changed(open + StepUp(50, 85, 400) + Click(kAddObject), prepare);
-  const designer::CircleRecord& c = Pres().PresCircleTable[1];
+  const presentation::CircleRecord& c = Pres().PresCircleTable[1];
   EXPECT_EQ(std::vector<int>({c.order, c.x, c.y, c.radius, c.colour, c.page}),
             std::vector<int>({2, 300, 200, 51, 4, 1}));
   EXPECT_EQ(Pres().NextSlot[9], 2) << "no new circle";
@@ -278,7 +279,7 @@ TEST(Changing, EveryKindOnTheCanvasFromASecondClick) {
     const std::string open = Click(c.on) + Click(c.on) + c.step;
     DesignerRun changed(open + Click(kAddObject), OneOfEach);
     EXPECT_EQ(c.read(), c.before + 1);
-    EXPECT_EQ(designer::ObjectPage(Pres(), static_cast<designer::Kind>(c.kind), 1), 1);
+    EXPECT_EQ(presentation::ObjectPage(Pres(), static_cast<presentation::Kind>(c.kind), 1), 1);
     EXPECT_EQ(toolkit::ActiveWindow(), 1);
     EXPECT_EQ(Designer().selection, (ObjectId{c.kind, 1})) << "still selected";
 
@@ -295,7 +296,7 @@ TEST(Changing, ValuesBeyondWhatAddOffersAreKept) {
                     Pres().PresTextTable[Text(40, 40, "Hi")].font = 1;
                     designer::ShowPagePreview();
                   });
-  const designer::TextRecord& t = Pres().PresTextTable[1];
+  const presentation::TextRecord& t = Pres().PresTextTable[1];
   EXPECT_EQ(std::vector<int>({t.x, t.y, t.font}), std::vector<int>({41, 40, 1}));
 }
 
@@ -332,7 +333,7 @@ TEST(Changing, EditOpensEveryKindFromTheDeleteWindow) {
     const std::string open = Click(kToolbarDelete) + Click(ListRow(0)) + Click(kEdit);
     DesignerRun changed(open + c.step + Click(kAddObject), prepare);
     EXPECT_EQ(c.read(), c.after);
-    EXPECT_EQ(designer::ObjectOrder(Pres(), static_cast<designer::Kind>(c.kind), 1), 1);
+    EXPECT_EQ(presentation::ObjectOrder(Pres(), static_cast<presentation::Kind>(c.kind), 1), 1);
     EXPECT_EQ(toolkit::ActiveWindow(), 1) << "both windows closed";
 
     DesignerRun closed(open + c.step + Click(kPropertyClose), prepare);

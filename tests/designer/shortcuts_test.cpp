@@ -10,8 +10,8 @@
 #include "designer/designer_state.h"
 #include "designer/main_window.h"
 #include "designer/undo.h"
-#include "platform/event_script.h"
-#include "platform/machine.h"
+#include "machine/event_script.h"
+#include "machine/machine.h"
 #include "tests/designer/designer_run.h"
 #include "tests/support/png_file.h"
 #include "tests/support/workspace.h"
@@ -54,7 +54,7 @@ TEST(Shortcuts, EachKeyDoesWhatItsButtonDoes) {
 TEST(Shortcuts, DeleteAndEscapeActOnTheSelection) {
   // A circle at (100, 100), radius 20: its ring passes the screen point (140, 175).
   auto circle = [] {
-    designer::CircleRecord& c = Designer().pres.PresCircleTable[MakeObject(9)];
+    presentation::CircleRecord& c = Designer().pres.PresCircleTable[MakeObject(9)];
     c.x = 100, c.y = 100, c.radius = 20, c.colour = 4;
     designer::StartHistory();  // as if opened
     designer::RefreshCanvas();
@@ -82,9 +82,9 @@ TEST(Shortcuts, DeleteAndEscapeActOnTheSelection) {
 
 TEST(Shortcuts, F5PlaysTheShowFromTheCurrentPage) {
   DesignerRun run("key f5\nshot during.png\nkey escape\nshot after.png\n", [] {
-    designer::Presentation& p = Designer().pres;
+    presentation::Presentation& p = Designer().pres;
     MakePage();  // page 2 shown, with a blue backdrop
-    p.PresBackdropTable[MakeObject(designer::KindBackdrop)].colour = 1;
+    p.PresBackdropTable[MakeObject(presentation::KindBackdrop)].colour = 1;
   });
   EXPECT_EQ(run.Ended().status, 0) << run.Ended().message;
   testing_support::RgbImage during, after;
@@ -144,14 +144,14 @@ TEST(Shortcuts, AMessageTakesEnterAndEscapeAndNoShortcut) {
 
 TEST(Shortcuts, LookingForAShortcutCostsNoTickWhenNoKeyWaits) {
   testing_support::Workspace workspace;
-  platform::ResetMachineHeadless("idle 10000\n");
+  machine::ResetMachineHeadless("idle 10000\n");
   toolkit::ResetToolkit();
   designer::ResetDesigner();
   designer::StartDesigner();
-  const long long before = platform::EventScriptTicks();
+  const long long before = machine::EventScriptTicks();
   for (int i = 0; i < 100; ++i) designer::RunCommandCycle();
   // One read of the mouse a cycle, nothing more.
-  EXPECT_EQ(platform::EventScriptTicks() - before, 100);
+  EXPECT_EQ(machine::EventScriptTicks() - before, 100);
 }
 
 }  // namespace

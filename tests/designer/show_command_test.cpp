@@ -11,8 +11,8 @@
 
 #include "designer/commands.h"
 #include "designer/designer_state.h"
-#include "platform/display.h"
-#include "platform/mouse.h"
+#include "machine/display.h"
+#include "machine/mouse.h"
 #include "presentation/script.h"
 #include "tests/designer/designer_run.h"
 #include "tests/support/png_file.h"
@@ -35,27 +35,27 @@ std::string RedYellowBitmap() {
 // Page 1: a blue backdrop; page 2: the bitmap and a filled box in colour 14;
 // page 3 declared and empty.
 void MakeThreePages() {
-  designer::Presentation& p = designer::Designer().pres;
-  p.PresBackdropTable[MakeObject(designer::KindBackdrop)].colour = 1;
+  presentation::Presentation& p = designer::Designer().pres;
+  p.PresBackdropTable[MakeObject(presentation::KindBackdrop)].colour = 1;
   MakePage();
-  const int bitmap = MakeObject(designer::KindBitmap);
+  const int bitmap = MakeObject(presentation::KindBitmap);
   p.PresBitmapTable[bitmap].x = 40;
   p.PresBitmapTable[bitmap].y = 60;
   p.PresBitmapFiles[bitmap] = "PICS\\Red.BMP";
-  designer::ShapeRecord& box = p.PresFilledBoxTable[MakeObject(designer::KindFilledBox)];
+  presentation::ShapeRecord& box = p.PresFilledBoxTable[MakeObject(presentation::KindFilledBox)];
   box.x1 = 300, box.y1 = 300, box.x2 = 400, box.y2 = 350, box.colour = 14;
   MakePage();
 }
 
-std::string Script(designer::Presentation& p) {
+std::string Script(presentation::Presentation& p) {
   std::string bytes;
-  designer::WritePresentation(p, bytes);
+  presentation::WritePresentation(p, bytes);
   return bytes;
 }
 
 TEST(ShowCommand, PlaysFromTheCurrentPageAndPutsBackScreenAndRegisters) {
-  static platform::SurfaceCopy before, after;
-  static designer::Presentation kept;
+  static machine::SurfaceCopy before, after;
+  static presentation::Presentation kept;
   bool ended = false, pointerHidden = false;
   // The show starts before the first read: page 2, then page 3, then past the end.
   DesignerRun run("idle 1\nshot page2.png\nkey space\nshot page3.png\nkey space\nidle 10", [&] {
@@ -64,18 +64,18 @@ TEST(ShowCommand, PlaysFromTheCurrentPageAndPutsBackScreenAndRegisters) {
     MakeThreePages();
     designer::Designer().pres.CurrentPage = 2;
     designer::RefreshCanvas();
-    platform::CopySurface(before);
+    machine::CopySurface(before);
     kept = designer::Designer().pres;
-    pointerHidden = !platform::MousePointerVisible();
+    pointerHidden = !machine::MousePointerVisible();
     designer::ShowFromCurrentPage();
-    platform::CopySurface(after);
+    machine::CopySurface(after);
     ended = true;
   });
   ASSERT_TRUE(ended) << "the show did not end by going past its last page";
   EXPECT_EQ(std::memcmp(before.pixel, after.pixel, sizeof before.pixel), 0);
   EXPECT_EQ(std::memcmp(before.palette, after.palette, sizeof before.palette), 0);
-  EXPECT_EQ(pointerHidden, !platform::MousePointerVisible());
-  designer::Presentation& now = designer::Designer().pres;
+  EXPECT_EQ(pointerHidden, !machine::MousePointerVisible());
+  presentation::Presentation& now = designer::Designer().pres;
   EXPECT_EQ(now.CurrentPage, 2);
   EXPECT_EQ(Script(now), Script(kept));
 

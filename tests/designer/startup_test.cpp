@@ -44,7 +44,7 @@ TEST(StartUp, MainWindowControlsAndPresentationState) {
   EXPECT_EQ(t.LabelTable[103].y, 415);
   EXPECT_EQ(t.LabelTable[103].colour, 0);
 
-  const designer::Presentation& p = designer::Designer().pres;
+  const presentation::Presentation& p = designer::Designer().pres;
   EXPECT_EQ(p.CurrentPage, 1);
   EXPECT_EQ(p.PageCount, 1);
   EXPECT_EQ(p.NextPageNumber, 2);

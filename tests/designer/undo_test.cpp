@@ -9,7 +9,7 @@
 
 #include "designer/commands.h"
 #include "designer/designer_state.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 #include "tests/designer/designer_run.h"
 #include "toolkit/controls.h"
 
@@ -23,19 +23,19 @@ constexpr int kCircle = 9, kWait = 10, kPage = 11;
 
 // Everything the document holds, field by field (the page shown is no part of it).
 std::string State() {
-  const designer::Presentation& p = Designer().pres;
+  const presentation::Presentation& p = Designer().pres;
   std::string out;
-  for (int k = designer::KindFont; k <= designer::KindWait; ++k) {
-    const auto kind = static_cast<designer::Kind>(k);
-    for (int slot = 0; slot <= designer::kSlots; ++slot) {
-      int16_t fields[designer::kMostFields];
-      const int n = designer::ObjectFields(p, kind, slot, fields);
+  for (int k = presentation::KindFont; k <= presentation::KindWait; ++k) {
+    const auto kind = static_cast<presentation::Kind>(k);
+    for (int slot = 0; slot <= presentation::kSlots; ++slot) {
+      int16_t fields[presentation::kMostFields];
+      const int n = presentation::ObjectFields(p, kind, slot, fields);
       for (int i = 0; i < n; ++i) out += std::to_string(fields[i]) + ",";
-      if (const std::string* s = designer::ObjectString(p, kind, slot)) out += *s;
+      if (const std::string* s = presentation::ObjectString(p, kind, slot)) out += *s;
       out += ";";
     }
   }
-  for (int page = 0; page <= designer::kPages; ++page) {
+  for (int page = 0; page <= presentation::kPages; ++page) {
     out += std::to_string(p.PageExists[page]) + "/" + std::to_string(p.PageNextOrder[page]) + ",";
   }
   for (int16_t next : p.NextSlot) out += std::to_string(next) + ",";
@@ -102,7 +102,7 @@ TEST(Undo, EveryKindOfStepIsTakenBackAndPutBack) {
 // A circle at (100, 100), radius 20 (its ring passes the screen point (140,
 // 175)), then a wait, on page 1, as if opened.
 void CircleAndWait() {
-  designer::CircleRecord& c = Designer().pres.PresCircleTable[MakeObject(kCircle)];
+  presentation::CircleRecord& c = Designer().pres.PresCircleTable[MakeObject(kCircle)];
   c.x = 100, c.y = 100, c.radius = 20, c.colour = 4;
   MakeObject(kWait);
   designer::StartHistory();
@@ -190,13 +190,13 @@ TEST(Undo, TheTitleMarksUnsavedChangesUntilUndoneToTheSavedState) {
   };
   for (const Case& c : cases) {
     DesignerRun run(c.script);
-    EXPECT_EQ(platform::HostWindowTitle(), c.title) << c.script;
+    EXPECT_EQ(machine::HostWindowTitle(), c.title) << c.script;
   }
 }
 
 TEST(Undo, AThousandStepsAreKeptInBoundedMemory) {
   DesignerRun run("", [] {
-    designer::Presentation& p = Designer().pres;
+    presentation::Presentation& p = Designer().pres;
     const int slot = MakeObject(2);
     for (int i = 1; i <= designer::kUndoSteps; ++i) {
       p.PresTextTable[slot].x = static_cast<int16_t>(i);

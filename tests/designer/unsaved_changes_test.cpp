@@ -7,7 +7,7 @@
 #include <string>
 
 #include "designer/designer_state.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 #include "tests/designer/designer_run.h"
 #include "toolkit/controls.h"
 #include "toolkit/question.h"
@@ -112,7 +112,7 @@ TEST(UnsavedChanges, SaveSavesFirstAndGoesOnOnlyWhenSaved) {
     DesignerRun run(kChange + Click(kExit) + Click(kSaveAnswer) + "select\n" + "shot after.png\n");
     EXPECT_TRUE(Exists(run, "after.png"));
     EXPECT_EQ(Designer().pres.PresWaitTable[1].page, 1);
-    EXPECT_EQ(platform::HostWindowTitle(), "new presentation * - Norvane OS Presentations");
+    EXPECT_EQ(machine::HostWindowTitle(), "new presentation * - Norvane OS Presentations");
   }
   {
     // A presentation with a name is saved under it at once, and New goes on.

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "programs/fselect/selector.h"
 #include "tests/support/workspace.h"
-#include "tools/fselect/selector.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "platform/machine.h"
-#include "platform/run.h"
+#include "machine/machine.h"
+#include "machine/run.h"
+#include "programs/fselect/selector.h"
+#include "programs/fselect/selector_window.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
 #include "toolkit/question.h"
-#include "tools/fselect/selector.h"
-#include "tools/fselect/selector_window.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ WindowRun RunWindow(const std::string& request, const std::string& script) {
   fselect::SelectorState& state = fselect::Selector();
   EXPECT_EQ(fselect::ParseSelectorRequest(request, state.request), "");
   fselect::ListMatchingFiles(state.request.directory, state.request.pattern, state);
-  platform::ResetMachineHeadless(script);
+  machine::ResetMachineHeadless(script);
   WindowRun run;
   try {
     run.answer = fselect::RunSelectorWindow();
-  } catch (const platform::RunEnded&) {
+  } catch (const machine::RunEnded&) {
     run.ended = true;
   }
   return run;
@@ -179,7 +179,7 @@ TEST_F(FileSelectorWindow, OkWithoutANameSoundsAndWaits) {
   WindowRun run = RunWindow(kOpen, std::string(kClickOk) + kClickCancel);
   EXPECT_FALSE(run.ended);
   EXPECT_EQ(run.answer, "");
-  EXPECT_FALSE(platform::RecordedTones().empty());
+  EXPECT_FALSE(machine::RecordedTones().empty());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // page-start state, the order of Save and the pages shown.
 #include <string>
 
-#include "platform/display.h"
+#include "machine/display.h"
 #include "show/show_state.h"
 #include "tests/show/show_fixture.h"
 #include "tests/toolkit/picture_files.h"
@@ -12,7 +12,7 @@
 namespace show_test {
 namespace {
 
-using platform::LineKind;
+using machine::LineKind;
 
 // A 4-bit bitmap of 3x2 pixels whose palette turns colour 2 red.
 std::string PaletteBitmap() {
@@ -37,36 +37,36 @@ TEST_F(ShowTest, EachKindIsDrawnByTheDisplayAndTheToolkitOperations) {
   AddBackdrop(1, 3);
   AddText(1, 100, 40, "Block text", 14, 7);
   AddText(1, 100, 60, "Desktop text", 2, 0);  // port 0: no font declares it
-  AddShape(designer::KindLine, 1, -20, 500, 700, -30, 4);
-  AddShape(designer::KindBox, 1, 600, 400, 700, 500, 21);  // past the edges; colour's low bits
-  AddShape(designer::KindFilledBox, 1, 10, 300, 60, 350, 5);
-  designer::Presentation& p = Pres();
-  const int circle = Add(designer::KindCircle, 1);
+  AddShape(presentation::KindLine, 1, -20, 500, 700, -30, 4);
+  AddShape(presentation::KindBox, 1, 600, 400, 700, 500, 21);  // past the edges; colour's low bits
+  AddShape(presentation::KindFilledBox, 1, 10, 300, 60, 350, 5);
+  presentation::Presentation& p = Pres();
+  const int circle = Add(presentation::KindCircle, 1);
   p.PresCircleTable[circle] = {p.PresCircleTable[circle].order, 320, 240, 100, 12, 1};
-  const int bitmap = Add(designer::KindBitmap, 1);
+  const int bitmap = Add(presentation::KindBitmap, 1);
   p.PresBitmapTable[bitmap].x = 200, p.PresBitmapTable[bitmap].y = 200;
   p.PresBitmapFiles[bitmap] = "art\\photo.bmp";
-  const int icon = Add(designer::KindIcon, 1);
+  const int icon = Add(presentation::KindIcon, 1);
   p.PresIconTable[icon].x = 300, p.PresIconTable[icon].y = 300, p.PresIconTable[icon].extra = 9;
   p.PresIconFiles[icon] = "ART\\RING.ICO";
-  AddShape(designer::KindFilledBox, 1, 400, 100, 450, 150, 2);  // in the bitmap's red
+  AddShape(presentation::KindFilledBox, 1, 400, 100, 450, 150, 2);  // in the bitmap's red
   testing::internal::CaptureStderr();
   show::PrepareShow(p, show::ShowSources{workspace_.Dir().string(), {}});
   show::DrawStop(0);
   const std::string warnings = testing::internal::GetCapturedStderr();
-  const platform::SurfaceCopy& actual = Actual();
+  const machine::SurfaceCopy& actual = Actual();
 
-  platform::SetGraphicsMode();
-  platform::DrawLine(0, 0, 639, 479, 3, LineKind::FilledBox);
+  machine::SetGraphicsMode();
+  machine::DrawLine(0, 0, 639, 479, 3, LineKind::FilledBox);
   toolkit::DrawFontTextIn(BlockFont(), "Block text", 100, 40, 14);
   toolkit::DrawFontText("Desktop text", 100, 60, 2);
-  platform::DrawLine(-20, 500, 700, -30, 4, LineKind::Line);
-  platform::DrawLine(600, 400, 700, 500, 21, LineKind::Box);
-  platform::DrawLine(10, 300, 60, 350, 5, LineKind::FilledBox);
-  platform::DrawCircle(320, 240, 100, 12);
+  machine::DrawLine(-20, 500, 700, -30, 4, LineKind::Line);
+  machine::DrawLine(600, 400, 700, 500, 21, LineKind::Box);
+  machine::DrawLine(10, 300, 60, 350, 5, LineKind::FilledBox);
+  machine::DrawCircle(320, 240, 100, 12);
   toolkit::DrawBitmapBytes(PaletteBitmap(), 200, 200);
   toolkit::DrawIconBytes(300, 300, RingIcon());
-  platform::DrawLine(400, 100, 450, 150, 2, LineKind::FilledBox);
+  machine::DrawLine(400, 100, 450, 150, 2, LineKind::FilledBox);
   EXPECT_EQ(Differences(actual), "");
   EXPECT_EQ(actual.palette[2][0], 63) << "the bitmap's palette stays for the rest of the page";
   EXPECT_EQ(warnings,
@@ -86,36 +86,36 @@ std::string Stops() {
 
 TEST_F(ShowTest, EveryPageStartsFromTheStandardRegistersAndABlackScreen) {
   workspace_.Write("photo.bmp", PaletteBitmap());
-  designer::Presentation& p = Pres();
+  presentation::Presentation& p = Pres();
   AddBackdrop(1, 9);
-  const int bitmap = Add(designer::KindBitmap, 1);
+  const int bitmap = Add(presentation::KindBitmap, 1);
   p.PresBitmapFiles[bitmap] = "photo.bmp";
-  AddShape(designer::KindFilledBox, 2, 5, 5, 20, 20, 2);
+  AddShape(presentation::KindFilledBox, 2, 5, 5, 20, 20, 2);
   show::PrepareShow(p, show::ShowSources{workspace_.Dir().string(), {}});
   show::DrawStop(0);
-  ASSERT_NE(platform::Display().palette[2][0], 0);
+  ASSERT_NE(machine::Display().palette[2][0], 0);
   show::DrawStop(1);
-  const platform::SurfaceCopy& actual = Actual();
-  platform::SetGraphicsMode();
-  platform::DrawLine(5, 5, 20, 20, 2, LineKind::FilledBox);
+  const machine::SurfaceCopy& actual = Actual();
+  machine::SetGraphicsMode();
+  machine::DrawLine(5, 5, 20, 20, 2, LineKind::FilledBox);
   EXPECT_EQ(Differences(actual), "");
 }
 
 TEST_F(ShowTest, ObjectsComeInSaveOrderAndPagesAsSaveWritesThem) {
   // The filled boxes overlap; the one with the lower order number is drawn first
   // whatever its kind or slot.
-  AddShape(designer::KindFilledBox, 1, 0, 0, 100, 100, 4);
-  AddShape(designer::KindBox, 1, 0, 0, 100, 100, 6);
-  designer::Presentation& p = Pres();
+  AddShape(presentation::KindFilledBox, 1, 0, 0, 100, 100, 4);
+  AddShape(presentation::KindBox, 1, 0, 0, 100, 100, 6);
+  presentation::Presentation& p = Pres();
   p.PresFilledBoxTable[1].order = 2;
   p.PresBoxTable[1].order = 1;
   // Page 3 holds objects, page 5 is declared and empty, page 4 is neither.
-  AddShape(designer::KindLine, 3, 1, 1, 9, 9, 15);
+  AddShape(presentation::KindLine, 3, 1, 1, 9, 9, 15);
   p.PageExists[5] = 5;
   show::PrepareShow(p, show::ShowSources{});
   EXPECT_EQ(Stops(), "1:2 3:1 5:0");
   show::DrawStop(0);
-  EXPECT_EQ(platform::ReadPixel(0, 0), 4) << "the box came first, the filled box over it";
+  EXPECT_EQ(machine::ReadPixel(0, 0), 4) << "the box came first, the filled box over it";
 }
 
 TEST_F(ShowTest, WaitsStopThePageAndEachPageEndsWithAStop) {
@@ -123,7 +123,7 @@ TEST_F(ShowTest, WaitsStopThePageAndEachPageEndsWithAStop) {
   AddBackdrop(1, 1);
   AddWait(1);
   AddWait(1);  // two waits in a row: two stops
-  AddShape(designer::KindLine, 1, 0, 0, 9, 0, 2);
+  AddShape(presentation::KindLine, 1, 0, 0, 9, 0, 2);
   AddBackdrop(2, 2);
   AddWait(2);  // the page ends in a wait: no stop after it
   Pres().PageExists[3] = 3;
@@ -138,15 +138,15 @@ TEST_F(ShowTest, DrawingOnToALaterStopGivesTheScreenDrawnFromThePageStart) {
   workspace_.Write("ring.ico", RingIcon());
   AddBackdrop(1, 7);
   AddWait(1);
-  const int icon = Add(designer::KindIcon, 1);
+  const int icon = Add(presentation::KindIcon, 1);
   Pres().PresIconFiles[icon] = "ring.ico";
   AddWait(1);
-  AddShape(designer::KindBox, 1, 2, 2, 30, 30, 1);
+  AddShape(presentation::KindBox, 1, 2, 2, 30, 30, 1);
   const show::ShowSources sources{workspace_.Dir().string(), {}};
   show::PrepareShow(Pres(), sources);
   for (int stop : {0, 1, 2}) show::DrawStop(stop);
-  const platform::SurfaceCopy& stepped = Actual();
-  platform::SetGraphicsMode();
+  const machine::SurfaceCopy& stepped = Actual();
+  machine::SetGraphicsMode();
   show::PrepareShow(Pres(), sources);
   show::DrawStop(2);
   EXPECT_EQ(Differences(stepped), "");
@@ -158,11 +158,11 @@ TEST_F(ShowTest, MissingFontsAndPicturesFallBackAndWarnOncePerPortAndPicture) {
   AddFont("fonts\\empty.fon", 2);
   for (int port : {1, 2, 1, 2, 3}) AddText(1, 10, 10 * port, "Hello", 15, port);
   for (int i = 0; i < 2; ++i) {
-    const int bitmap = Add(designer::KindBitmap, 1);
+    const int bitmap = Add(presentation::KindBitmap, 1);
     Pres().PresBitmapFiles[bitmap] = "gone.bmp";
   }
   workspace_.Write("text.ico", "not an icon at all");
-  const int icon = Add(designer::KindIcon, 1);
+  const int icon = Add(presentation::KindIcon, 1);
   Pres().PresIconFiles[icon] = "text.ico";
   testing::internal::CaptureStderr();
   show::PrepareShow(Pres(), show::ShowSources{workspace_.Dir().string(), {}});
@@ -175,8 +175,8 @@ TEST_F(ShowTest, MissingFontsAndPicturesFallBackAndWarnOncePerPortAndPicture) {
             "show: font port 3 is not declared by any fopen; its texts use the desktop's font\n"
             "show: picture gone.bmp is missing or cannot be drawn; nothing is drawn for it\n"
             "show: picture text.ico is missing or cannot be drawn; nothing is drawn for it\n");
-  const platform::SurfaceCopy& actual = Actual();
-  platform::SetGraphicsMode();
+  const machine::SurfaceCopy& actual = Actual();
+  machine::SetGraphicsMode();
   for (int port : {1, 2, 1, 2, 3}) toolkit::DrawFontText("Hello", 10, 10 * port, 15);
   EXPECT_EQ(Differences(actual), "");
 }
@@ -200,9 +200,9 @@ TEST_F(ShowTest, TextsKeepTheirFontWhateverFillsTheGlyphTableBetweenThem) {
   toolkit::DrawFontText("Between the stops", 10, 400, 5);
   show::DrawStop(1);
   testing::internal::GetCapturedStderr();
-  const platform::SurfaceCopy& actual = Actual();
+  const machine::SurfaceCopy& actual = Actual();
 
-  platform::SetGraphicsMode();
+  machine::SetGraphicsMode();
   toolkit::DrawFontTextIn(BlockFont(), "One", 10, 10, 14);
   toolkit::DrawFontTextIn(BlockFont(), "Two", 10, 30, 14);
   toolkit::DrawFontText("Desktop", 10, 50, 2);
@@ -218,8 +218,8 @@ TEST_F(ShowTest, ADesktopFontGivenAsBytesServesTheUndeclaredPorts) {
   show::PrepareShow(Pres(), show::ShowSources{{}, BlockFont()});
   show::DrawStop(0);
   testing::internal::GetCapturedStderr();
-  const platform::SurfaceCopy& actual = Actual();
-  platform::SetGraphicsMode();
+  const machine::SurfaceCopy& actual = Actual();
+  machine::SetGraphicsMode();
   toolkit::DrawFontTextIn(BlockFont(), "Hello", 10, 10, 15);
   EXPECT_EQ(Differences(actual), "");
 }

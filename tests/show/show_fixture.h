@@ -8,15 +8,15 @@
 #include <cstring>
 #include <string>
 
-#include "platform/display.h"
-#include "platform/machine.h"
+#include "machine/display.h"
+#include "machine/machine.h"
 #include "presentation/presentation.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
 
 namespace show_test {
 
-using designer::Kind;
+using presentation::Kind;
 
 // A font whose every glyph is a 3-column block, so its texts are easy to tell
 // from the desktop's.
@@ -32,62 +32,63 @@ inline std::string BlockFont() {
 class ShowTest : public testing::Test {
  protected:
   void SetUp() override {
-    platform::ResetMachineHeadless();
+    machine::ResetMachineHeadless();
     toolkit::ResetToolkit();
-    designer::SetStartUpState(Pres());
-    platform::SetGraphicsMode();
+    presentation::SetStartUpState(Pres());
+    machine::SetGraphicsMode();
   }
 
-  static designer::Presentation& Pres() {
-    static designer::Presentation p;
+  static presentation::Presentation& Pres() {
+    static presentation::Presentation p;
     return p;
   }
 
   // An object on `page` (declared when new), its values filled by the caller.
-  static int Add(Kind kind, int page) {
-    designer::Presentation& p = Pres();
+  static int Add(presentation::Kind kind, int page) {
+    presentation::Presentation& p = Pres();
     if (p.PageExists[page] == 0 && page != 1) {
       p.PageExists[page] = static_cast<int16_t>(page);
       if (p.PageCount < page) p.PageCount = static_cast<int16_t>(page);
     }
     p.CurrentPage = static_cast<int16_t>(page);
-    return designer::CreateObject(p, kind);
+    return presentation::CreateObject(p, kind);
   }
-  static void AddShape(Kind kind, int page, int x1, int y1, int x2, int y2, int colour) {
-    designer::ShapeRecord& r = designer::ShapeTable(Pres(), kind)[Add(kind, page)];
+  static void AddShape(presentation::Kind kind, int page, int x1, int y1, int x2, int y2,
+                       int colour) {
+    presentation::ShapeRecord& r = presentation::ShapeTable(Pres(), kind)[Add(kind, page)];
     r.x1 = static_cast<int16_t>(x1), r.y1 = static_cast<int16_t>(y1);
     r.x2 = static_cast<int16_t>(x2), r.y2 = static_cast<int16_t>(y2);
     r.colour = static_cast<int16_t>(colour);
   }
   static void AddBackdrop(int page, int colour) {
-    Pres().PresBackdropTable[Add(designer::KindBackdrop, page)].colour =
+    Pres().PresBackdropTable[Add(presentation::KindBackdrop, page)].colour =
         static_cast<int16_t>(colour);
   }
-  static void AddWait(int page) { Add(designer::KindWait, page); }
+  static void AddWait(int page) { Add(presentation::KindWait, page); }
   static void AddText(int page, int x, int y, const std::string& text, int colour, int port) {
-    const int slot = Add(designer::KindText, page);
-    designer::TextRecord& t = Pres().PresTextTable[slot];
+    const int slot = Add(presentation::KindText, page);
+    presentation::TextRecord& t = Pres().PresTextTable[slot];
     t.x = static_cast<int16_t>(x), t.y = static_cast<int16_t>(y);
     t.colour = static_cast<int16_t>(colour), t.font = static_cast<int16_t>(port);
     Pres().PresTextStrings[slot] = text;
   }
   static void AddFont(const std::string& file, int port) {
-    const int slot = designer::CreateObject(Pres(), designer::KindFont);
+    const int slot = presentation::CreateObject(Pres(), presentation::KindFont);
     Pres().PresFontTable[slot].port = static_cast<int16_t>(port);
     Pres().PresFontFiles[slot] = file;
   }
 
   // The display as it stands.
-  static const platform::SurfaceCopy& Actual() {
-    static platform::SurfaceCopy copy;
-    platform::CopySurface(copy);
+  static const machine::SurfaceCopy& Actual() {
+    static machine::SurfaceCopy copy;
+    machine::CopySurface(copy);
     return copy;
   }
   // Empty when the display equals `actual`, else the first differing pixel or register.
-  static std::string Differences(const platform::SurfaceCopy& actual) {
-    const platform::DisplayState& now = platform::Display();
-    for (int y = 0; y < platform::kScreenHeight; ++y) {
-      for (int x = 0; x < platform::kScreenWidth; ++x) {
+  static std::string Differences(const machine::SurfaceCopy& actual) {
+    const machine::DisplayState& now = machine::Display();
+    for (int y = 0; y < machine::kScreenHeight; ++y) {
+      for (int x = 0; x < machine::kScreenWidth; ++x) {
         if (actual.pixel[y][x] != now.pixel[y][x]) {
           return "pixel " + std::to_string(x) + "," + std::to_string(y) + ": " +
                  std::to_string(actual.pixel[y][x]) + " instead of " +

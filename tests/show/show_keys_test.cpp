@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/run.h"
+#include "machine/machine.h"
+#include "machine/run.h"
 #include "show/show.h"
 #include "tests/show/show_fixture.h"
 #include "tests/support/png_file.h"
@@ -21,12 +21,12 @@ class ShowKeysTest : public ShowTest {
     ShowTest::SetUp();
     AddBackdrop(1, 1);
     AddWait(1);
-    AddShape(designer::KindFilledBox, 1, 0, 0, 10, 10, 4);
+    AddShape(presentation::KindFilledBox, 1, 0, 0, 10, 10, 4);
     AddBackdrop(2, 2);
     AddWait(2);
     AddBackdrop(3, 3);
     AddWait(3);
-    AddShape(designer::KindFilledBox, 3, 0, 0, 10, 10, 14);
+    AddShape(presentation::KindFilledBox, 3, 0, 0, 10, 10, 14);
   }
 
   // Plays from `fromPage` with the steps, each followed by a shot; the
@@ -37,12 +37,12 @@ class ShowKeysTest : public ShowTest {
       script += steps[i] + "\nshot " + Shot(i) + "\n";
     }
     for (size_t i = 0; i < steps.size(); ++i) std::filesystem::remove(Shot(i));
-    platform::ResetMachineHeadless(script);
+    machine::ResetMachineHeadless(script);
     std::string seen;
     try {
       if (!show::PlayShow(Pres(), show::ShowSources{}, fromPage)) return "nothing shown";
       seen = "ended";
-    } catch (const platform::RunEnded&) {
+    } catch (const machine::RunEnded&) {
     }
     std::string screens;
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -86,11 +86,11 @@ TEST_F(ShowKeysTest, TheShowStartsAtTheFirstShownPageFromTheOneAskedFor) {
 }
 
 TEST_F(ShowKeysTest, AHeldCloseOfTheHostWindowEndsTheShowAndStaysForTheProgram) {
-  platform::ResetMachineHeadless("idle 100");
-  platform::HoldHostWindowClose();
-  platform::CloseHostWindow();
+  machine::ResetMachineHeadless("idle 100");
+  machine::HoldHostWindowClose();
+  machine::CloseHostWindow();
   EXPECT_TRUE(show::PlayShow(Pres(), show::ShowSources{}, 1));
-  EXPECT_TRUE(platform::HostWindowCloseRequested());
+  EXPECT_TRUE(machine::HostWindowCloseRequested());
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "machine/display.h"
 
 namespace testing_support {
 
 // Every pixel a colour drawn from the seed.
 inline void PaintRandomPicture(uint32_t seed) {
   std::mt19937 random(seed);
-  for (auto& row : platform::Display().pixel) {
+  for (auto& row : machine::Display().pixel) {
     for (auto& p : row) p = static_cast<uint8_t>(random() & 15);
   }
 }
@@ -29,19 +29,19 @@ inline void ExpectArea(int x0, int y0, const std::vector<std::string>& rows,
     for (size_t c = 0; c < rows[r].size(); ++c) {
       const int x = x0 + static_cast<int>(c), y = y0 + static_cast<int>(r);
       const int expected = std::stoi(std::string(1, rows[r][c]), nullptr, 16);
-      if (platform::ReadPixel(x, y) != expected) {
+      if (machine::ReadPixel(x, y) != expected) {
         ADD_FAILURE() << what << ": first difference at (" << x << ", " << y
-                      << "): " << platform::ReadPixel(x, y) << " instead of " << expected;
+                      << "): " << machine::ReadPixel(x, y) << " instead of " << expected;
         return;
       }
     }
   }
 }
 
-inline void ExpectSurface(const platform::DisplayState& want, const std::string& what) {
-  const auto& pixel = platform::Display().pixel;
-  for (int y = 0; y < platform::kScreenHeight; ++y) {
-    for (int x = 0; x < platform::kScreenWidth; ++x) {
+inline void ExpectSurface(const machine::DisplayState& want, const std::string& what) {
+  const auto& pixel = machine::Display().pixel;
+  for (int y = 0; y < machine::kScreenHeight; ++y) {
+    for (int x = 0; x < machine::kScreenWidth; ++x) {
       if (pixel[y][x] != want.pixel[y][x]) {
         ADD_FAILURE() << what << ": first difference at (" << x << ", " << y
                       << "): " << int{pixel[y][x]} << " instead of " << int{want.pixel[y][x]};

@@ -265,7 +265,7 @@ TEST_F(ControlsTest, ABatchLeftByTheEndOfTheRunPaintsNothingMore) {
     RedrawBatch batch;
     AddRectangle(20, 40, 30, 50, 2, 1, 1);
     AddButton("x", 1, 1, 99);
-  } catch (const platform::RunEnded&) {
+  } catch (const machine::RunEnded&) {
   }
   EXPECT_EQ(Pixel(125, 145), 7);
   EXPECT_EQ(Toolkit().redrawBatchDepth, 0);

@@ -50,7 +50,7 @@ Ending DrawUntilTheRunEnds(const char* text, int x) {
   testing::internal::CaptureStderr();
   try {
     DrawFontText(text, x, 20, 0);
-  } catch (const platform::RunEnded& ended) {
+  } catch (const machine::RunEnded& ended) {
     e.status = ended.status;
   }
   e.out = testing::internal::GetCapturedStdout();
@@ -319,36 +319,36 @@ TEST_F(FontTest, ATextDrawsWhatItsGlyphsDrawOneAfterTheOther) {
   };
   const std::string texts[] = {"abcdefghijklmnop", "pqp q", "ea", std::string(60, 'p')};
   testing_support::PaintRandomPicture(9);
-  platform::SetPixel(1, 1, 5);  // the path starts here until a glyph moves it
-  const platform::DisplayState background = platform::Display();
+  machine::SetPixel(1, 1, 5);  // the path starts here until a glyph moves it
+  const machine::DisplayState background = machine::Display();
   for (const Case& c : cases) {
     for (const std::string& text : texts) {
       for (int style = 0; style < 4; ++style) {
         SCOPED_TRACE(testing::Message() << "\"" << text << "\" at " << c.x << ", " << c.y
                                         << " clip \"" << c.clip << "\" style " << style);
-        platform::Display() = background;
+        machine::Display() = background;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (*c.clip != 0) std::sscanf(c.clip, "%d %d %d %d", &x1, &y1, &x2, &y2);
         auto clip = [&] {
-          if (*c.clip != 0) platform::SetClipRectangle(x1, y1, x2, y2);
+          if (*c.clip != 0) machine::SetClipRectangle(x1, y1, x2, y2);
         };
         clip();
         int glyphX = c.x;
         for (char ch : text) DrawGlyph(glyphX, c.y, static_cast<unsigned char>(ch), 3, style);
-        platform::ClearClipRectangle();
-        const platform::DisplayState byGlyph = platform::Display();
+        machine::ClearClipRectangle();
+        const machine::DisplayState byGlyph = machine::Display();
 
         // Drawn twice: the second time from the strip the first one left.
         for (const char* time : {"the text at once", "the text again"}) {
-          platform::Display() = background;
+          machine::Display() = background;
           clip();
           int textX = c.x;
           DrawFontTextStyled(textX, c.y, text, 3, style);
-          platform::ClearClipRectangle();
+          machine::ClearClipRectangle();
           testing_support::ExpectSurface(byGlyph, time);
           EXPECT_EQ(textX, glyphX) << time;
-          EXPECT_EQ(platform::Display().lastX, byGlyph.lastX) << time;
-          EXPECT_EQ(platform::Display().lastY, byGlyph.lastY) << time;
+          EXPECT_EQ(machine::Display().lastX, byGlyph.lastX) << time;
+          EXPECT_EQ(machine::Display().lastY, byGlyph.lastY) << time;
         }
       }
     }

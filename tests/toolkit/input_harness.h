@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
-#include "platform/run.h"
-#include "platform/screen_save.h"
+#include "machine/display.h"
+#include "machine/machine.h"
+#include "machine/mouse.h"
+#include "machine/run.h"
+#include "machine/screen_save.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
 #include "toolkit/input.h"
@@ -32,31 +32,31 @@ class InputTest : public ::testing::Test {
   // A fresh machine whose input is `script`, the bare screen saved under
   // "TEMP" as programs do at start-up, and window 1 open and active.
   void Start(std::string_view script) {
-    platform::ResetMachineHeadless(script);
+    machine::ResetMachineHeadless(script);
     toolkit::ResetToolkit();
-    platform::SetGraphicsMode();
-    platform::SaveScreen("TEMP");
-    platform::ShowMouse();
+    machine::SetGraphicsMode();
+    machine::SaveScreen("TEMP");
+    machine::ShowMouse();
     toolkit::OpenWindow(kWx, kWy, 600, 460, "Main", 1);
   }
 
   // Input passes until the script ends (or something else ends the run);
   // afterEach runs after every pass, as a program's command loop would.
-  platform::RunEnded RunPasses(const std::function<void()>& afterEach = [] {}) {
+  machine::RunEnded RunPasses(const std::function<void()>& afterEach = [] {}) {
     try {
       for (;;) {
         toolkit::ProcessInput();
         afterEach();
       }
-    } catch (const platform::RunEnded& end) {
+    } catch (const machine::RunEnded& end) {
       return end;
     }
   }
 
-  static int Pixel(int x, int y) { return platform::ReadPixel(x, y); }
+  static int Pixel(int x, int y) { return machine::ReadPixel(x, y); }
   // A copy of the surface, one byte a pixel, row by row.
   static std::vector<uint8_t> Screen() {
-    const auto& pixel = platform::Display().pixel;
+    const auto& pixel = machine::Display().pixel;
     return {&pixel[0][0], &pixel[0][0] + sizeof pixel};
   }
 
@@ -65,10 +65,10 @@ class InputTest : public ::testing::Test {
   static void ExpectScreen(const std::vector<uint8_t>& want, const char* what, int x1 = 0,
                            int y1 = 0, int x2 = -1, int y2 = -1) {
     const std::vector<uint8_t> now = Screen();
-    for (int y = 0; y < platform::kScreenHeight; ++y) {
-      for (int x = 0; x < platform::kScreenWidth; ++x) {
+    for (int y = 0; y < machine::kScreenHeight; ++y) {
+      for (int x = 0; x < machine::kScreenWidth; ++x) {
         if (x >= x1 && x <= x2 && y >= y1 && y <= y2) continue;
-        const size_t at = static_cast<size_t>(y) * platform::kScreenWidth + x;
+        const size_t at = static_cast<size_t>(y) * machine::kScreenWidth + x;
         if (now[at] != want[at]) {
           ADD_FAILURE() << what << ": first difference at (" << x << ", " << y
                         << "): " << int{now[at]} << " instead of " << int{want[at]};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/event_script.h"
+#include "machine/event_script.h"
 #include "tests/toolkit/input_harness.h"
 
 namespace {
@@ -13,10 +13,10 @@ namespace {
 using input_testing::InputTest;
 
 long long TicksOf(const std::string& script) {
-  std::vector<platform::ScriptStep> steps;
-  EXPECT_EQ(platform::ParseEventScript(script, steps), "");
+  std::vector<machine::ScriptStep> steps;
+  EXPECT_EQ(machine::ParseEventScript(script, steps), "");
   long long ticks = 0;
-  for (const platform::ScriptStep& step : steps) ticks += step.ticks;
+  for (const machine::ScriptStep& step : steps) ticks += step.ticks;
   return ticks;
 }
 

@@ -17,7 +17,7 @@ TEST_F(InputTest, CloseBoxOfWindowOneEndsTheRun) {
   toolkit::AddButton("OK", 100, 100, 1);
   toolkit::RedrawScreen();
   int clicks = 0;
-  const platform::RunEnded end = RunPasses([&] { clicks += toolkit::ButtonPressed(1); });
+  const machine::RunEnded end = RunPasses([&] { clicks += toolkit::ButtonPressed(1); });
   EXPECT_EQ(end.status, 0);
   EXPECT_EQ(clicks, 0);
   const int shadow = toolkit::ReadTheme().ShadowColor;

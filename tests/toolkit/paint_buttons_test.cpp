@@ -106,14 +106,14 @@ TEST_F(ButtonPaintTest, AClippedButtonIsTheWholeButtonCut) {
   for (int pressed : {0, 1, 2}) {
     Fill(3);
     DrawButton(20, 30, "OK", pressed, 0);
-    const auto whole = std::make_unique<platform::SurfaceCopy>();
-    platform::CopySurface(*whole);
+    const auto whole = std::make_unique<machine::SurfaceCopy>();
+    machine::CopySurface(*whole);
     for (const Clip& c : {Clip{0, 0, 639, 31}, Clip{0, 32, 639, 58}, Clip{25, 59, 639, 479},
                           Clip{0, 60, 70, 479}, Clip{30, 45, 30, 45}, Clip{0, 31, 639, 31}}) {
       Fill(3);
-      platform::SetClipRectangle(c.x1, c.y1, c.x2, c.y2);
+      machine::SetClipRectangle(c.x1, c.y1, c.x2, c.y2);
       DrawButton(20, 30, "OK", pressed, 0);
-      platform::ClearClipRectangle();
+      machine::ClearClipRectangle();
       for (int y = 25; y < 66; ++y) {
         for (int x = 15; x < 90; ++x) {
           const bool kept = x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;

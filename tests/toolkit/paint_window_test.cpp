@@ -123,17 +123,17 @@ TEST_F(WindowPaintTest, AClippedFrameIsTheWholeFrameCut) {
   for (const Frame& f : {Frame{3, 5, 400, 300}, Frame{10, 10, 630, 470}, Frame{0, 0, 119, 79}}) {
     Fill(3);
     DrawWindowFrame(f.x1, f.y1, f.x2, f.y2, "Frame");
-    const auto whole = std::make_unique<platform::SurfaceCopy>();
-    platform::CopySurface(*whole);
+    const auto whole = std::make_unique<machine::SurfaceCopy>();
+    machine::CopySurface(*whole);
     for (const Clip& c : {Clip{0, 0, 639, f.y1 + 30}, Clip{7, f.y1 + 40, 200, f.y1 + 41},
                           Clip{1, f.y1 + 26, 633, f.y2 - 30}, Clip{50, f.y2 - 27, 639, 479},
                           Clip{0, f.y1 + 25, 639, f.y1 + 25}, Clip{300, 200, 100, 100}}) {
       Fill(3);
-      platform::SetClipRectangle(c.x1, c.y1, c.x2, c.y2);
+      machine::SetClipRectangle(c.x1, c.y1, c.x2, c.y2);
       DrawWindowFrame(f.x1, f.y1, f.x2, f.y2, "Frame");
-      platform::ClearClipRectangle();
-      for (int y = 0; y < platform::kScreenHeight; ++y) {
-        for (int x = 0; x < platform::kScreenWidth; ++x) {
+      machine::ClearClipRectangle();
+      for (int y = 0; y < machine::kScreenHeight; ++y) {
+        for (int x = 0; x < machine::kScreenWidth; ++x) {
           const bool kept = x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
           const int expected = kept ? whole->pixel[y][x] : 3;
           ASSERT_EQ(Pixel(x, y), expected)

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/machine.h"
+#include "machine/display.h"
+#include "machine/machine.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
 #include "toolkit/pictures.h"
@@ -52,7 +52,7 @@ TEST(PicturesFromAnotherEncoder, OneFourAndEightBitBitmapsOfOddWidthsDrawTheirCo
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.bits) + " bits, " + std::to_string(c.width) + "x" +
                  std::to_string(c.height) + ", " + std::to_string(c.colours) + " colours");
-    platform::ResetMachineHeadless();
+    machine::ResetMachineHeadless();
     toolkit::ResetToolkit();
     const auto colours = Colours(c.colours);
     std::string ppm = "P3\n" + std::to_string(c.width) + " " + std::to_string(c.height) + "\n255\n";
@@ -69,7 +69,7 @@ TEST(PicturesFromAnotherEncoder, OneFourAndEightBitBitmapsOfOddWidthsDrawTheirCo
     ASSERT_EQ(c.bits, file[28]) << "the encoder chose another depth";
 
     toolkit::DrawBitmapFile("picture.bmp", 3, 2);
-    const auto& display = platform::Display();
+    const auto& display = machine::Display();
     for (int j = 0; j < c.height; ++j) {
       for (int i = 0; i < c.width; ++i) {
         const Rgb want = SourcePixel(colours, c.width, i, j);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
+#include "machine/display.h"
+#include "machine/machine.h"
+#include "machine/mouse.h"
 #include "tests/support/surface.h"
 #include "tests/support/workspace.h"
 #include "tests/toolkit/picture_files.h"
@@ -27,29 +27,29 @@ using picture_files::PutWord;
 using picture_files::Rgb;
 using picture_files::Rows;
 
-using Registers = std::array<std::array<uint8_t, 3>, platform::kColourRegisters>;
+using Registers = std::array<std::array<uint8_t, 3>, machine::kColourRegisters>;
 
 class PicturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::ResetMachineHeadless();
+    machine::ResetMachineHeadless();
     toolkit::ResetToolkit();
   }
 
   static void Fill(int colour) {
-    std::memset(platform::Display().pixel, colour, sizeof platform::Display().pixel);
+    std::memset(machine::Display().pixel, colour, sizeof machine::Display().pixel);
   }
 
   static Registers ReadRegisters() {
     Registers r{};
-    for (int i = 0; i < platform::kColourRegisters; ++i) {
-      for (int c = 0; c < 3; ++c) r[i][c] = platform::Display().palette[i][c];
+    for (int i = 0; i < machine::kColourRegisters; ++i) {
+      for (int c = 0; c < 3; ++c) r[i][c] = machine::Display().palette[i][c];
     }
     return r;
   }
 
   static void ExpectScreenIs(int colour) {
-    static platform::DisplayState want;
+    static machine::DisplayState want;
     std::memset(want.pixel, colour, sizeof want.pixel);
     testing_support::ExpectSurface(want, "surface");
   }
@@ -120,7 +120,7 @@ TEST_F(PicturesTest, PaletteOfSixteenEntriesReachesTheRegistersAndEntryZeroFills
               regs[i])
         << "register " << i;
   }
-  for (int i = 16; i < platform::kColourRegisters; ++i) EXPECT_EQ(before[i], regs[i]) << i;
+  for (int i = 16; i < machine::kColourRegisters; ++i) EXPECT_EQ(before[i], regs[i]) << i;
 }
 
 TEST_F(PicturesTest, FilesTheReaderCannotDrawDrawNothingAndKeepTheRegisters) {
@@ -214,7 +214,7 @@ TEST_F(PicturesTest, HugeBitmapWithLittleDataEndsAtTheSurfaceAndTheData) {
   // The box is clipped to the surface; the only row held lies far below it.
   testing_support::ExpectArea(599, 399, {"77", "70"});
   testing_support::ExpectArea(638, 478, {"00", "00"});
-  for (int x : {0, 599}) EXPECT_EQ(7, platform::Display().pixel[479][x]);
+  for (int x : {0, 599}) EXPECT_EQ(7, machine::Display().pixel[479][x]);
   // Placed so that the stored bottom row is the surface's last row.
   Fill(7);
   toolkit::DrawBitmapFile("HUGE.BMP", 630, 479 - 32766);
@@ -257,20 +257,20 @@ TEST_F(PicturesTest, PicturesAcrossTheSurfaceEdgesDrawTheirPixelsMoved) {
     const int background = p.icon ? 0 : 7;
     Fill(background);
     draw(p, 100, 100);
-    const platform::DisplayState placed = platform::Display();
+    const machine::DisplayState placed = machine::Display();
     const int moves[][2] = {{-101, 0}, {-105, 0}, {-117, 0},    {533, 0},   {537, 0},  {539, 0},
                             {0, -102}, {0, 377},  {-103, -104}, {535, 376}, {-130, 0}, {540, 0}};
     for (const auto& move : moves) {
       SCOPED_TRACE(testing::Message() << p.name << " moved by " << move[0] << ", " << move[1]);
       Fill(background);
       draw(p, 100 + move[0], 100 + move[1]);
-      platform::DisplayState want;
+      machine::DisplayState want;
       std::memset(want.pixel, background, sizeof want.pixel);
-      for (int y = 0; y < platform::kScreenHeight; ++y) {
-        for (int x = 0; x < platform::kScreenWidth; ++x) {
+      for (int y = 0; y < machine::kScreenHeight; ++y) {
+        for (int x = 0; x < machine::kScreenWidth; ++x) {
           const int fromX = x - move[0], fromY = y - move[1];
-          if (fromX < 0 || fromX >= platform::kScreenWidth || fromY < 0 ||
-              fromY >= platform::kScreenHeight) {
+          if (fromX < 0 || fromX >= machine::kScreenWidth || fromY < 0 ||
+              fromY >= machine::kScreenHeight) {
             continue;
           }
           want.pixel[y][x] = placed.pixel[fromY][fromX];
@@ -328,22 +328,22 @@ TEST_F(PicturesTest, PicturesInsideAndAcrossTheClipDrawTheSamePixels) {
       SCOPED_TRACE(testing::Message() << p.name << " cut to " << cut[0] << "," << cut[1] << "-"
                                       << cut[2] << "," << cut[3]);
       Fill(background);
-      platform::SetClipRectangle(x, y, x2, y2);
+      machine::SetClipRectangle(x, y, x2, y2);
       draw();
-      platform::ClearClipRectangle();
-      const platform::DisplayState inside = platform::Display();
+      machine::ClearClipRectangle();
+      const machine::DisplayState inside = machine::Display();
       Fill(background);
-      platform::SetClipRectangle(cut[0], cut[1], cut[2], cut[3]);
+      machine::SetClipRectangle(cut[0], cut[1], cut[2], cut[3]);
       draw();
-      platform::ClearClipRectangle();
-      platform::DisplayState want;
+      machine::ClearClipRectangle();
+      machine::DisplayState want;
       std::memset(want.pixel, background, sizeof want.pixel);
       for (int v = cut[1]; v <= cut[3]; ++v) {
         for (int u = cut[0]; u <= cut[2]; ++u) want.pixel[v][u] = inside.pixel[v][u];
       }
       testing_support::ExpectSurface(want, "cut");
-      EXPECT_EQ(platform::Display().lastX, inside.lastX);
-      EXPECT_EQ(platform::Display().lastY, inside.lastY);
+      EXPECT_EQ(machine::Display().lastX, inside.lastX);
+      EXPECT_EQ(machine::Display().lastY, inside.lastY);
     }
   }
 }
@@ -359,7 +359,7 @@ TEST_F(PicturesTest, SixteenColourIconOfStoredHeight64Draws32RowsOf16Bytes) {
   }
   workspace_.Write("BIG.ICO", IconFile(4, 32, 64, rows));
   Fill(0);
-  platform::Display().pixel[50][40] = 7;
+  machine::Display().pixel[50][40] = 7;
   toolkit::DrawIconFile(40, 50, "BIG.ICO", 0);
   std::vector<std::string> expected;
   for (int j = 0; j < 33; ++j) {
@@ -434,13 +434,13 @@ TEST_F(PicturesTest, IconsOfOtherDepthsDrawNothingAndTheirPointerHidesAreMatched
     SetUp();
     workspace_.Write("DEPTH.ICO", IconFile(bits, 2, 4, std::string(16, '\x11')));
     Fill(7);
-    platform::ShowMouse();
+    machine::ShowMouse();
     toolkit::DrawIconFile(0, 0, "DEPTH.ICO", 0);
     ExpectScreenIs(7);
-    EXPECT_TRUE(platform::MousePointerVisible());
-    platform::HideMouse();
+    EXPECT_TRUE(machine::MousePointerVisible());
+    machine::HideMouse();
     toolkit::DrawIconFile(0, 0, "DEPTH.ICO", 0);
-    EXPECT_FALSE(platform::MousePointerVisible());
+    EXPECT_FALSE(machine::MousePointerVisible());
   }
   toolkit::DrawIconFile(0, 0, "NONE.ICO", 0);
   ExpectScreenIs(7);
@@ -475,7 +475,7 @@ TEST_F(PicturesTest, BrokenIconsDrawWhatTheyHoldAndNothingElse) {
     SCOPED_TRACE(c.name);
     workspace_.Write("BROKEN.ICO", c.file);
     Fill(0);
-    platform::Display().pixel[0][0] = 7;
+    machine::Display().pixel[0][0] = 7;
     toolkit::DrawIconFile(0, 0, "BROKEN.ICO", 0);
     testing_support::ExpectArea(0, 0, c.expected);
   }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/mouse.h"
+#include "machine/mouse.h"
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
@@ -33,10 +33,10 @@ TEST_F(RedrawTest, NothingIsPaintedWithoutAnActiveTitledWindow) {
       AddLabel(5, 5, "A", 0, 1);
     }
     Fill(3);
-    const bool visible = platform::MousePointerVisible();
+    const bool visible = machine::MousePointerVisible();
     RedrawScreen();
     EXPECT_TRUE(BoxIs(0, 0, 639, 479, 3));
-    EXPECT_EQ(platform::MousePointerVisible(), visible);
+    EXPECT_EQ(machine::MousePointerVisible(), visible);
   }
 }
 

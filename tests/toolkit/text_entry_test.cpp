@@ -10,7 +10,7 @@ using input_testing::InputTest;
 
 int TonesAt2000() {
   int count = 0;
-  for (const platform::ToneRecord& tone : platform::RecordedTones()) {
+  for (const machine::ToneRecord& tone : machine::RecordedTones()) {
     EXPECT_EQ(tone.frequency, 2000);
     EXPECT_EQ(tone.ticks, 0.5);
     ++count;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/machine.h"
-#include "platform/run.h"
+#include "machine/display.h"
+#include "machine/machine.h"
+#include "machine/run.h"
 #include "tests/support/surface.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
@@ -57,7 +57,7 @@ inline std::string DotFont() {
 class ToolkitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::ResetMachineHeadless();
+    machine::ResetMachineHeadless();
     toolkit::ResetToolkit();
     ws_.Write("SYSTEM/THEME.INI", kTestTheme);
     UseFont(FontBytes({}));
@@ -69,17 +69,17 @@ class ToolkitTest : public ::testing::Test {
 };
 
 inline void Fill(int colour) {
-  platform::DrawLine(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1, colour,
-                     platform::LineKind::FilledBox);
+  machine::DrawLine(0, 0, machine::kScreenWidth - 1, machine::kScreenHeight - 1, colour,
+                    machine::LineKind::FilledBox);
 }
 
 inline int Pixel(int x, int y) {
-  return platform::ReadPixel(x, y);
+  return machine::ReadPixel(x, y);
 }
 
 // A copy of every pixel, to compare two moments of the surface.
 inline std::vector<uint8_t> Screen() {
-  const auto& pixels = platform::Display().pixel;
+  const auto& pixels = machine::Display().pixel;
   return std::vector<uint8_t>(&pixels[0][0], &pixels[0][0] + sizeof pixels);
 }
 
@@ -87,10 +87,10 @@ inline std::vector<uint8_t> Screen() {
 inline ::testing::AssertionResult BoxIs(int x1, int y1, int x2, int y2, int colour) {
   for (int y = y1; y <= y2; ++y) {
     for (int x = x1; x <= x2; ++x) {
-      if (platform::ReadPixel(x, y) != colour) {
+      if (machine::ReadPixel(x, y) != colour) {
         return ::testing::AssertionFailure()
                << "first difference at (" << x << ", " << y << "): expected " << colour << ", got "
-               << platform::ReadPixel(x, y);
+               << machine::ReadPixel(x, y);
       }
     }
   }
@@ -102,7 +102,7 @@ template <typename F>
 std::string RunEndReport(F f) {
   try {
     f();
-  } catch (const platform::RunEnded& ended) {
+  } catch (const machine::RunEnded& ended) {
     return ended.message.empty() ? "<ended " + std::to_string(ended.status) + ">" : ended.message;
   }
   return "";

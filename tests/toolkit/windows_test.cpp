@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/mouse.h"
-#include "platform/screen_save.h"
+#include "machine/mouse.h"
+#include "machine/screen_save.h"
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/controls.h"
 
@@ -53,12 +53,12 @@ TEST_F(WindowsTest, TheScreenIsSavedBeforeTheWindowIsPainted) {
   OpenWindow(10, 10, 630, 470, "Main", 1);
   EXPECT_FALSE(Saved("TEMP1"));  // window 1 saves nothing of its own
   const std::vector<uint8_t> under = Screen();
-  const bool visible = platform::MousePointerVisible();
+  const bool visible = machine::MousePointerVisible();
   OpenWindow(50, 50, 300, 200, "Add", 12);
-  EXPECT_EQ(platform::MousePointerVisible(), visible);
+  EXPECT_EQ(machine::MousePointerVisible(), visible);
   ASSERT_TRUE(Saved("TEMP12"));
   EXPECT_NE(Screen(), under);
-  platform::RestoreScreen("TEMP12");
+  machine::RestoreScreen("TEMP12");
   EXPECT_EQ(Screen(), under);
 }
 
@@ -87,7 +87,7 @@ TEST_F(WindowsTest, ClosingWindowOneEndsTheRunAndNothingElse) {
   int status = -1;
   try {
     CloseWindow(1);
-  } catch (const platform::RunEnded& ended) {
+  } catch (const machine::RunEnded& ended) {
     status = ended.status;
   }
   EXPECT_EQ(status, 0);

@@ -1,0 +1,6 @@
+// norvane-gallery: the toolkit's showcase.
+#include "programs/gallery/gallery.h"
+
+int main(int argc, char** argv) {
+  return gallery::GalleryProgram(argc, argv);
+}

@@ -1,0 +1,90 @@
+// Files as the system names them: relative DOS-style paths with backslashes
+// ("SYSTEM\THEME.INI"), mapped to host paths. Host paths work as they are.
+//
+// Only regular files are read or replaced: a folder, a FIFO or a device is
+// refused with its own reason, without being opened (so nothing blocks).
+// Reasons are short lower-case phrases that follow the file's name in a
+// message ("talk.prs: it is a folder").
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+// Backslashes become slashes; each component that does not exist under its
+// exact name is matched without regard to case. A name with no match maps to
+// the name as given (so new files are created under the name as given).
+std::string HostPath(std::string_view name);
+
+inline constexpr size_t kKiB = 1024;
+inline constexpr size_t kMiB = 1024 * kKiB;
+// What a reader that names no limit of its own takes at most.
+inline constexpr size_t kDefaultReadLimit = 64 * kMiB;
+
+// Reads the whole regular file into `bytes`, refusing one larger than `limit`
+// before reading it. Memory grows with what has been read, never with the
+// size the file reports. Returns an empty string, or the reason it was not
+// read (then `bytes` is empty): kMissing, kFolder, a FIFO or device, kDenied,
+// too large (naming the limit), a read error, not enough memory.
+std::string ReadFile(std::string_view name, size_t limit, std::string& bytes);
+
+// The same for readers that need no reason: nullopt when not read.
+std::optional<std::string> ReadWholeFile(std::string_view name, size_t limit = kDefaultReadLimit);
+
+inline constexpr std::string_view kMissing = "the file does not exist";
+inline constexpr std::string_view kFolder = "it is a folder";
+inline constexpr std::string_view kDenied = "permission denied";
+inline constexpr std::string_view kDiskFull = "the disk is full";
+
+// Replaces the file with `bytes`, safely: the new contents go to a file
+// without a name (or, where the file system has none, to the target's one
+// fixed temporary name ".NAME.new", which the next save clears) that is
+// renamed over the target only when it is complete and on disk. The target is
+// then always the whole old or the whole new file, and a save that fails or
+// is killed leaves no temporary file. The new file keeps the old one's owner,
+// group and permission bits (as far as the process may set them). A link is
+// followed to its file. Returns an empty string on success, else the reason;
+// a reason from the middle of the save names the step ("the disk is full
+// (while writing the new file)"). Refused before anything is written: a
+// read-only file (kReadOnlyFile) or folder (kReadOnlyFolder), whoever the
+// process is; a folder, a FIFO or a device as the target.
+std::string WriteFileSafely(std::string_view name, std::string_view bytes);
+inline constexpr std::string_view kReadOnlyFile = "the file is read-only";
+inline constexpr std::string_view kReadOnlyFolder = "the folder is read-only";
+
+// Whether a regular file of that name exists.
+bool FileExists(std::string_view name);
+
+// A scratch file, one whose contents matter only while the run lasts (the
+// screen saves): written straight over the old one, without waiting for the
+// disk. Returns an empty string on success, else the reason; like a save, it
+// replaces nothing but a regular file. The file is held open for the run and,
+// while nobody else changes it, later writes change only the pages that differ.
+std::string WriteScratchFile(std::string_view name, std::string_view bytes);
+// Closes the scratch files held; the next write of each writes it whole.
+void ReleaseScratchFiles();
+
+// Fault injection for tests: the operations of a save, in the order they run.
+// Setting `failing` makes the `occurrence`-th run of that operation fail with
+// `error` as if the system had refused it. The saves of `target` (a name as
+// given to WriteFileSafely; empty: every save) count the runs of each
+// operation in `runs`.
+enum class SaveStep { Create, Mode, Write, Sync, Link, Close, Rename, None };
+inline constexpr int kSaveSteps = static_cast<int>(SaveStep::None);
+struct FileFaults {
+  std::string target;
+  SaveStep failing = SaveStep::None;
+  int occurrence = 1;
+  int error = 0;
+  int runs[kSaveSteps] = {};
+};
+FileFaults& InjectedFileFaults();
+// The words a save's reason uses for the step ("writing the new file").
+std::string_view SaveStepName(SaveStep step);
+// The largest piece one write call of a save hands over.
+inline constexpr size_t kSaveWriteBytes = 256 * kKiB;
+
+}  // namespace files

@@ -1,0 +1,211 @@
+// The one safe way the system replaces a file: every save (presentations,
+// screenshots, screen saves, the file selector's exchange) goes through
+// WriteFileSafely.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "files/file_reasons.h"
+#include "files/files.h"
+
+namespace files {
+
+namespace {
+
+FileFaults gFaults;
+bool gCounted = false;  // whether the save running is one the faults are for
+
+// Counts a run of the step; true when the test's fault is due now (errno is
+// then set as the system would have).
+bool Injected(SaveStep step) {
+  if (!gCounted) return false;
+  const int runs = ++gFaults.runs[static_cast<int>(step)];
+  if (gFaults.failing != step || runs != gFaults.occurrence) return false;
+  errno = gFaults.error;
+  return true;
+}
+
+// The file a write to `path` means: a link's target, so that the new file
+// replaces the target and the link stays.
+std::string WrittenPath(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* target = ::realpath(path.c_str(), nullptr);
+  if (target == nullptr) return path;
+  std::string resolved = target;
+  std::free(target);
+  return resolved;
+}
+
+// The mode a newly made file gets from the process's mask.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+struct Target {
+  std::string path;    // the file replaced
+  std::string folder;  // its folder, "." for the current one
+  std::string temp;    // its fixed temporary name
+  bool exists = false;
+  struct stat old = {};  // the replaced file's owner and mode, when it exists
+};
+
+// Why the target may not be replaced; empty when it may. A file or a folder
+// that nobody may write, or that this process may not write, is one its owner
+// does not want changed: the rename of a new file would replace it all the
+// same (and permissions do not hold back the superuser), so the mode bits
+// themselves decide too.
+std::string Refusal(Target& t) {
+  struct stat folder;
+  if (::stat(t.folder.c_str(), &folder) != 0) {
+    return errno == ENOENT ? "the folder does not exist" : ErrorReason(errno);
+  }
+  if (!S_ISDIR(folder.st_mode)) return "a part of its path is not a folder";
+  if ((folder.st_mode & 0222) == 0) return std::string(kReadOnlyFolder);
+  if (::stat(t.path.c_str(), &t.old) != 0) {
+    if (errno != ENOENT) return ErrorReason(errno);
+    return {};
+  }
+  t.exists = true;
+  if (const std::string_view kind = NotRegularReason(t.old.st_mode); !kind.empty()) {
+    return std::string(kind);
+  }
+  if ((t.old.st_mode & 0222) == 0 || ::access(t.path.c_str(), W_OK) != 0) {
+    return std::string(kReadOnlyFile);
+  }
+  return {};
+}
+
+// The new file, open for writing: a file without a name in the target's
+// folder where the file system has those, else the fixed temporary name.
+int CreateNewFile(const Target& t, bool& named) {
+  named = false;
+  const int fd = Injected(SaveStep::Create)
+                     ? -1
+                     : ::open(t.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+  ::unlink(t.temp.c_str());
+  named = true;
+  return ::open(t.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+// The old file's owner, group and permission bits; a new file's mode from the
+// process's mask. An owner the process may not give is left as it is.
+bool SetOwnerAndMode(int fd, const Target& t) {
+  if (t.exists && ::fchown(fd, t.old.st_uid, t.old.st_gid) != 0 && errno != EPERM) return false;
+  if (Injected(SaveStep::Mode)) return false;
+  return ::fchmod(fd, t.exists ? (t.old.st_mode & 07777) : NewFileMode()) == 0;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (Injected(SaveStep::Write)) return false;
+    const ssize_t n = ::write(fd, bytes.data(), std::min(bytes.size(), kSaveWriteBytes));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// Gives the complete file without a name the fixed temporary name, clearing
+// one that a killed save left.
+bool LinkNewFile(int fd, const Target& t) {
+  if (Injected(SaveStep::Link)) return false;
+  ::unlink(t.temp.c_str());
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, t.temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+std::string Failed(SaveStep step, int error) {
+  return ErrorReason(error) + " (while " + std::string(SaveStepName(step)) + ")";
+}
+
+}  // namespace
+
+FileFaults& InjectedFileFaults() {
+  return gFaults;
+}
+
+std::string_view SaveStepName(SaveStep step) {
+  switch (step) {
+    case SaveStep::Create:
+      return "creating the new file";
+    case SaveStep::Mode:
+      return "setting the new file's permissions";
+    case SaveStep::Write:
+      return "writing the new file";
+    case SaveStep::Sync:
+      return "flushing the new file to disk";
+    case SaveStep::Link:
+      return "naming the new file";
+    case SaveStep::Close:
+      return "closing the new file";
+    case SaveStep::Rename:
+      return "putting the new file in place";
+    case SaveStep::None:
+      break;
+  }
+  return {};
+}
+
+std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
+  gCounted = gFaults.target.empty() || gFaults.target == name;
+  Target t;
+  t.path = WrittenPath(HostPath(name));
+  const size_t slash = t.path.rfind('/');
+  t.folder = slash == std::string::npos ? "." : t.path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? t.path : t.path.substr(slash + 1);
+  t.temp = (slash == std::string::npos ? "" : t.folder) + "." + base + ".new";
+  if (std::string refusal = Refusal(t); !refusal.empty()) return refusal;
+
+  bool named = false;
+  const int fd = CreateNewFile(t, named);
+  if (fd < 0) return Failed(SaveStep::Create, errno);
+  SaveStep failed = SaveStep::None;
+  if (!SetOwnerAndMode(fd, t)) {
+    failed = SaveStep::Mode;
+  } else if (!WriteAll(fd, bytes)) {
+    failed = SaveStep::Write;
+  } else if (Injected(SaveStep::Sync) || ::fsync(fd) != 0) {
+    failed = SaveStep::Sync;
+  } else if (!named && !LinkNewFile(fd, t)) {
+    failed = SaveStep::Link;
+  }
+  int error = failed == SaveStep::None ? 0 : errno;
+  // Named from here on: a failure must take the name away again.
+  named = named || failed == SaveStep::None;
+  const bool closeInjected = Injected(SaveStep::Close);
+  const bool closed = ::close(fd) == 0;
+  if ((closeInjected || !closed) && failed == SaveStep::None) {
+    failed = SaveStep::Close;
+    error = closeInjected ? gFaults.error : errno;
+  }
+  if (failed == SaveStep::None &&
+      (Injected(SaveStep::Rename) || ::rename(t.temp.c_str(), t.path.c_str()) != 0)) {
+    failed = SaveStep::Rename;
+    error = errno;
+  }
+  if (failed != SaveStep::None) {
+    if (named) ::unlink(t.temp.c_str());
+    return Failed(failed, error);
+  }
+  // Makes the rename itself last; a failure here loses nothing already written.
+  const int folderFd = ::open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
+  return {};
+}
+
+}  // namespace files

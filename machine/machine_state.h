@@ -1,0 +1,38 @@
+// The state of the current run that the machine's pieces share.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "machine/backend.h"
+#include "machine/machine.h"
+
+namespace machine {
+
+struct MachineState {
+  MachineOptions options;
+  std::vector<std::string> arguments;
+  const WindowBackend* window = nullptr;  // nullptr: headless
+  // A headless run shown by the host all the same (the page); else nullptr.
+  const WindowBackend* watcher = nullptr;
+  // The answer a headless parent handed down through the environment.
+  std::optional<std::string> inheritedSelect;
+  // Where the screen saves go: empty for the current directory. A program
+  // started by another gets a scratch folder of its own, so that its saves
+  // never replace its parent's.
+  std::string screenSaveFolder;
+  // Started inside the running program (where there are no processes), on
+  // its screen.
+  bool insideParent = false;
+  std::string title;
+  bool holdClose = false;
+  bool closeRequested = false;
+};
+
+MachineState& Machine();
+
+// Fresh devices for a new run: display, mouse, keyboard, tone log; no window.
+void ResetMachineState();
+
+}  // namespace machine

@@ -1,0 +1,252 @@
+// The platform options every program takes, and the run from start to exit status.
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "files/files.h"
+#include "machine/backend.h"
+#include "machine/event_script.h"
+#include "machine/keyboard.h"
+#include "machine/machine_state.h"
+#include "machine/mouse_driver.h"
+#include "machine/run.h"
+#include "machine/screen_link.h"
+#include "machine/screen_save.h"
+
+namespace machine {
+
+namespace {
+
+constexpr int kLargestScale = 16;
+
+// How many runs are under way in this process: more than one only where the
+// programs a run starts run inside it.
+int runDepth = 0;
+
+// What a program run inside its parent must not change of the parent's run:
+// its own state, its script, its keys, and its mouse driver's counters.
+struct ParentRun {
+  MachineState machine;
+  ScriptState script;
+  KeyboardState keyboard;
+  MouseDriverState mouse;
+};
+
+struct CommandLine {
+  MachineOptions options;
+  std::vector<std::string> arguments;
+  bool help = false;
+  std::string error;  // what is wrong with it, for the usage message
+};
+
+bool ParseScale(std::string_view text, int& scale) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  return error == std::errc() && end == text.data() + text.size() && scale >= 1 &&
+         scale <= kLargestScale;
+}
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine line;
+  // Asking for help wins over whatever else is wrong with the line.
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; i++) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h")
+      line.help = true;
+  }
+  if (line.help) return line;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc && line.error.empty(); i++) {
+    std::string arg = argv[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      line.arguments.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string value;
+    bool inlineValue = false;
+    if (size_t eq = arg.find('='); eq != std::string::npos && arg.starts_with("--")) {
+      value = arg.substr(eq + 1);
+      arg.resize(eq);
+      inlineValue = true;
+    }
+    auto takeValue = [&](std::string_view what) {
+      if (!inlineValue && i + 1 < argc) value = argv[++i];
+      if (value.empty()) line.error = arg + " needs " + std::string(what);
+      return !value.empty();
+    };
+    if (arg == "--headless") {
+      if (inlineValue) line.error = "--headless takes no value";
+      line.options.headless = true;
+    } else if (arg == "--events") {
+      if (takeValue("a file")) line.options.eventsFile = value;
+    } else if (arg == "--screenshot") {
+      if (takeValue("a file name")) line.options.screenshot = value;
+    } else if (arg == "--scale") {
+      if (takeValue("a number") && !ParseScale(value, line.options.scale)) {
+        line.error = "--scale needs a whole number from 1 to " + std::to_string(kLargestScale) +
+                     ", not \"" + value + "\"";
+      }
+    } else {
+      line.error = "unknown option " + arg;
+    }
+  }
+  // A headless parent starts its commands headless through the environment.
+  if (const char* headless = std::getenv("NORVANE_HEADLESS");
+      headless && std::string_view(headless) == "1") {
+    line.options.headless = true;
+  }
+  if (line.error.empty() && !line.options.eventsFile.empty() && !line.options.headless) {
+    line.error = "--events needs --headless";
+  }
+  return line;
+}
+
+void PrintHelp(std::string_view program, std::string_view usage) {
+  std::printf(
+      "Usage: %.*s\n"
+      "\n"
+      "Options of the machine:\n"
+      "  --headless           no window; the input comes from --events\n"
+      "  --events FILE        the input script of a headless run; without it the first\n"
+      "                       read of the mouse or the keyboard ends the run\n"
+      "  --screenshot FILE    writes the screen as a 640x480 PNG at the end of the run\n"
+      "  --scale N            shows the window at N times 640x480 (1..%d; default: the\n"
+      "                       largest that fits the desktop)\n"
+      "  --help               this text\n",
+      static_cast<int>(usage.empty() ? program.size() : usage.size()),
+      usage.empty() ? program.data() : usage.data(), kLargestScale);
+}
+
+int UsageError(std::string_view program, std::string_view error) {
+  std::fprintf(stderr, "%.*s: %.*s\nTry '%.*s --help'.\n", static_cast<int>(program.size()),
+               program.data(), static_cast<int>(error.size()), error.data(),
+               static_cast<int>(program.size()), program.data());
+  return 2;
+}
+
+// The largest input script read.
+constexpr size_t kEventsFileLimit = 16 * files::kMiB;
+
+int RunBody(void (*body)()) {
+  try {
+    body();
+    return 0;
+  } catch (const RunEnded& end) {
+    return end.status;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Internal error: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
+               const Backends& backends) {
+  const WindowBackend* window = backends.window;
+  std::string program =
+      argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("program");
+  CommandLine line = ParseCommandLine(argc, argv);
+  if (!line.error.empty()) return UsageError(program, line.error);
+  if (line.help) {
+    PrintHelp(program, usage);
+    return 0;
+  }
+
+  std::vector<ScriptStep> steps;
+  if (!line.options.eventsFile.empty()) {
+    std::string text;
+    if (std::string error = files::ReadFile(line.options.eventsFile, kEventsFileLimit, text);
+        !error.empty()) {
+      return UsageError(program, "cannot read " + line.options.eventsFile + ": " + error);
+    }
+    if (std::string error = ParseEventScript(text, steps); !error.empty()) {
+      return UsageError(program, line.options.eventsFile + ": " + error);
+    }
+  }
+  // The screenshots go where the option and the script meant when the run
+  // started, whatever directory the program works in later.
+  if (!line.options.screenshot.empty()) {
+    line.options.screenshot = std::filesystem::absolute(line.options.screenshot).string();
+  }
+  for (ScriptStep& step : steps) {
+    if (step.kind == StepKind::Shot) step.text = std::filesystem::absolute(step.text).string();
+  }
+
+  // A program started inside the running one (where there are no processes)
+  // shares the machine's devices and its window; the parent's run state
+  // comes back when it ends.
+  std::optional<ParentRun> parent;
+  if (runDepth > 0) {
+    parent = ParentRun{Machine(), EventScript(), Keyboard(), MouseDriver()};
+    Machine() = MachineState{};
+    ResetKeyboard();
+  } else {
+    ResetMachineState();
+  }
+  MachineState& machine = Machine();
+  machine.options = line.options;
+  machine.arguments = line.arguments;
+  if (const char* answer = std::getenv("NORVANE_SELECT"); answer && machine.options.headless) {
+    machine.inheritedSelect = answer;
+  }
+  if (machine.options.headless && window != nullptr && window->watchHeadless != nullptr) {
+    machine.watcher = window;
+  }
+  StartEventScript(std::move(steps));
+  // Started by another program of the machine in a process of its own: its
+  // screen, and its window when it has one.
+  if (!parent) {
+    JoinParentScreen();
+    if (!machine.options.headless && StartedOnParentScreen()) window = backends.linked;
+  }
+
+  if (parent) {
+    machine.insideParent = true;
+    // Its screen saves go to a folder of its own (nowhere when none can be
+    // made), never over its parent's.
+    machine.screenSaveFolder = MakeScreenSaveFolder();
+    if (machine.screenSaveFolder.empty()) machine.screenSaveFolder = "/nonexistent";
+    if (!machine.options.headless) machine.window = parent->machine.window;
+  } else if (!machine.options.headless) {
+    if (window == nullptr) {
+      LeaveScreenLink();
+      return UsageError(program, "this build has no window support; run it with --headless");
+    }
+    if (std::string error = window->open(machine.options, program); !error.empty()) {
+      std::fprintf(stderr, "%s: cannot open a window: %s; --headless runs without one\n",
+                   program.c_str(), error.c_str());
+      LeaveScreenLink();
+      return 1;
+    }
+    machine.window = window;
+  }
+
+  runDepth++;
+  int status = RunBody(body);
+  runDepth--;
+  if (machine.window != nullptr && !parent) machine.window->close();
+  machine.window = nullptr;
+  if (!machine.options.screenshot.empty() && !WriteScreenshot(machine.options.screenshot) &&
+      status == 0) {
+    status = 1;
+  }
+  if (!parent) LeaveScreenLink();
+  std::fflush(stdout);
+  if (parent) {
+    std::error_code ignored;
+    std::filesystem::remove_all(machine.screenSaveFolder, ignored);
+    Machine() = std::move(parent->machine);
+    EventScript() = std::move(parent->script);
+    Keyboard() = parent->keyboard;
+    RestoreMouseCounters(parent->mouse);
+  }
+  return status;
+}
+
+}  // namespace machine

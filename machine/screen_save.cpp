@@ -1,0 +1,103 @@
+#include "machine/screen_save.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "files/files.h"
+#include "machine/display.h"
+#include "machine/machine_state.h"
+
+namespace machine {
+
+namespace {
+
+constexpr int kHeaderBytes = 7;
+constexpr uint8_t kBlockMarker = 0xFD;
+constexpr uint16_t kDisplaySegment = 0xA000;
+// A plane file is 38407 bytes; one of many times that is not a plane file.
+constexpr size_t kPlaneFileLimit = 64 * files::kKiB;
+
+// The plane files lie in the run's screen-save folder, the current directory
+// unless the run was started by another program of the machine.
+std::string PlaneFileName(std::string_view prefix, int plane) {
+  const std::string& folder = Machine().screenSaveFolder;
+  std::string name = folder.empty() ? std::string() : folder + "/";
+  name += prefix;
+  name += static_cast<char>('0' + plane);
+  name += ".BSV";
+  return name;
+}
+
+void PutWord(char* bytes, size_t at, uint16_t value) {
+  bytes[at] = static_cast<char>(value & 0xFF);
+  bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+int Word(std::string_view bytes, size_t at) {
+  return static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
+
+}  // namespace
+
+void SaveScreen(std::string_view prefix) {
+  // The four files side by side, kept for the run: a fresh buffer this size
+  // would be new, zeroed memory from the host at every save.
+  static char files[4][kPlaneFileBytes];
+  uint8_t* planes[4];
+  for (int plane = 0; plane < 4; ++plane) {
+    char* file = files[plane];
+    file[0] = static_cast<char>(kBlockMarker);
+    PutWord(file, 1, kDisplaySegment);
+    PutWord(file, 3, 0);
+    PutWord(file, 5, kPlaneBytes);
+    planes[plane] = reinterpret_cast<uint8_t*>(file + kHeaderBytes);
+  }
+  ReadDisplayPlanes(planes);
+  for (int plane = 0; plane < 4; ++plane) {
+    const std::string name = PlaneFileName(prefix, plane);
+    const std::string error =
+        files::WriteScratchFile(name, std::string_view(files[plane], kPlaneFileBytes));
+    // The screen itself is untouched, so the run goes on; only a later restore
+    // of this plane will show the older picture.
+    if (!error.empty()) std::fprintf(stderr, "Cannot save %s: %s\n", name.c_str(), error.c_str());
+  }
+}
+
+bool RestorePlane(int p, std::string_view bytes) {
+  if (bytes.size() < kHeaderBytes || static_cast<uint8_t>(bytes[0]) != kBlockMarker) return false;
+  // The length field says how much to load, but never more than the plane
+  // holds or the file has; the rest of the plane keeps what it shows.
+  const size_t held = bytes.size() - kHeaderBytes;
+  const size_t count =
+      std::min({static_cast<size_t>(Word(bytes, 5)), held, static_cast<size_t>(kPlaneBytes)});
+  WriteDisplayPlanePart(p, reinterpret_cast<const uint8_t*>(bytes.data()) + kHeaderBytes,
+                        static_cast<int>(count));
+  return true;
+}
+
+void RestoreScreen(std::string_view prefix) {
+  for (int p = 0; p < 4; ++p) {
+    const std::string name = PlaneFileName(prefix, p);
+    std::string bytes;
+    const std::string problem = files::ReadFile(name, kPlaneFileLimit, bytes);
+    if (!problem.empty() || !RestorePlane(p, bytes)) {
+      std::fprintf(stderr, "Cannot restore %s: %s\n", name.c_str(),
+                   problem.empty() ? "not a plane file" : problem.c_str());
+    }
+  }
+}
+
+std::string MakeScreenSaveFolder() {
+  std::error_code error;
+  std::string pattern =
+      (std::filesystem::temp_directory_path(error) / "norvane-screens-XXXXXX").string();
+  if (error || ::mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+}  // namespace machine

@@ -1,0 +1,206 @@
+// norvane-show [options] FILE.prs [--from N] [--export OUT [--steps]]: plays a
+// presentation on the whole screen, or exports its pages as PNG files or PDF.
+#include "show/program.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "host/program.h"
+#include "machine/display.h"
+#include "machine/machine.h"
+#include "machine/run.h"
+#include "presentation/script.h"
+#include "show/show.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "norvane-show [options] FILE.prs [--from N] [--export OUT [--steps]]\n"
+    "\n"
+    "Plays the presentation FILE on the whole screen, from page N (default 1).\n"
+    "A click, Space, Enter, Right, Down or PgDn goes on to the next stop (every\n"
+    "wait, and the end of every page); Left, Up, PgUp or Backspace shows the\n"
+    "previous page whole; Home goes to page 1, End to the last page; Escape ends.\n"
+    "\n"
+    "  --from N      start at page N (1..50), or the first page after it\n"
+    "  --export OUT  no window: writes the screen at the end of every page, into\n"
+    "                the PDF file OUT when its name ends in .pdf, else into the\n"
+    "                folder OUT as page-NN.png\n"
+    "  --steps       with --export to a folder, also page-NN-K.png at every stop K\n"
+    "\n"
+    "Fonts and pictures are found relative to the presentation's folder. The\n"
+    "desktop's font is taken from fonts/verdana.fon in the current folder, else\n"
+    "from the installed support files. Usage errors exit with 2, a refused\n"
+    "presentation or a failed export with 1.";
+
+struct ShowOptions {
+  int from = 1;
+  std::optional<std::string> exportTo;
+  bool steps = false;
+  std::string error;  // what is wrong with the command line
+};
+
+struct ShowProgram {
+  ShowOptions options;
+  presentation::Presentation pres;
+};
+
+ShowProgram program;
+
+[[noreturn]] void UsageError(const std::string& why) {
+  std::fprintf(stderr, "norvane-show: %s\nTry 'norvane-show --help'.\n", why.c_str());
+  throw machine::RunEnded{2, why};
+}
+
+bool ParsePage(std::string_view text, int& page) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
+  return error == std::errc() && end == text.data() + text.size() && page >= 1 &&
+         page <= presentation::kPages;
+}
+
+// Takes the show's own options out of the command line; what is left goes to
+// the machine. An export runs without a window.
+std::vector<char*> TakeShowOptions(int argc, char** argv, ShowOptions& options) {
+  std::vector<char*> rest(argv, argv + argc);
+  rest.resize(1);
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optionsEnded || arg == "--") {
+      optionsEnded = true;
+      rest.push_back(argv[i]);
+      continue;
+    }
+    const size_t eq = arg.find('=');
+    const std::string_view name = arg.substr(0, eq);
+    const bool inlineValue = eq != std::string_view::npos;
+    auto value = [&](std::string_view what) -> std::optional<std::string> {
+      if (inlineValue) return std::string(arg.substr(eq + 1));
+      if (i + 1 < argc) return std::string(argv[++i]);
+      if (options.error.empty()) options.error = std::string(name) + " needs " + std::string(what);
+      return std::nullopt;
+    };
+    if (name == "--from") {
+      const std::optional<std::string> page = value("a page number");
+      if (page && !ParsePage(*page, options.from) && options.error.empty())
+        options.error = "--from needs a page number from 1 to 50, not \"" + *page + "\"";
+    } else if (name == "--export") {
+      options.exportTo = value("a folder or a .pdf file");
+      if (options.exportTo && options.exportTo->empty() && options.error.empty())
+        options.error = "--export needs a folder or a .pdf file";
+    } else if (arg == "--steps") {
+      options.steps = true;
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  if (options.error.empty() && options.steps && !options.exportTo)
+    options.error = "--steps needs --export";
+  return rest;
+}
+
+// The desktop's font: the current folder's, read by the toolkit as every
+// program of the desktop reads it, else the support files' copy.
+std::string DesktopFont() {
+  if (files::FileExists("fonts\\verdana.fon")) return {};
+  for (const char* share : {NORVANE_SHARE_DIR, NORVANE_INSTALLED_SHARE_DIR}) {
+    const std::optional<std::string> bytes =
+        files::ReadWholeFile(std::string(share) + "/fonts/verdana.fon");
+    if (bytes && !bytes->empty()) return *bytes;
+  }
+  machine::FatalError("File not found", "fonts\\verdana.fon");
+}
+
+// Whether the machine will only print its help (which wins over every error).
+bool HelpAsked(int argc, char** argv) {
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") return true;
+  }
+  return false;
+}
+
+// The arguments that are no option of the machine: the machine's options
+// that take a value take the next argument unless given as --name=value.
+std::vector<std::string> PlainArguments(const std::vector<char*>& rest) {
+  std::vector<std::string> plain;
+  bool optionsEnded = false;
+  for (size_t i = 1; i < rest.size(); ++i) {
+    const std::string_view arg = rest[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      plain.emplace_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--events" || arg == "--screenshot" || arg == "--scale") {
+      ++i;
+    }
+  }
+  return plain;
+}
+
+// What can be refused is refused before any window opens.
+int CheckCommandLine(const std::vector<char*>& rest) {
+  ShowProgram& s = program;
+  std::string error = s.options.error;
+  const std::vector<std::string> files = PlainArguments(rest);
+  if (error.empty() && files.size() != 1) error = "expected one presentation file (FILE.prs)";
+  if (!error.empty()) {
+    std::fprintf(stderr, "norvane-show: %s\nTry 'norvane-show --help'.\n", error.c_str());
+    return 2;
+  }
+  presentation::SetStartUpState(s.pres);
+  const presentation::ScriptResult read = presentation::ReadPresentation(s.pres, files[0]);
+  if (!read.ok) {
+    std::fprintf(stderr, "norvane-show: %s: %s\n", files[0].c_str(), read.Message().c_str());
+    return 1;
+  }
+  if (show::FirstShownPage(s.pres, s.options.from) == 0) {
+    std::fprintf(stderr, "norvane-show: %s has no page %d or later\nTry 'norvane-show --help'.\n",
+                 files[0].c_str(), s.options.from);
+    return 2;
+  }
+  return 0;
+}
+
+void Body() {
+  ShowProgram& s = program;
+  if (s.options.exportTo && !machine::Options().eventsFile.empty())
+    UsageError("--export reads no input script");
+  const std::string& file = machine::ProgramArguments().at(0);
+  show::ShowSources sources;
+  sources.folder = std::filesystem::path(files::HostPath(file)).parent_path().string();
+  sources.desktopFont = DesktopFont();
+
+  machine::SetGraphicsMode();
+  if (s.options.exportTo) {
+    const std::string error =
+        show::ExportShow(s.pres, sources, s.options.from, *s.options.exportTo, s.options.steps);
+    if (!error.empty()) {
+      std::fprintf(stderr, "norvane-show: %s\n", error.c_str());
+      throw machine::RunEnded{1, error};
+    }
+  } else {
+    show::PlayShow(s.pres, sources, s.options.from);
+  }
+  machine::EndProgram();
+}
+
+}  // namespace
+
+namespace show {
+
+int ShowProgram(int argc, char** argv) {
+  std::vector<char*> rest = TakeShowOptions(argc, argv, program.options);
+  static char headless[] = "--headless";
+  if (program.options.exportTo) rest.insert(rest.begin() + 1, headless);
+  if (!HelpAsked(argc, argv)) {
+    if (const int status = CheckCommandLine(rest); status != 0) return status;
+  }
+  return host::RunProgram(static_cast<int>(rest.size()), rest.data(), kUsage, Body);
+}
+
+}  // namespace show

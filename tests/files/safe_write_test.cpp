@@ -1,0 +1,188 @@
+// Saves through the file layer's one safe write: what it refuses, what it
+// keeps of the file it replaces, and that no failure or kill leaves a
+// temporary file or a half-written target.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "files/files.h"
+#include "tests/support/workspace.h"
+
+namespace files {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Workspace;
+
+std::set<std::string> Entries(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
+}
+
+struct stat Stat(const fs::path& path) {
+  struct stat st = {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return st;
+}
+
+// Clears the faults whatever the test does.
+class SafeWriteTest : public testing::Test {
+ protected:
+  void TearDown() override { InjectedFileFaults() = FileFaults{}; }
+  Workspace ws_{false};
+};
+
+TEST_F(SafeWriteTest, OnlyARegularFileOrNothingIsReplacedAndEveryOtherIsLeftAsItWas) {
+  fs::create_directory(ws_.Dir() / "folder");
+  ASSERT_EQ(::mkfifo("fifo", 0644), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::mknod("full", S_IFCHR | 0666, ::makedev(1, 7)), 0);
+  }
+  ws_.Write("ro/old.prs", "old");
+  fs::permissions(ws_.Dir() / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+  ws_.Write("old.prs", "old");
+  fs::permissions(ws_.Dir() / "old.prs", fs::perms::owner_read);
+  const struct {
+    const char* name;
+    std::string_view problem;
+  } cases[] = {
+      {"folder", kFolder},
+      {"fifo", "it is a FIFO, not a regular file"},
+      {"full", "it is a device, not a regular file"},  // a device node made as root
+      {"ro\\old.prs", kReadOnlyFolder},                // the superuser too
+      {"ro\\new.prs", kReadOnlyFolder},
+      {"old.prs", kReadOnlyFile},
+  };
+  const std::set<std::string> before = Entries(ws_.Dir());
+  for (const auto& c : cases) {
+    if (std::string_view(c.name) == "full" && !root) continue;  // mknod needs the superuser
+    SCOPED_TRACE(c.name);
+    const fs::path path = HostPath(c.name);
+    const bool existed = fs::exists(fs::symlink_status(path));
+    struct stat old = {};
+    if (existed) old = Stat(path);
+    EXPECT_EQ(WriteFileSafely(c.name, "new"), c.problem);
+    if (existed) {
+      const struct stat now = Stat(path);
+      EXPECT_EQ(now.st_ino, old.st_ino);
+      EXPECT_EQ(now.st_mode, old.st_mode);
+    }
+    EXPECT_EQ(Entries(ws_.Dir()), before);
+  }
+  EXPECT_EQ(ws_.Read("ro/old.prs"), "old");
+  EXPECT_EQ(Entries(ws_.Dir() / "ro"), std::set<std::string>{"old.prs"});
+  fs::permissions(ws_.Dir() / "ro", fs::perms::owner_all);
+}
+
+TEST_F(SafeWriteTest, TheNewFileKeepsTheOwnerGroupAndPermissionBitsOfTheOld) {
+  ws_.Write("shared.prs", "old");
+  ASSERT_EQ(::chmod("shared.prs", 0640), 0);
+  // As the superuser the file belongs to another user and group (ids no
+  // account uses, made for the test); its owner must still be able to read
+  // the new file.
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown("shared.prs", 4242, 4343), 0);
+  }
+  const struct stat old = Stat("shared.prs");
+  EXPECT_EQ(WriteFileSafely("shared.prs", "new"), "");
+  EXPECT_EQ(ws_.Read("shared.prs"), "new");
+  const struct stat now = Stat("shared.prs");
+  EXPECT_NE(now.st_ino, old.st_ino) << "the file is replaced, not written over";
+  EXPECT_EQ(now.st_mode, old.st_mode);
+  EXPECT_EQ(now.st_uid, old.st_uid);
+  EXPECT_EQ(now.st_gid, old.st_gid);
+  if (!root) GTEST_SKIP() << "giving a file to another user needs the superuser";
+}
+
+TEST_F(SafeWriteTest, EachFailingOperationOfASaveLeavesTheOldFileAndNoTemporaryFile) {
+  // Three writes: two whole pieces and the rest.
+  const std::string bytes(2 * kSaveWriteBytes + 10, 'n');
+  ws_.Write("talk.prs", "old");
+  FileFaults& faults = InjectedFileFaults();
+  faults.target = "talk.prs";
+  ASSERT_EQ(WriteFileSafely("talk.prs", "old"), "");
+  ASSERT_EQ(WriteFileSafely("other.prs", bytes), "") << "the saves of other files count not";
+  ASSERT_EQ(WriteFileSafely("talk.prs", bytes), "");
+  ASSERT_EQ(faults.runs[static_cast<int>(SaveStep::Write)], 1 + 3);
+  ASSERT_EQ(WriteFileSafely("talk.prs", "old"), "");
+  const std::set<std::string> entries = Entries(ws_.Dir());
+  const FileFaults clean = faults;
+
+  for (int s = 0; s < kSaveSteps; ++s) {
+    const auto step = static_cast<SaveStep>(s);
+    // Every run of the step in the save of `bytes` fails in turn.
+    const int runs = step == SaveStep::Write ? 3 : clean.runs[s] / 3;
+    ASSERT_GE(runs, 1) << SaveStepName(step);
+    for (int occurrence = 1; occurrence <= runs; ++occurrence) {
+      SCOPED_TRACE(std::string(SaveStepName(step)) + ", run " + std::to_string(occurrence));
+      faults = FileFaults{"talk.prs", step, occurrence, step == SaveStep::Write ? ENOSPC : EIO};
+      const std::string reason =
+          step == SaveStep::Write ? "the disk is full" : "an input/output error";
+      EXPECT_EQ(WriteFileSafely("talk.prs", bytes),
+                reason + " (while " + std::string(SaveStepName(step)) + ")");
+      EXPECT_EQ(ws_.Read("talk.prs"), "old");
+      EXPECT_EQ(Entries(ws_.Dir()), entries);
+    }
+  }
+}
+
+TEST_F(SafeWriteTest, WithoutFilesWithoutANameTheFixedTemporaryNameIsUsedAndCleared) {
+  // A file system without O_TMPFILE answers EOPNOTSUPP; the save then goes
+  // through ".talk.prs.new", and clears one a killed save left.
+  ws_.Write("talk.prs", "old");
+  ws_.Write(".talk.prs.new", "left by a killed save");
+  FileFaults& faults = InjectedFileFaults();
+  faults = FileFaults{"", SaveStep::Create, 1, EOPNOTSUPP};
+  EXPECT_EQ(WriteFileSafely("talk.prs", "new"), "");
+  EXPECT_EQ(ws_.Read("talk.prs"), "new");
+  EXPECT_EQ(Entries(ws_.Dir()), std::set<std::string>{"talk.prs"});
+  // With files without a name the stale one goes too.
+  ws_.Write(".talk.prs.new", "left by a killed save");
+  faults = FileFaults{};
+  EXPECT_EQ(WriteFileSafely("talk.prs", "newer"), "");
+  EXPECT_EQ(ws_.Read("talk.prs"), "newer");
+  EXPECT_EQ(Entries(ws_.Dir()), std::set<std::string>{"talk.prs"});
+}
+
+TEST_F(SafeWriteTest, AKilledSaveLeavesTheWholeOldOrTheWholeNewFileAndNoTemporaryFile) {
+  constexpr size_t kBytes = 4 * kMiB;
+  ws_.Write("big.prs", std::string(kBytes, 'a'));
+  for (int kill = 0; kill < 12; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const std::string versions[] = {std::string(kBytes, 'a'), std::string(kBytes, 'b')};
+      for (int n = 0;; ++n) WriteFileSafely("big.prs", versions[n % 2]);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * kill));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string now = ws_.Read("big.prs");
+    ASSERT_EQ(now.size(), kBytes);
+    EXPECT_TRUE(now == std::string(kBytes, now[0]) && (now[0] == 'a' || now[0] == 'b'));
+    // At most the fixed name, between naming the new file and the rename.
+    std::set<std::string> entries = Entries(ws_.Dir());
+    entries.erase(".big.prs.new");
+    EXPECT_EQ(entries, std::set<std::string>{"big.prs"});
+    // And the next save of the file clears it.
+    ASSERT_EQ(WriteFileSafely("big.prs", std::string(kBytes, 'a')), "");
+    EXPECT_EQ(Entries(ws_.Dir()), std::set<std::string>{"big.prs"});
+  }
+}
+
+}  // namespace
+}  // namespace files
