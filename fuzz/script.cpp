@@ -69,7 +69,7 @@ std::string Write(presentation::Presentation& p) {
 // page's objects in order with their values and strings: what a save keeps
 // (slots and order numbers may differ).
 bool SameContent(const presentation::Presentation& a, const presentation::Presentation& b) {
-  using namespace designer;
+  using namespace presentation;
   int fa = 1, fb = 1;
   for (;; ++fa, ++fb) {
     while (fa <= presentation::kUsableSlots && a.PresFontTable[fa].port == 0) ++fa;
