@@ -6,6 +6,7 @@
 #include "designer/document_status.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
+#include "designer/pages_window.h"
 #include "designer/preview.h"
 #include "designer/selection.h"
 #include "designer/shortcuts.h"
@@ -112,6 +113,7 @@ void RunCommandCycle() {
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
   if (ButtonPressed(kShowButton)) ShowFromCurrentPage();
+  if (ButtonPressed(kPagesButton)) RunPagesWindow();
 }
 
 void RunCommandLoop() {
