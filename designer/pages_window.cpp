@@ -350,7 +350,7 @@ PagesWindowState& PagesWindow() {
   return state;
 }
 
-void RunPagesWindow() {
+void OpenPagesWindow() {
   DesignerState& d = Designer();
   presentation::Presentation& p = d.pres;
   state.shownBefore = std::clamp<int>(p.CurrentPage, 1, PageCount());
@@ -363,6 +363,10 @@ void RunPagesWindow() {
   ForgetThumbnails(state.thumbnails);
   UpdateThumbnails(state.thumbnails, p);
   OpenWindow();
+}
+
+void RunPagesWindow() {
+  OpenPagesWindow();
   for (;;) {
     const Outcome outcome = RunCycle();
     if (outcome == Outcome::GoToChosen) {

@@ -39,6 +39,8 @@ struct PagesWindowState {
 
 PagesWindowState& PagesWindow();
 
+// The window opened on the current page, every page's thumbnail drawn.
+void OpenPagesWindow();
 // "Pages" and F7: opens the window and runs it until it closes, by going to a
 // page (double click, Enter) or by Escape and the close box (the page shown
 // before stays).
