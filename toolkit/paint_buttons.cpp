@@ -1,7 +1,6 @@
 #include <string>
 
 #include "machine/display.h"
-#include "toolkit/alike_rows.h"
 #include "toolkit/draw_steps.h"
 #include "toolkit/font.h"
 #include "toolkit/paint.h"
@@ -15,18 +14,15 @@ using steps::Pixel;
 
 namespace {
 
-// A button but its caption, from x to xr; for one side of its alike rows
-// (alike_rows.h) without the steps that lie wholly on the other side.
-void DrawButtonFace(int x, int y, int xr, int pressed, int focused, AlikeBand band) {
+// A button but its caption, from x to xr.
+void DrawButtonFace(int x, int y, int xr, int pressed, int focused) {
   const int d = pressed == 1 ? 1 : 0;
-  const bool top = band != AlikeBand::Below;
-  const bool bottom = band != AlikeBand::Above;
   FilledBox(x, y, xr, y + 30, 7);
   if (pressed == 0) {
     Outline(x, y, xr, y + 30, 15);
-    if (bottom) Line(x, y + 30, xr, y + 30, 0);
+    Line(x, y + 30, xr, y + 30, 0);
     Line(xr, y, xr, y + 30, 0);
-    if (bottom) Line(x + 1, y + 29, xr - 1, y + 29, 8);
+    Line(x + 1, y + 29, xr - 1, y + 29, 8);
     Line(xr - 1, y + 1, xr - 1, y + 29, 8);
   }
   if (focused == 1) {
@@ -37,10 +33,8 @@ void DrawButtonFace(int x, int y, int xr, int pressed, int focused, AlikeBand ba
   }
   if (pressed == 1) {
     Outline(x, y, xr, y + 30, 0);
-    if (top) {
-      Line(x + 1, y + 1, xr - 1, y + 1, 8);
-      Line(x + 1, y + 1, x + 1, y + 29, 8);
-    }
+    Line(x + 1, y + 1, xr - 1, y + 1, 8);
+    Line(x + 1, y + 1, x + 1, y + 29, 8);
   }
 }
 
@@ -50,13 +44,7 @@ void DrawButton(int x, int y, std::string_view caption, int pressed, int focused
   // The width follows the character count, not the measured caption.
   const int xr = x + 8 * static_cast<int>(caption.size()) + 46;
   const int d = pressed == 1 ? 1 : 0;
-  if (focused != 1) {
-    // Without the focus band the rows between the edges are alike.
-    DrawWithAlikeRows(x, xr, y + 1 + d, y + 28 + d,
-                      [&](AlikeBand band) { DrawButtonFace(x, y, xr, pressed, focused, band); });
-  } else {
-    DrawButtonFace(x, y, xr, pressed, focused, AlikeBand::Whole);
-  }
+  DrawButtonFace(x, y, xr, pressed, focused);
   DrawFontText(caption, x + 23 + d, y + 8 + d, 0);
 }
 
