@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "machine/display.h"
+#include "toolkit/font.h"
 
 namespace designer {
 
@@ -79,6 +80,8 @@ void UpdateThumbnails(PageThumbnails& t, const presentation::Presentation& p) {
   for (int i = 0; i < drawCount; ++i) t.picture[toDraw[i]] = t.drawn[i];
   t.pagesDrawn += drawCount;
   machine::RestoreSurface(t.screen);
+  // A page's texts may have filled the glyph table with another font.
+  toolkit::LoadFont();
 }
 
 }  // namespace designer

@@ -131,7 +131,6 @@ void OpenWindow() {
   toolkit::RemoveWindowControls(kWindow);
   toolkit::OpenWindow(0, 0, machine::kScreenWidth - 1, machine::kScreenHeight - 1, "Pages",
                       kWindow);
-  toolkit::LoadFont();
   struct Button {
     const char* caption;
     int x, id;

@@ -8,13 +8,13 @@
 namespace designer {
 
 // Buttons of the Pages window (window 2).
-constexpr int kInsertPageButton = 40;
-constexpr int kCopyPageButton = 41;
-constexpr int kDeletePageButton = 42;
-constexpr int kPageEarlierButton = 43;
-constexpr int kPageLaterButton = 44;
-constexpr int kScrollUpButton = 45;
-constexpr int kScrollDownButton = 46;
+constexpr int kInsertPageButton = 34;
+constexpr int kCopyPageButton = 35;
+constexpr int kDeletePageButton = 36;
+constexpr int kPageEarlierButton = 37;
+constexpr int kPageLaterButton = 38;
+constexpr int kScrollUpButton = 39;
+constexpr int kScrollDownButton = 40;
 
 // The layout, in the window's control coordinates (the window covers the
 // screen, so these are screen pixels too): the thumbnail of the k-th page
