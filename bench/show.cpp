@@ -246,7 +246,7 @@ void BM_PngSetting(benchmark::State& state) {
   state.counters["fifty_kb"] = static_cast<double>(bytes) / 1024.0;
 }
 BENCHMARK(BM_PngSetting)
-    ->ArgsProduct({{1, 3, 6, 9}, {0, 1, 2, 4}})
+    ->ArgsProduct({{1, 3, 6, 8, 9}, {0, 1, 2, 4}})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 

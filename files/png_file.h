@@ -15,7 +15,7 @@ struct PngCompression {
   int filter;
 };
 // Chosen by measuring the exports of the sample decks (README, Development).
-inline constexpr PngCompression kPngCompression = {6, 0};
+inline constexpr PngCompression kPngCompression = {8, 0};
 
 // Writes a width x height image, `indices` one byte a pixel (0..15, rows top
 // to bottom, `width` bytes a row), as an indexed PNG of bit depth 4 with the
