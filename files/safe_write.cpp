@@ -118,6 +118,14 @@ bool LinkNewFile(int fd, const SafeWrite& t) {
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, t.temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
+void SyncFolder(const std::string& folder) {
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
+}
+
 std::string Failed(SaveStep step, int error) {
   return ErrorReason(error) + " (while " + std::string(SaveStepName(step)) + ")";
 }
@@ -203,7 +211,7 @@ std::string FinishSafeWrite(SafeWrite& t) {
   SaveStep failed = t.failed;
   int error = t.error;
   if (failed == SaveStep::None) {
-    if (Injected(SaveStep::Sync) || ::fsync(fd) != 0) {
+    if (t.flush && (Injected(SaveStep::Sync) || ::fsync(fd) != 0)) {
       failed = SaveStep::Sync;
       error = errno;
     } else if (!t.named && !LinkNewFile(fd, t)) {
@@ -229,11 +237,27 @@ std::string FinishSafeWrite(SafeWrite& t) {
     return Failed(failed, error);
   }
   // Makes the rename itself last; a failure here loses nothing already written.
-  const int folderFd = ::open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
-  }
+  if (t.flush) SyncFolder(t.folder);
+  return {};
+}
+
+std::string WriteFileAtOnce(std::string_view name, std::string_view bytes) {
+  SafeWrite w;
+  BeginSafeWrite(name, w);
+  w.flush = false;
+  AddToSafeWrite(w, bytes);
+  return FinishSafeWrite(w);
+}
+
+std::string FlushFile(std::string_view name) {
+  const std::string path = WrittenPath(HostPath(name));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return ErrorReason(errno);
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  if (error != 0) return ErrorReason(error);
+  const size_t slash = path.rfind('/');
+  SyncFolder(slash == std::string::npos ? "." : path.substr(0, slash + 1));
   return {};
 }
 
