@@ -9,6 +9,7 @@
 #include "designer/page_editor.h"
 #include "designer/pages_window.h"
 #include "designer/preview.h"
+#include "designer/recovery.h"
 #include "designer/selection.h"
 #include "designer/shortcuts.h"
 #include "designer/show_command.h"
@@ -87,6 +88,7 @@ void RedoCommand() {
 }
 
 void RunCommandCycle() {
+  FlushRecoveryCopyWhenIdle();
   toolkit::ProcessInput();
   HandleCanvasPress();
   TakeShortcutKeys();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "machine/display.h"
-#include "toolkit/font.h"
 
 namespace designer {
 
@@ -80,8 +79,6 @@ void UpdateThumbnails(PageThumbnails& t, const presentation::Presentation& p) {
   for (int i = 0; i < drawCount; ++i) t.picture[toDraw[i]] = t.drawn[i];
   t.pagesDrawn += drawCount;
   machine::RestoreSurface(t.screen);
-  // A page's texts may have filled the glyph table with another font.
-  toolkit::LoadFont();
 }
 
 }  // namespace designer

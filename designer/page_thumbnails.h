@@ -27,8 +27,7 @@ struct PageThumbnails {
 void ForgetThumbnails(PageThumbnails& t);
 // Thumbnails for pages 1..PageCount: a page that shows what a held thumbnail
 // showed takes that picture (wherever the page was), the others are drawn as
-// the show draws them. The screen is put back as it was, and the glyph table
-// holds the desktop's font again.
+// the show draws them. The screen is put back as it was.
 void UpdateThumbnails(PageThumbnails& t, const presentation::Presentation& p);
 
 }  // namespace designer

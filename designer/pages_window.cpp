@@ -107,7 +107,7 @@ void AddPageControls() {
     toolkit::AddRectangle(x - 1, y - 1, x + show::kThumbnailWidth, y + show::kThumbnailHeight, 0, 0,
                           kFrameRectangle + k + 1);
     const std::string number = toolkit::NumberText(page);
-    const int width = toolkit::FontTextWidth(number, toolkit::kStylePlain);
+    const int width = toolkit::FontTextWidth(toolkit::DesktopFont(), number, toolkit::kStylePlain);
     toolkit::AddLabel(x + (show::kThumbnailWidth - width) / 2, y + kNumberY, number, 0,
                       kNumberLabel + k + 1);
     if (page == state.chosen) {
@@ -131,6 +131,8 @@ void OpenWindow() {
   toolkit::RemoveWindowControls(kWindow);
   toolkit::OpenWindow(0, 0, machine::kScreenWidth - 1, machine::kScreenHeight - 1, "Pages",
                       kWindow);
+  // The numbers are measured before the first redraw reads the font.
+  toolkit::RefreshDesktopFont();
   struct Button {
     const char* caption;
     int x, id;
