@@ -9,6 +9,8 @@
 #include "designer/preview.h"
 #include "designer/undo.h"
 #include "designer/unsaved_changes.h"
+#include "designer/workspace_lock.h"
+#include "files/exchange.h"
 #include "files/files.h"
 #include "files/items.h"
 #include "machine/machine.h"
@@ -41,7 +43,8 @@ std::string RequestText(std::string_view caption, std::string_view currentName) 
 // An answer that cannot be read is shown and counts as empty.
 std::string ReadAnswer() {
   std::string answer;
-  const std::string problem = files::ReadFile(kAnswerFile, kAnswerFileLimit, answer);
+  const std::string problem =
+      files::ReadFile(files::ExchangeFileName(kAnswerFile), kAnswerFileLimit, answer);
   if (!problem.empty() && problem != files::kMissing) {
     ShowMessage(std::string(kAnswerFile) + " cannot be read: " + problem);
   }
@@ -59,7 +62,7 @@ std::string AnswerName(std::string_view answer) {
 
 FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
   const std::string request = RequestText(caption, Designer().FileName);
-  std::string problem = files::WriteFileSafely(kRequestFile, request);
+  std::string problem = files::WriteFileSafely(files::ExchangeFileName(kRequestFile), request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
     return FileAnswer::Failed;
@@ -67,7 +70,7 @@ FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
   // An answer left from an earlier run must not pass for this one's: a
   // selector that cannot start leaves no answer, which counts as empty.
   std::error_code ignored;
-  std::filesystem::remove(files::HostPath(kAnswerFile), ignored);
+  std::filesystem::remove(files::HostPath(files::ExchangeFileName(kAnswerFile)), ignored);
 
   machine::RunShellCommand(kSelectorCommand);
 
@@ -102,6 +105,10 @@ void OpenCommand() {
 
 bool SavePresentationTo(const std::string& name) {
   DesignerState& state = Designer();
+  if (const std::string refusal = SaveRefusal(name); !refusal.empty()) {
+    ShowMessage(name + " was not saved: " + refusal);
+    return false;
+  }
   if (presentation::ScriptResult result = presentation::SavePresentation(state.pres, name);
       !result.ok) {
     ShowMessage(name + " was not saved: " + result.Message());

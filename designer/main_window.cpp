@@ -6,6 +6,7 @@
 #include "designer/preview.h"
 #include "designer/recovery.h"
 #include "designer/undo.h"
+#include "designer/workspace_lock.h"
 #include "machine/display.h"
 #include "machine/machine.h"
 #include "machine/mouse.h"
@@ -63,8 +64,13 @@ void StartDesigner() {
 }
 
 void RunDesigner() {
+  const bool held = TakeWorkspace();
   StartDesigner();
-  OfferRecovery();
+  if (held) {
+    AskOpenReadOnly();
+  } else {
+    OfferRecovery();
+  }
   RunCommandLoop();
 }
 

@@ -5,6 +5,7 @@
 
 #include "designer/main_window.h"
 #include "designer/recovery.h"
+#include "designer/workspace_lock.h"
 #include "host/program.h"
 #include "machine/machine.h"
 #include "machine/run.h"
@@ -25,8 +26,10 @@ void Body() {
     RunDesigner();
   } catch (const machine::RunEnded&) {
     FlushRecoveryCopy();
+    LeaveWorkspace();
     throw;
   }
+  LeaveWorkspace();
 }
 
 }  // namespace
