@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/programs/designer_scripts.h"
 #include "tests/support/command.h"
 #include "tests/support/workspace.h"
 
@@ -14,12 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The toolbar's "Add", "Action Wait", the Add window's "Add": one change.
-const std::string kAddWait =
-    "click 301 56\nclick 166 203\nclick 166 203\nclick 166 203\nclick 166 203\n"
-    "click 100 199\nclick 78 236\n";
-const std::string kOneWait = "usemouse\r\npage\r\n1\r\nwait\r\npagesplit\r\n";
-const std::string kTwoWaits = "usemouse\r\npage\r\n1\r\nwait\r\nwait\r\npagesplit\r\n";
+using designer_scripts::kAddWait;
+using designer_scripts::kOneWait;
+using designer_scripts::kTwoWaits;
 // The buttons of the question about a workspace in use, and of a message.
 const std::string kOpenReadOnly = "click 116 281\n";
 const std::string kExitQuestion = "click 261 281\n";
