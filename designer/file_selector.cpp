@@ -69,7 +69,7 @@ FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
   std::error_code ignored;
   std::filesystem::remove(files::HostPath(kAnswerFile), ignored);
 
-  machine::RunShellCommand(kSelectorCommand);
+  machine::RunProgramCommand(kSelectorCommand);
 
   chosen = ReadAnswer();
   return chosen.empty() ? FileAnswer::Empty : FileAnswer::Chosen;

@@ -298,5 +298,20 @@ TEST(FileSelector, AMissingSelectorIsAnEmptyAnswerNotAStaleOne) {
   EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "FSELECT.DAT"));
 }
 
+TEST(FileSelector, ALauncherPlantedInTheWorkspaceIsNeverRun) {
+  // An empty entry of PATH stands for the working directory, which holds an
+  // executable SHROOM; the real one in the programs' folder answers.
+  ProgramsOnPath programs(":/usr/bin:/bin");
+  machine::SetProgramFolder(NORVANE_BIN_DIR);
+  DesignerRun run(OpenWith("A.prs"), [] {
+    Files({{"A.prs", kHandWritten},
+           {"SHROOM", "#!/bin/sh\necho planted >PLANTED\necho B.prs >FSELECT.DAT\n"}})();
+    ::chmod("SHROOM", 0755);
+  });
+  EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "PLANTED"));
+  EXPECT_EQ(Designer().FileName, "A.prs");
+  EXPECT_TRUE(HasHandWrittenObjects());
+}
+
 }  // namespace
 }  // namespace designer_test
