@@ -1,13 +1,17 @@
 // The one safe way the system replaces a file: every save (presentations,
 // screenshots, screen saves, the file selector's exchange) goes through
 // WriteFileSafely.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "files/file_reasons.h"
@@ -52,7 +56,8 @@ mode_t NewFileMode() {
 struct Target {
   std::string path;    // the file replaced
   std::string folder;  // its folder, "." for the current one
-  std::string temp;    // its fixed temporary name
+  std::string stem;    // the start of its temporary names: "folder/.NAME."
+  std::string temp;    // this save's temporary name, once it has one
   bool exists = false;
   struct stat old = {};  // the replaced file's owner and mode, when it exists
 };
@@ -83,17 +88,57 @@ std::string Refusal(Target& t) {
   return {};
 }
 
+// A temporary name of this process for the target: ".NAME.<process>-<n>.new",
+// n counting up from a random start, so that concurrent saves of one file
+// never share a name.
+std::string TemporaryName(const Target& t, unsigned& n) {
+  return t.stem + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".new";
+}
+
+unsigned RandomStart() {
+  return static_cast<unsigned>(std::random_device{}());
+}
+
+// Clears the temporary names of the target that saves left when they were
+// killed: those of processes that have ended.
+void ClearKilledSaves(const Target& t) {
+  const size_t slash = t.stem.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : t.stem.substr(0, slash);
+  const std::string prefix = slash == std::string::npos ? t.stem : t.stem.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix) || !name.ends_with(".new")) continue;
+    std::string_view rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    int pid = 0;
+    auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (dash == std::string_view::npos || error != std::errc() || end != rest.data() + dash ||
+        pid <= 0) {
+      continue;
+    }
+    if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 // The new file, open for writing: a file without a name in the target's
-// folder where the file system has those, else the fixed temporary name.
-int CreateNewFile(const Target& t, bool& named) {
+// folder where the file system has those, else a new file at a temporary name
+// of this save.
+int CreateNewFile(Target& t, bool& named) {
   named = false;
   const int fd = Injected(SaveStep::Create)
                      ? -1
                      : ::open(t.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
-  ::unlink(t.temp.c_str());
   named = true;
-  return ::open(t.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  for (unsigned n = RandomStart();;) {
+    t.temp = TemporaryName(t, n);
+    const int made =
+        ::open(t.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (made >= 0 || errno != EEXIST) return made;
+  }
 }
 
 // The old file's owner, group and permission bits; a new file's mode from the
@@ -117,13 +162,27 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Gives the complete file without a name the fixed temporary name, clearing
-// one that a killed save left.
-bool LinkNewFile(int fd, const Target& t) {
+// Gives the complete file without a name a temporary name of this save.
+bool LinkNewFile(int fd, Target& t) {
   if (Injected(SaveStep::Link)) return false;
-  ::unlink(t.temp.c_str());
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, t.temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  for (unsigned n = RandomStart();;) {
+    t.temp = TemporaryName(t, n);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, t.temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+}
+
+// Whether the temporary name still holds the file this save wrote (same
+// device, same inode), so that the rename puts this save's contents in place.
+bool StillOurs(const Target& t, const struct stat& written) {
+  struct stat now;
+  if (::lstat(t.temp.c_str(), &now) != 0) return false;
+  if (now.st_dev == written.st_dev && now.st_ino == written.st_ino) return true;
+  errno = ESTALE;
+  return false;
 }
 
 std::string Failed(SaveStep step, int error) {
@@ -165,8 +224,9 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
   const size_t slash = t.path.rfind('/');
   t.folder = slash == std::string::npos ? "." : t.path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? t.path : t.path.substr(slash + 1);
-  t.temp = (slash == std::string::npos ? "" : t.folder) + "." + base + ".new";
+  t.stem = (slash == std::string::npos ? "" : t.folder) + "." + base + ".";
   if (std::string refusal = Refusal(t); !refusal.empty()) return refusal;
+  ClearKilledSaves(t);
 
   bool named = false;
   const int fd = CreateNewFile(t, named);
@@ -181,6 +241,8 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
   } else if (!named && !LinkNewFile(fd, t)) {
     failed = SaveStep::Link;
   }
+  struct stat written = {};
+  if (failed == SaveStep::None && ::fstat(fd, &written) != 0) failed = SaveStep::Rename;
   int error = failed == SaveStep::None ? 0 : errno;
   // Named from here on: a failure must take the name away again.
   named = named || failed == SaveStep::None;
@@ -190,8 +252,8 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
     failed = SaveStep::Close;
     error = closeInjected ? gFaults.error : errno;
   }
-  if (failed == SaveStep::None &&
-      (Injected(SaveStep::Rename) || ::rename(t.temp.c_str(), t.path.c_str()) != 0)) {
+  if (failed == SaveStep::None && (Injected(SaveStep::Rename) || !StillOurs(t, written) ||
+                                   ::rename(t.temp.c_str(), t.path.c_str()) != 0)) {
     failed = SaveStep::Rename;
     error = errno;
   }

@@ -192,7 +192,9 @@ TEST(FileSelector, AFailingStepOfASaveIsNamedAndTheOldFileStaysWhole) {
               std::string::npos)
         << run.Stderr();
     EXPECT_EQ(run.Space().Read("old.prs"), kHandWritten);
-    EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / ".old.prs.new"));
+    for (const auto& entry : std::filesystem::directory_iterator(run.Space().Dir())) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".old.prs.")) << entry.path();
+    }
     EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Message");
   }
 }
