@@ -50,6 +50,7 @@ void StartDesigner() {
   toolkit::AddButton("Show", 5, 381, kShowButton);
   toolkit::AddButton("Undo", 95, 381, kUndoButton);
   toolkit::AddButton("Redo", 185, 381, kRedoButton);
+  toolkit::AddButton("Draw", 275, 381, kDrawButton);
   Designer().pres.PageCount = 1;
   StartHistory();
   // Closing the host window asks first, as Exit does.

@@ -12,12 +12,13 @@ using steps::Line;
 using steps::Outline;
 using steps::Pixel;
 
-namespace {
-
-// A button but its caption, from x to xr.
-void DrawButtonFace(int x, int y, int xr, int pressed, int focused) {
+void DrawButton(int x, int y, std::string_view caption, int pressed, int focused) {
+  // The width follows the character count, not the measured caption.
+  const int xr = x + 8 * static_cast<int>(caption.size()) + 46;
   const int d = pressed == 1 ? 1 : 0;
+  // The face.
   FilledBox(x, y, xr, y + 30, 7);
+  // The raised edge.
   if (pressed == 0) {
     Outline(x, y, xr, y + 30, 15);
     Line(x, y + 30, xr, y + 30, 0);
@@ -25,26 +26,19 @@ void DrawButtonFace(int x, int y, int xr, int pressed, int focused) {
     Line(x + 1, y + 29, xr - 1, y + 29, 8);
     Line(xr - 1, y + 1, xr - 1, y + 29, 8);
   }
+  // The focus band: pressed, it moves right and down but keeps its right edge.
   if (focused == 1) {
-    // Pressed, the band moves right and down but keeps its right edge.
     DrawDottedRect(x + 4 + d, y + 4 + d, xr - 4, y + 26 + d, 8, 2);
     DrawDottedRect(x + 5 + d, y + 5 + d, xr - 5, y + 25 + d, 8, 2);
     DrawDottedRect(x + 6 + d, y + 6 + d, xr - 6, y + 24 + d, 8, 2);
   }
+  // The pressed edge.
   if (pressed == 1) {
     Outline(x, y, xr, y + 30, 0);
     Line(x + 1, y + 1, xr - 1, y + 1, 8);
     Line(x + 1, y + 1, x + 1, y + 29, 8);
   }
-}
-
-}  // namespace
-
-void DrawButton(int x, int y, std::string_view caption, int pressed, int focused) {
-  // The width follows the character count, not the measured caption.
-  const int xr = x + 8 * static_cast<int>(caption.size()) + 46;
-  const int d = pressed == 1 ? 1 : 0;
-  DrawButtonFace(x, y, xr, pressed, focused);
+  // The caption.
   DrawFontText(caption, x + 23 + d, y + 8 + d, 0);
 }
 

@@ -28,7 +28,8 @@ void PaintMainWindow(int focusedButton) {
        {Button{1, "New", 5, 5}, Button{2, "Open", 78, 5}, Button{3, "Save", 161, 5},
         Button{4, "Add", 253, 5}, Button{5, "Refresh", 325, 5}, Button{6, "Delete", 439, 5},
         Button{7, "Exit", 534, 5}, Button{20, "<<", 453, 381}, Button{21, ">>", 539, 381},
-        Button{22, "Show", 5, 381}, Button{23, "Undo", 95, 381}, Button{24, "Redo", 185, 381}}) {
+        Button{22, "Show", 5, 381}, Button{23, "Undo", 95, 381}, Button{24, "Redo", 185, 381},
+        Button{25, "Draw", 275, 381}}) {
     toolkit::DrawButton(b.x + 13, b.y + 36, b.caption, 0, b.id == focusedButton ? 1 : 0);
   }
   toolkit::DrawFontText(" 1", 529, 425, 0);
