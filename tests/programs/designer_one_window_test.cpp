@@ -24,7 +24,7 @@ constexpr int kSelectorX1 = 135, kSelectorY1 = 115, kSelectorX2 = 535, kSelector
 // $wid its window, then a click on Open and $child the selector's command once
 // it has drawn. sel() waits for the command to end.
 constexpr const char* kStart = R"sh(set -u
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$DESIGNER" --scale 1 --screenshot end.png 2>designer.err &
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ${DESIGNER_TMPDIR:+env TMPDIR="$DESIGNER_TMPDIR"} "$DESIGNER" --scale 1 --screenshot end.png 2>designer.err &
 pid=$!
 wid=$(xdotool search --sync --name 'Norvane OS Presentations' | head -n 1)
 for i in $(seq 100); do [ -f TEMP3.BSV ] && break; sleep 0.05; done
@@ -84,20 +84,21 @@ echo "the selector ended"
 // The chain an Open starts: $child (sh), the launcher and the selector; one of
 // them, or the designer ($VICTIM names which), killed with -9. Three seconds
 // later nothing of the chain runs and no screen-save folder is left; a
-// designer that still runs ends at its close box.
+// designer that still runs ends at its close box. The designer's scratch
+// folders go to the workspace (its TMPDIR) to be counted there.
 constexpr const char* kKillOneOfTheChain = R"sh(
 launcher=''; selector=''
 for i in $(seq 100); do launcher=$(pgrep -P "$child" || true); [ -n "$launcher" ] && break; sleep 0.05; done
 for i in $(seq 100); do selector=$(pgrep -P "$launcher" || true); [ -n "$selector" ] && break; sleep 0.05; done
 [ -n "$selector" ] || { echo "no chain of three"; kill "$pid"; exit 3; }
-ls "$TMPDIR" | grep -c norvane-screens >folders-during.txt
+ls | grep -c norvane-screens >folders-during.txt
 eval "kill -9 \"\$$VICTIM\""
 sleep 3
 for p in "$child" "$launcher" "$selector"; do
   state=$(ps -o stat= -p "$p" 2>/dev/null || true)
   case "$state" in ''|Z*) ;; *) echo "left running: $p $state"; kill -9 "$p";; esac
 done
-ls "$TMPDIR" | grep norvane-screens && echo "a folder was left"
+ls | grep norvane-screens && echo "a folder was left"
 if [ "$VICTIM" != pid ]; then
   xdotool mousemove --window "$wid" 20 20 click 1
   ended "$pid" designer
@@ -222,11 +223,10 @@ TEST(DesignerOneWindow, KillingAnyPartOfTheOpenLeavesNoProcessAndNoFolder) {
   for (const char* victim : {"child", "launcher", "selector", "pid"}) {
     SCOPED_TRACE(victim);
     testing_support::Workspace window;
-    std::filesystem::create_directory(window.Dir() / "tmp");
     std::string output;
     ASSERT_EQ(DriveTheDesigner(window, kKillOneOfTheChain, output,
-                               "VICTIM=" + std::string(victim) + " TMPDIR='" +
-                                   (window.Dir() / "tmp").string() + "'"),
+                               "VICTIM=" + std::string(victim) + " DESIGNER_TMPDIR='" +
+                                   window.Dir().string() + "'"),
               0)
         << output;
     EXPECT_NE(output.find("chain checked"), std::string::npos) << output;
