@@ -41,7 +41,7 @@ std::string RequestText(std::string_view caption, std::string_view currentName) 
 // An answer that cannot be read is shown and counts as empty.
 std::string ReadAnswer() {
   std::string answer;
-  const std::string problem = files::ReadFile(kAnswerFile, kAnswerFileLimit, answer);
+  const std::string problem = files::ReadOwnFile(kAnswerFile, kAnswerFileLimit, answer);
   if (!problem.empty() && problem != files::kMissing) {
     ShowMessage(std::string(kAnswerFile) + " cannot be read: " + problem);
   }
@@ -59,7 +59,7 @@ std::string AnswerName(std::string_view answer) {
 
 FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
   const std::string request = RequestText(caption, Designer().FileName);
-  std::string problem = files::WriteFileSafely(kRequestFile, request);
+  std::string problem = files::WriteOwnFile(kRequestFile, request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
     return FileAnswer::Failed;

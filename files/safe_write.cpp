@@ -67,16 +67,24 @@ struct Target {
 // does not want changed: the rename of a new file would replace it all the
 // same (and permissions do not hold back the superuser), so the mode bits
 // themselves decide too.
-std::string Refusal(Target& t) {
+std::string Refusal(Target& t, bool ownFile) {
   struct stat folder;
   if (::stat(t.folder.c_str(), &folder) != 0) {
     return errno == ENOENT ? "the folder does not exist" : ErrorReason(errno);
   }
   if (!S_ISDIR(folder.st_mode)) return "a part of its path is not a folder";
   if ((folder.st_mode & 0222) == 0) return std::string(kReadOnlyFolder);
-  if (::stat(t.path.c_str(), &t.old) != 0) {
+  if ((ownFile ? ::lstat(t.path.c_str(), &t.old) : ::stat(t.path.c_str(), &t.old)) != 0) {
     if (errno != ENOENT) return ErrorReason(errno);
     return {};
+  }
+  // A program's own file is replaced by a new one of its own whatever stands
+  // at its name: a link, another owner's file, a read-only file.
+  if (ownFile) {
+    if (S_ISLNK(t.old.st_mode)) return {};
+    t.exists = t.old.st_uid == ::geteuid() && (t.old.st_mode & 0200) != 0;
+    const std::string_view kind = NotRegularReason(t.old.st_mode);
+    return S_ISREG(t.old.st_mode) || S_ISFIFO(t.old.st_mode) ? std::string() : std::string(kind);
   }
   t.exists = true;
   if (const std::string_view kind = NotRegularReason(t.old.st_mode); !kind.empty()) {
@@ -217,15 +225,18 @@ std::string_view SaveStepName(SaveStep step) {
   return {};
 }
 
-std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
+namespace {
+
+// The save of WriteFileSafely and WriteOwnFile.
+std::string Save(std::string_view name, std::string_view bytes, bool ownFile) {
   gCounted = gFaults.target.empty() || gFaults.target == name;
   Target t;
-  t.path = WrittenPath(HostPath(name));
+  t.path = ownFile ? HostPath(name) : WrittenPath(HostPath(name));
   const size_t slash = t.path.rfind('/');
   t.folder = slash == std::string::npos ? "." : t.path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? t.path : t.path.substr(slash + 1);
   t.stem = (slash == std::string::npos ? "" : t.folder) + "." + base + ".";
-  if (std::string refusal = Refusal(t); !refusal.empty()) return refusal;
+  if (std::string refusal = Refusal(t, ownFile); !refusal.empty()) return refusal;
   ClearKilledSaves(t);
 
   bool named = false;
@@ -268,6 +279,16 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
     ::close(folderFd);
   }
   return {};
+}
+
+}  // namespace
+
+std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
+  return Save(name, bytes, false);
+}
+
+std::string WriteOwnFile(std::string_view name, std::string_view bytes) {
+  return Save(name, bytes, true);
 }
 
 }  // namespace files

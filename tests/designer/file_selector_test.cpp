@@ -200,21 +200,20 @@ TEST(FileSelector, AFailingStepOfASaveIsNamedAndTheOldFileStaysWhole) {
 }
 
 TEST(FileSelector, ASaveWhoseRequestCannotBeWrittenWritesNothing) {
-  // The selector never ran, so the last file is not overwritten unasked.
+  // The selector never ran, so the last file is not overwritten unasked. (A
+  // read-only request file is replaced like any other; a folder is not.)
   ProgramsOnPath programs;
   DesignerRun run(
       Click(kSave) + Click(kMessageOk),
       [] {
-        Files({{"A.prs", kHandWritten}, {"FSELECT.INI", "old request"}})();
-        chmod("FSELECT.INI", 0444);
+        Files({{"A.prs", kHandWritten}, {"FSELECT.INI/old", "old request"}})();
         Designer().FileName = "A.prs";
       },
       true);
-  EXPECT_NE(run.Stderr().find("FSELECT.INI cannot be written: the file is read-only"),
-            std::string::npos)
+  EXPECT_NE(run.Stderr().find("FSELECT.INI cannot be written: it is a folder"), std::string::npos)
       << run.Stderr();
   EXPECT_EQ(run.Space().Read("A.prs"), kHandWritten);
-  EXPECT_EQ(run.Space().Read("FSELECT.INI"), "old request");
+  EXPECT_EQ(run.Space().Read("FSELECT.INI/old"), "old request");
   EXPECT_EQ(toolkit::ActiveWindow(), 1);
 }
 

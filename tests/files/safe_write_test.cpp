@@ -238,5 +238,48 @@ TEST_F(SafeWriteTest, ConcurrentSavesOfOneNameEachLandWholeOrFail) {
   EXPECT_EQ(Entries(ws_.Dir()), std::set<std::string>{"shared.prs"});
 }
 
+TEST_F(SafeWriteTest, AProgramsOwnFilesReplaceWhatStandsAtTheirNameAndWriteNothingThrough) {
+  // A link to another's file, a read-only file, another owner's file: the
+  // screen saves and the selector's exchange put a new file of their own in
+  // its place, and what the link points to stays as it was (also as root).
+  struct Case {
+    const char* what;
+    std::string (*write)(std::string_view, std::string_view);
+    const char* name;
+  };
+  const Case writers[] = {{"a screen save", WriteScratchFile, "TEMP0.BSV"},
+                          {"the selector's exchange", WriteOwnFile, "FSELECT.INI"}};
+  const bool root = ::geteuid() == 0;
+  for (const Case& w : writers) {
+    for (const char* standing : {"link", "read-only", "another owner's"}) {
+      SCOPED_TRACE(std::string(w.what) + " over " + standing);
+      if (std::string_view(standing) == "another owner's" && !root) continue;
+      ws_.Write("victim/notes.txt", "the victim's notes");
+      const fs::path at = ws_.Dir() / w.name;
+      fs::remove(at);
+      if (std::string_view(standing) == "link") {
+        fs::create_symlink("victim/notes.txt", at);
+      } else {
+        ws_.Write(w.name, "someone else's");
+        if (std::string_view(standing) == "read-only") {
+          ::chmod(at.c_str(), 0444);
+        }
+        if (std::string_view(standing) == "another owner's") {
+          ASSERT_EQ(::chown(at.c_str(), 65534, 65534), 0);
+        }
+      }
+      EXPECT_EQ(w.write(w.name, "new bytes"), "");
+      EXPECT_EQ(ws_.Read("victim/notes.txt"), "the victim's notes");
+      const struct stat st = Stat(at);
+      EXPECT_TRUE(S_ISREG(st.st_mode)) << "not a link any more";
+      EXPECT_EQ(st.st_uid, ::geteuid());
+      EXPECT_EQ(ws_.Read(w.name), "new bytes");
+      EXPECT_EQ(Entries(ws_.Dir()), (std::set<std::string>{w.name, "victim"}))
+          << "no temporary file left";
+      fs::remove(at);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace files
