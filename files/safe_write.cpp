@@ -53,21 +53,13 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-struct Target {
-  std::string path;    // the file replaced
-  std::string folder;  // its folder, "." for the current one
-  std::string stem;    // the start of its temporary names: "folder/.NAME."
-  std::string temp;    // this save's temporary name, once it has one
-  bool exists = false;
-  struct stat old = {};  // the replaced file's owner and mode, when it exists
-};
-
 // Why the target may not be replaced; empty when it may. A file or a folder
 // that nobody may write, or that this process may not write, is one its owner
 // does not want changed: the rename of a new file would replace it all the
 // same (and permissions do not hold back the superuser), so the mode bits
 // themselves decide too.
-std::string Refusal(Target& t, bool ownFile) {
+std::string Refusal(SafeWrite& t) {
+  const bool ownFile = t.ownFile;
   struct stat folder;
   if (::stat(t.folder.c_str(), &folder) != 0) {
     return errno == ENOENT ? "the folder does not exist" : ErrorReason(errno);
@@ -99,7 +91,7 @@ std::string Refusal(Target& t, bool ownFile) {
 // A temporary name of this process for the target: ".NAME.<process>-<n>.new",
 // n counting up from a random start, so that concurrent saves of one file
 // never share a name.
-std::string TemporaryName(const Target& t, unsigned& n) {
+std::string TemporaryName(const SafeWrite& t, unsigned& n) {
   return t.stem + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".new";
 }
 
@@ -109,7 +101,7 @@ unsigned RandomStart() {
 
 // Clears the temporary names of the target that saves left when they were
 // killed: those of processes that have ended.
-void ClearKilledSaves(const Target& t) {
+void ClearKilledSaves(const SafeWrite& t) {
   const size_t slash = t.stem.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : t.stem.substr(0, slash);
   const std::string prefix = slash == std::string::npos ? t.stem : t.stem.substr(slash + 1);
@@ -134,7 +126,7 @@ void ClearKilledSaves(const Target& t) {
 // The new file, open for writing: a file without a name in the target's
 // folder where the file system has those, else a new file at a temporary name
 // of this save.
-int CreateNewFile(Target& t, bool& named) {
+int CreateNewFile(SafeWrite& t, bool& named) {
   named = false;
   const int fd = Injected(SaveStep::Create)
                      ? -1
@@ -151,7 +143,7 @@ int CreateNewFile(Target& t, bool& named) {
 
 // The old file's owner, group and permission bits; a new file's mode from the
 // process's mask. An owner the process may not give is left as it is.
-bool SetOwnerAndMode(int fd, const Target& t) {
+bool SetOwnerAndMode(int fd, const SafeWrite& t) {
   if (t.exists && ::fchown(fd, t.old.st_uid, t.old.st_gid) != 0 && errno != EPERM) return false;
   if (Injected(SaveStep::Mode)) return false;
   return ::fchmod(fd, t.exists ? (t.old.st_mode & 07777) : NewFileMode()) == 0;
@@ -171,7 +163,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Gives the complete file without a name a temporary name of this save.
-bool LinkNewFile(int fd, Target& t) {
+bool LinkNewFile(int fd, SafeWrite& t) {
   if (Injected(SaveStep::Link)) return false;
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   for (unsigned n = RandomStart();;) {
@@ -185,12 +177,20 @@ bool LinkNewFile(int fd, Target& t) {
 
 // Whether the temporary name still holds the file this save wrote (same
 // device, same inode), so that the rename puts this save's contents in place.
-bool StillOurs(const Target& t, const struct stat& written) {
+bool StillOurs(const SafeWrite& t, const struct stat& written) {
   struct stat now;
   if (::lstat(t.temp.c_str(), &now) != 0) return false;
   if (now.st_dev == written.st_dev && now.st_ino == written.st_ino) return true;
   errno = ESTALE;
   return false;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
 }
 
 std::string Failed(SaveStep step, int error) {
@@ -225,38 +225,86 @@ std::string_view SaveStepName(SaveStep step) {
   return {};
 }
 
+std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
+  SafeWrite w;
+  BeginSafeWrite(name, w);
+  AddToSafeWrite(w, bytes);
+  return FinishSafeWrite(w);
+}
+
 namespace {
 
-// The save of WriteFileSafely and WriteOwnFile.
-std::string Save(std::string_view name, std::string_view bytes, bool ownFile) {
-  gCounted = gFaults.target.empty() || gFaults.target == name;
-  Target t;
+// BeginSafeWrite, for a file of the user's (`ownFile` false) or one the
+// program keeps for itself (see WriteOwnFile).
+void Begin(std::string_view name, SafeWrite& t, bool ownFile) {
+  t = SafeWrite{};
+  t.ownFile = ownFile;
+  t.counted = gFaults.target.empty() || gFaults.target == name;
+  gCounted = t.counted;
   t.path = ownFile ? HostPath(name) : WrittenPath(HostPath(name));
   const size_t slash = t.path.rfind('/');
   t.folder = slash == std::string::npos ? "." : t.path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? t.path : t.path.substr(slash + 1);
   t.stem = (slash == std::string::npos ? "" : t.folder) + "." + base + ".";
-  if (std::string refusal = Refusal(t, ownFile); !refusal.empty()) return refusal;
+  t.refusal = Refusal(t);
+  if (!t.refusal.empty()) return;
   ClearKilledSaves(t);
+  t.fd = CreateNewFile(t, t.named);
+  if (t.fd < 0) {
+    t.failed = SaveStep::Create;
+    t.error = errno;
+  } else if (!SetOwnerAndMode(t.fd, t)) {
+    t.failed = SaveStep::Mode;
+    t.error = errno;
+  }
+}
 
-  bool named = false;
-  const int fd = CreateNewFile(t, named);
-  if (fd < 0) return Failed(SaveStep::Create, errno);
-  SaveStep failed = SaveStep::None;
-  if (!SetOwnerAndMode(fd, t)) {
-    failed = SaveStep::Mode;
-  } else if (!WriteAll(fd, bytes)) {
-    failed = SaveStep::Write;
-  } else if (Injected(SaveStep::Sync) || ::fsync(fd) != 0) {
-    failed = SaveStep::Sync;
-  } else if (!named && !LinkNewFile(fd, t)) {
-    failed = SaveStep::Link;
+}  // namespace
+
+void BeginSafeWrite(std::string_view name, SafeWrite& t) {
+  Begin(name, t, false);
+}
+
+void AddToSafeWrite(SafeWrite& t, std::string_view bytes) {
+  if (t.fd < 0 || t.failed != SaveStep::None) return;
+  gCounted = t.counted;
+  if (!WriteAll(t.fd, bytes)) {
+    t.failed = SaveStep::Write;
+    t.error = errno;
+  }
+}
+
+void AbandonSafeWrite(SafeWrite& t) {
+  if (t.fd < 0) return;
+  ::close(t.fd);
+  t.fd = -1;
+  if (t.named) ::unlink(t.temp.c_str());
+}
+
+std::string FinishSafeWrite(SafeWrite& t) {
+  if (!t.refusal.empty()) return t.refusal;
+  if (t.fd < 0) return Failed(SaveStep::Create, t.error);
+  gCounted = t.counted;
+  const int fd = t.fd;
+  t.fd = -1;
+  SaveStep failed = t.failed;
+  int error = t.error;
+  if (failed == SaveStep::None) {
+    if (t.flush && (Injected(SaveStep::Sync) || ::fsync(fd) != 0)) {
+      failed = SaveStep::Sync;
+      error = errno;
+    } else if (!t.named && !LinkNewFile(fd, t)) {
+      failed = SaveStep::Link;
+      error = errno;
+    }
   }
   struct stat written = {};
-  if (failed == SaveStep::None && ::fstat(fd, &written) != 0) failed = SaveStep::Rename;
-  int error = failed == SaveStep::None ? 0 : errno;
+  if (failed == SaveStep::None && ::fstat(fd, &written) != 0) {
+    failed = SaveStep::Rename;
+    error = errno;
+  }
   // Named from here on: a failure must take the name away again.
-  named = named || failed == SaveStep::None;
+  const bool named = t.named || failed == SaveStep::None;
   const bool closeInjected = Injected(SaveStep::Close);
   const bool closed = ::close(fd) == 0;
   if ((closeInjected || !closed) && failed == SaveStep::None) {
@@ -273,22 +321,35 @@ std::string Save(std::string_view name, std::string_view bytes, bool ownFile) {
     return Failed(failed, error);
   }
   // Makes the rename itself last; a failure here loses nothing already written.
-  const int folderFd = ::open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
-  }
+  if (t.flush) SyncFolder(t.folder);
   return {};
 }
 
-}  // namespace
-
-std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
-  return Save(name, bytes, false);
+std::string WriteFileAtOnce(std::string_view name, std::string_view bytes) {
+  SafeWrite w;
+  BeginSafeWrite(name, w);
+  w.flush = false;
+  AddToSafeWrite(w, bytes);
+  return FinishSafeWrite(w);
 }
 
 std::string WriteOwnFile(std::string_view name, std::string_view bytes) {
-  return Save(name, bytes, true);
+  SafeWrite w;
+  Begin(name, w, true);
+  AddToSafeWrite(w, bytes);
+  return FinishSafeWrite(w);
+}
+
+std::string FlushFile(std::string_view name) {
+  const std::string path = WrittenPath(HostPath(name));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return ErrorReason(errno);
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  if (error != 0) return ErrorReason(error);
+  const size_t slash = path.rfind('/');
+  SyncFolder(slash == std::string::npos ? "." : path.substr(0, slash + 1));
+  return {};
 }
 
 }  // namespace files
