@@ -157,9 +157,13 @@ struct ToolkitState {
   // entries ended with Enter, until asked (ListRowClicked, TextFieldEntered).
   int16_t listRowClicked[kSmallTable + 1];
   bool textFieldEntered[kSmallTable + 1];
-  // Fields whose entry Escape ends (LetEscapeEndEntry), and entries so ended.
-  bool escapeEndsEntry[kSmallTable + 1];
+  // Entries ended with Escape, until asked (TextFieldEscaped).
   bool textFieldEscaped[kSmallTable + 1];
+  // When each text and number field was added, counted over both tables:
+  // Tab goes from field to field of a window in this order.
+  int32_t textFieldAdded[kSmallTable + 1];
+  int32_t numberFieldAdded[kSmallTable + 1];
+  int32_t fieldsAdded;
 };
 
 ToolkitState& Toolkit();
@@ -211,10 +215,8 @@ int ListSelection(int listId);
 int ListRowClicked(int listId);
 // Whether an entry into the field ended with Enter since the last call.
 bool TextFieldEntered(int fieldId);
-// Escape ends an entry into this field too, leaving its text as it was before
-// the entry (elsewhere Escape is a key without a character, and ignored).
-void LetEscapeEndEntry(int fieldId);
-// Whether an entry into the field ended with Escape since the last call.
+// Whether an entry into the field ended with Escape (which leaves its text as
+// it was before the entry) since the last call.
 bool TextFieldEscaped(int fieldId);
 std::string ListSelectedText(int listId);
 std::string ListItemText(int listId, int index);

@@ -300,17 +300,30 @@ void DrawGlyph(int& x, int y, int code, int colour, int style) {
   x += Toolkit().FontGlyphs[g][0] + 1 + (bold ? 1 : 0);
 }
 
-void DrawFontTextStyled(int& x, int y, std::string_view text, int colour, int style) {
-  // Every text looks at the file, except that one full redraw looks once for
-  // all its texts, at its first text; the glyphs are read again only when the
-  // file may have changed, so a changed, emptied or removed font shows (or
-  // ends the run) at the very paint where a fresh read would show it.
+namespace {
+
+// Every text looks at the file, except that one full redraw looks once for
+// all its texts, at its first text; the glyphs are read again only when the
+// file may have changed, so a changed, emptied or removed font shows (or
+// ends the run) at the very paint where a fresh read would show it.
+void LookAtFontFile() {
   ToolkitState& t = Toolkit();
   if (!t.fontReadThisRedraw) {
     LoadFontIfChanged();
     if (t.redrawRunning) t.fontReadThisRedraw = true;
   }
+}
+
+}  // namespace
+
+void DrawFontTextStyled(int& x, int y, std::string_view text, int colour, int style) {
+  LookAtFontFile();
   DrawGlyphs(x, y, text, colour, style);
+}
+
+int PaintedTextWidth(std::string_view text) {
+  LookAtFontFile();
+  return FontTextWidth(text, kStylePlain);
 }
 
 void DrawFontText(std::string_view text, int x, int y, int colour) {
@@ -355,6 +368,16 @@ int FontTextWidth(std::string_view text, int style) {
   }
   if ((style & kStyleItalic) != 0) width += 3;
   return width;
+}
+
+size_t CharactersFitting(std::string_view text, int room) {
+  size_t n = 0;
+  int width = 0;
+  for (; n < text.size(); ++n) {
+    width += FontTextWidth(text.substr(n, 1), kStylePlain);
+    if (width > room) break;
+  }
+  return n;
 }
 
 std::string TextCutToWidth(std::string_view text, int room) {

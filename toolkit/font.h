@@ -35,6 +35,11 @@ uint32_t FontLoads();
 void DrawHeldFontText(std::string_view text, int x, int y, int colour);
 void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour);
 int FontTextWidth(std::string_view text, int style);
+// FontTextWidth (plain style) after the look at the font file that a paint of
+// the text would make, so that the width is that of the glyphs it would draw.
+int PaintedTextWidth(std::string_view text);
+// How many of the text's first characters fit in room pixels (plain style).
+size_t CharactersFitting(std::string_view text, int room);
 // The text as it fits in room pixels (plain style): whole, or cut short with
 // "..." where it would run past.
 std::string TextCutToWidth(std::string_view text, int room);

@@ -18,6 +18,9 @@ void DrawTextField(std::string_view text, int x, int y, int width, int focused) 
   machine::HideMouse();
   DrawSunkenFrame(x, y, xr, y + 20);
   if (focused == 1) DrawDottedRect(x - 3, y - 5, xr + 3, y + 23, 0, 3);
+  // A text wider than the field shows as far as it fits.
+  const int room = 8 * width;
+  if (PaintedTextWidth(text) > room) text = text.substr(0, CharactersFitting(text, room));
   DrawFontText(text, x + 5, y + 2, 0);
   machine::ShowMouse();
 }

@@ -70,7 +70,6 @@ void BuildWindow(const SelectorState& state) {
   toolkit::AddList(kListX, kListY, kListX2, kListRows, state.fileCount, rows, kList);
   toolkit::AddLabel(kListX, 214, "Name:", 0, kNameLabel);
   toolkit::AddTextField(state.request.currentName, 60, 212, kNameFieldWidth, kNameField);
-  toolkit::LetEscapeEndEntry(kNameField);  // Escape in the field cancels too
   toolkit::AddButton("OK", 288, 22, kOkButton);
   toolkit::AddButton("Cancel", 288, 62, kCancelButton);
   toolkit::RedrawScreen();

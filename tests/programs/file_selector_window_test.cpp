@@ -15,7 +15,8 @@
 namespace {
 
 // Screen points of the window's controls when it stands at (135, 115).
-constexpr const char* kClickNameField = "click 200 335\n";
+constexpr const char* kClickNameField =
+    "click 380 335\n";  // right of the name: the caret at its end
 constexpr const char* kClickOk = "click 440 175\n";
 constexpr const char* kClickCancel = "click 440 215\n";
 constexpr const char* kClickFirstRow = "click 200 178\n";
