@@ -157,6 +157,9 @@ struct ToolkitState {
   // entries ended with Enter, until asked (ListRowClicked, TextFieldEntered).
   int16_t listRowClicked[kSmallTable + 1];
   bool textFieldEntered[kSmallTable + 1];
+  // An entry ended by a press outside the fields: the next input pass takes
+  // that press as its own, though the button may be up by then.
+  bool pressLeftByEntry;
   // Entries ended with Escape, until asked (TextFieldEscaped).
   bool textFieldEscaped[kSmallTable + 1];
   // When each text and number field was added, counted over both tables:

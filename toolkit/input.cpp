@@ -1,6 +1,7 @@
 #include "toolkit/input.h"
 
 #include <string>
+#include <utility>
 
 #include "machine/mouse.h"
 #include "toolkit/controls.h"
@@ -109,6 +110,8 @@ AfterScan ScanTextFields(Pass& pass) {
     if (PointerIn(field.x + pass.wx, field.y + pass.wy, 8 * field.width + 6, 28)) {
       pass.taken = true;
       EditTextField(f, pass.window, pass.px);
+      // A press that ended the entry is the next pass's.
+      if (tk.pressLeftByEntry) return AfterScan::EndPass;
     }
   }
   return AfterScan::GoOn;
@@ -127,7 +130,8 @@ void ClearFocus() {
 void ProcessInput() {
   using input::AfterScan;
   input::Pass pass;
-  if (!input::ReadLeftDown(pass)) return;
+  const bool down = input::ReadLeftDown(pass);
+  if (!std::exchange(Toolkit().pressLeftByEntry, false) && !down) return;
 
   pass.window = ActiveWindow();
   const WindowRecord& window = Toolkit().WindowTable[pass.window];

@@ -259,6 +259,7 @@ void RunEntries(FieldRef field, int windowId, int caretX) {
       case EntryEnd::Press:
         field = FieldAt(windowId, outcome.x, outcome.y);
         caretX = outcome.x;
+        if (field.id == 0) Toolkit().pressLeftByEntry = true;
         break;
       default:
         return;

@@ -3,7 +3,8 @@
 // keeps what was typed, Escape ends it and keeps what the field held before,
 // and Tab, Shift+Tab or a click into another field of the window end it as
 // Enter does and start the entry of that field. A press anywhere else ends it
-// as Enter does and is left to the input pass.
+// as Enter does and is left to the next input pass, which takes it even when
+// the button is up again by then.
 #pragma once
 
 #include <string_view>

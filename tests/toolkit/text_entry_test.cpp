@@ -1,8 +1,10 @@
 // Typing into text fields and number fields, reached by a click in the input
 // pass: what is kept, what is refused, when the tone sounds.
 #include <string>
+#include <string_view>
 
 #include "tests/toolkit/input_harness.h"
+#include "toolkit/font.h"
 
 namespace {
 
@@ -177,3 +179,109 @@ TEST_F(InputTest, NumberFieldEntryEndsThePass) {
 }
 
 }  // namespace
+
+namespace caret_painting {
+
+// Field 1 of width 10 at (100, 100): its text starts at x = 125, y = 122, and
+// the focus mark spans (117, 115)-(211, 143).
+constexpr int kTextLeft = 125, kTextTop = 122;
+
+bool CaretAt(int x) {
+  for (int y = kTextTop; y < kTextTop + 13; ++y) {
+    if (machine::ReadPixel(x, y) != 0) return false;
+  }
+  return machine::ReadPixel(x, kTextTop + 13) != 0;
+}
+
+}  // namespace caret_painting
+
+TEST_F(InputTest, TextEntryShowsACaretBeforeItsCharacter) {
+  using caret_painting::CaretAt;
+  using caret_painting::kTextLeft;
+  Start("");
+  toolkit::LoadFont();
+  const int abc = toolkit::FontTextWidth("abc", toolkit::kStylePlain);
+  const int a = toolkit::FontTextWidth("a", toolkit::kStylePlain);
+
+  // At the end, after Home, after Right; a click puts it at the nearest boundary.
+  const struct {
+    std::string keys;
+    int caretX;
+  } cases[] = {
+      {"click 200 130\ntype abc", kTextLeft + abc},
+      {"click 200 130\ntype abc\nkey home", kTextLeft},
+      {"click 200 130\ntype abc\nkey home\nkey right", kTextLeft + a},
+      {"click 200 130\ntype abc\nclick " + std::to_string(kTextLeft + a + 1) + " 130",
+       kTextLeft + a},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Start(c.keys);
+    toolkit::AddTextField("", 100, 100, 10, 1);
+    toolkit::RedrawScreen();
+    RunPasses();
+    EXPECT_TRUE(CaretAt(c.caretX));
+  }
+
+  // Typed in at the caret the click put between "ab" and "cdef".
+  const int ab = toolkit::FontTextWidth("ab", toolkit::kStylePlain);
+  Start("click " + std::to_string(kTextLeft + ab - 1) + " 130\ntype X\nkey enter");
+  toolkit::AddTextField("abcdef", 100, 100, 10, 1);
+  toolkit::RedrawScreen();
+  RunPasses();
+  EXPECT_EQ(toolkit::TextFieldValue(1), "abXcdef");
+}
+
+TEST_F(InputTest, TextWiderThanTheFieldScrollsInsideIt) {
+  using caret_painting::CaretAt;
+  using caret_painting::kTextLeft;
+  const std::string text(30, 'w');
+  for (const char* after : {"", "\nkey home", "\nkey enter"}) {
+    SCOPED_TRACE(after);
+    Start("click 200 130\ntype " + text + after);
+    toolkit::AddTextField("", 100, 100, 10, 1);
+    toolkit::RedrawScreen();
+    const auto before = Screen();
+    RunPasses();
+    // Nothing of the text outside the well and its focus mark.
+    ExpectScreen(before, "the text stays inside the field", 117, 115, 211, 143);
+    const int w = toolkit::FontTextWidth("w", toolkit::kStylePlain);
+    const int shown = 80 / w;  // whole glyphs in the field's 80 pixels
+    if (std::string_view(after).empty()) {
+      EXPECT_TRUE(CaretAt(kTextLeft + shown * w)) << "the caret at the end, in view";
+    } else if (std::string_view(after) == "\nkey home") {
+      EXPECT_TRUE(CaretAt(kTextLeft)) << "the start comes back into view";
+    } else {
+      EXPECT_EQ(toolkit::TextFieldValue(1), text);
+      // After the entry the field shows the start of the text, as far as it fits.
+      const auto entered = Screen();
+      Start("");
+      toolkit::AddTextField(text.substr(0, static_cast<size_t>(shown)), 100, 100, 10, 1);
+      toolkit::RedrawScreen();
+      const auto fresh = Screen();
+      for (int y = 120; y <= 136; ++y) {
+        for (int x = 122; x <= 206; ++x) {
+          const size_t at = static_cast<size_t>(y) * machine::kScreenWidth + x;
+          ASSERT_EQ(entered[at], fresh[at]) << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(InputTest, TheDoubleQuoteShowsANoteUntilTheNextKey) {
+  Start("click 200 130\ntype a\"");
+  toolkit::AddTextField("", 100, 100, 10, 1);
+  toolkit::RedrawScreen();
+  const auto before = Screen();
+  RunPasses();
+  // A yellow note outlined in black, under the field's focus mark.
+  EXPECT_EQ(Pixel(120, 146), 0);
+  EXPECT_EQ(Pixel(121, 147), 14);
+
+  Start("click 200 130\ntype a\"b");
+  toolkit::AddTextField("", 100, 100, 10, 1);
+  toolkit::RedrawScreen();
+  RunPasses();
+  ExpectScreen(before, "the note is gone", 117, 115, 211, 143);
+}
