@@ -11,6 +11,7 @@
 
 #include "files/file_stamp.h"
 #include "toolkit/paint.h"
+#include "toolkit/screen_patch.h"
 
 namespace toolkit {
 
@@ -154,6 +155,10 @@ struct ToolkitState {
   // entries ended with Enter, until asked (ListRowClicked, TextFieldEntered).
   int16_t listRowClicked[kSmallTable + 1];
   bool textFieldEntered[kSmallTable + 1];
+  // What the entry of a text field draws over for a while: its focus mark's
+  // four edges and the note under it (text_entry.cpp).
+  ScreenPatch underFocusMark[4];
+  ScreenPatch underQuoteNote;
   // An entry ended by a press outside the fields: the next input pass takes
   // that press as its own, though the button may be up by then.
   bool pressLeftByEntry;

@@ -22,8 +22,12 @@ namespace entry {
 EntryInput WaitForInput(bool& held) {
   for (;;) {
     EntryInput in;
-    in.key = machine::ReadKey();
-    if (!in.key.empty()) return in;
+    // The keyboard is read only when a key waits: a read of the mouse brings
+    // the keys in too.
+    if (machine::KeyWaiting()) {
+      in.key = machine::ReadKey();
+      if (!in.key.empty()) return in;
+    }
     int left = 0, right = 0;
     machine::ReadMouse(left, right, in.x, in.y);
     const bool down = left == -1;
@@ -80,7 +84,7 @@ constexpr std::string_view kQuoteNote = "A text cannot hold a double quote";
 // to write one inside: a typed quote is refused with the tone and this note
 // under the field, until the next key.
 struct QuoteNote {
-  ScreenPatch under;
+  ScreenPatch& under = Toolkit().underQuoteNote;
   bool shown = false;
 };
 
@@ -101,7 +105,7 @@ void TakeAwayQuoteNote(QuoteNote& note) {
 // The dotted focus mark an entry draws round its field. It stays after Enter,
 // as it always has; an entry ended any other way takes it away again.
 struct FocusMark {
-  ScreenPatch edges[4];
+  ScreenPatch (&edges)[4] = Toolkit().underFocusMark;
 };
 
 void KeepUnderFocusMark(FocusMark& mark, int x1, int y1, int x2, int y2) {
