@@ -1,5 +1,5 @@
 // norvane-import: the command line. What is brought in is told by the input
-// file's name (an outline ends in .md, a font in .ttf, .otf, .bdf or .pcf;
+// file's name (a font ends in .ttf, .otf, .ttc, .bdf, .pcf or .pcf.gz;
 // anything else is taken for a picture), what is written by the output's.
 //
 // Usage errors exit 2; a refused input or output exits 1 and writes nothing.
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "programs/import/font.h"
 #include "programs/import/picture.h"
 
 namespace importer {
@@ -23,7 +24,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: norvane-import PICTURE OUT.bmp|OUT.ico [--fit W×H] [--palette standard|own]\n"
     "                      [--dither on|off] [--background N]\n"
-    "PICTURE is a PNG, JPEG or GIF file (its first frame).\n";
+    "       norvane-import FONT OUT.fon [--size PX] [--bold]\n"
+    "PICTURE is a PNG, JPEG or GIF file (its first frame); FONT a TrueType,\n"
+    "OpenType, BDF or PCF font (.ttf, .otf, .ttc, .bdf, .pcf, .pcf.gz).\n";
 
 // The largest input file read.
 constexpr size_t kInputLimit = 256 * files::kMiB;
@@ -79,7 +82,9 @@ bool SplitCommandLine(int argc, char** argv, CommandLine& line, Failure& failure
   std::vector<std::string> names;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg.starts_with("--")) {
+    if (arg == "--bold") {
+      line.options.emplace_back(arg, "");
+    } else if (arg.starts_with("--")) {
       if (i + 1 >= argc) {
         failure = Usage(arg + " needs a value");
         return false;
@@ -161,6 +166,70 @@ bool ImportPicture(const CommandLine& line, Failure& failure) {
   return WriteOutput(line.output, out, failure);
 }
 
+// Whether the input's name says it is a font.
+bool IsFontName(std::string_view name) {
+  const std::string ext = LowerExtension(name);
+  if (ext == ".gz") return LowerExtension(name.substr(0, name.size() - 3)) == ".pcf";
+  return ext == ".ttf" || ext == ".otf" || ext == ".ttc" || ext == ".bdf" || ext == ".pcf";
+}
+
+bool FontOptionsFrom(const CommandLine& line, FontOptions& options, Failure& failure) {
+  for (const auto& [name, value] : line.options) {
+    if (name == "--bold") {
+      options.bold = true;
+    } else if (name == "--size") {
+      if (!ParseNumber(value, 1, 64, options.size)) {
+        failure = Usage("bad value for --size: " + value);
+        return false;
+      }
+    } else {
+      failure = Usage("unknown option " + name + " for a font");
+      return false;
+    }
+  }
+  return true;
+}
+
+// The characters of the codes, as a warning names them: "W" (87).
+std::string NamedCodes(const std::vector<int>& codes) {
+  std::string names;
+  for (const int code : codes) {
+    // Latin-1 in UTF-8.
+    std::string character;
+    if (code < 0x80) {
+      character = static_cast<char>(code);
+    } else {
+      character += static_cast<char>(0xC0 | code >> 6);
+      character += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    names += (names.empty() ? "\"" : ", \"") + character + "\" (" + std::to_string(code) + ")";
+  }
+  return names;
+}
+
+bool ImportFont(const CommandLine& line, Failure& failure) {
+  if (LowerExtension(line.output) != ".fon") {
+    failure = Refused(line.output, "a font is written as a .fon file");
+    return false;
+  }
+  FontOptions options;
+  if (!FontOptionsFrom(line, options, failure)) return false;
+  std::string bytes;
+  if (!ReadInput(line.input, bytes, failure)) return false;
+  RenderedFont font;
+  const std::string problem = RenderFont(bytes, options, font);
+  if (!problem.empty()) {
+    failure = Refused(line.input, problem);
+    return false;
+  }
+  if (!font.cut.empty()) {
+    std::fprintf(stderr, "norvane-import: warning: %s: %zu glyph%s wider than 16 columns cut: %s\n",
+                 line.input.c_str(), font.cut.size(), font.cut.size() == 1 ? "" : "s",
+                 NamedCodes(font.cut).c_str());
+  }
+  return WriteOutput(line.output, FontFileBytes(font.glyphs), failure);
+}
+
 }  // namespace
 
 int ImportProgram(int argc, char** argv) {
@@ -170,7 +239,13 @@ int ImportProgram(int argc, char** argv) {
   }
   CommandLine line;
   Failure failure{0, ""};
-  if (SplitCommandLine(argc, argv, line, failure)) ImportPicture(line, failure);
+  if (SplitCommandLine(argc, argv, line, failure)) {
+    if (IsFontName(line.input)) {
+      ImportFont(line, failure);
+    } else {
+      ImportPicture(line, failure);
+    }
+  }
   if (failure.status == 0) return 0;
   std::fprintf(stderr, "norvane-import: %s\n", failure.message.c_str());
   return failure.status;
