@@ -84,7 +84,7 @@ void DeclareFont(presentation::Presentation& p) {
 // Each sample is a batch, long enough that neither the page nor a redraw
 // stands on the few rounds that find the surface in the processor's cache;
 // each batch starts from one untimed round, so that what the work holds
-// between rounds (the glyphs of the font in use) is held when it is timed.
+// between rounds is held when it is timed.
 constexpr int kBatch = 8;
 
 template <typename F>
