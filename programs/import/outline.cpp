@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "programs/import/picture.h"
@@ -88,6 +89,7 @@ struct RightImage {
 struct Layout {
   const OutlineOptions* options = nullptr;
   presentation::Presentation* p = nullptr;
+  const toolkit::Font* font = nullptr;  // what texts are measured in
   size_t nextImage = 0;
   bool pageEmpty = true;  // nothing of the outline on the current page yet
   int y = kOutlineTextY;  // the next text line
@@ -184,7 +186,8 @@ bool PlaceLine(Layout& l, const std::string& text, int x, int line) {
     if (!ContinuePage(l, line)) return false;
   }
   if (!AddText(l, text, x, l.y, l.options->textColour, line)) return false;
-  l.textRight = std::max(l.textRight, x + toolkit::FontTextWidth(text, toolkit::kStylePlain));
+  l.textRight =
+      std::max(l.textRight, x + toolkit::FontTextWidth(*l.font, text, toolkit::kStylePlain));
   l.y += kOutlineLineStep;
   return true;
 }
@@ -196,10 +199,10 @@ bool PlaceText(Layout& l, std::string text, int x, int hang, int line) {
   while (!text.empty()) {
     const int room = RightLimit(l, l.y) - x;
     size_t cut = text.size();
-    if (toolkit::FontTextWidth(text, toolkit::kStylePlain) > room) {
+    if (toolkit::FontTextWidth(*l.font, text, toolkit::kStylePlain) > room) {
       size_t fits = 0;
       while (fits < text.size() &&
-             toolkit::FontTextWidth(std::string_view(text).substr(0, fits + 1),
+             toolkit::FontTextWidth(*l.font, std::string_view(text).substr(0, fits + 1),
                                     toolkit::kStylePlain) <= room) {
         ++fits;
       }
@@ -259,27 +262,12 @@ bool PlaceImage(Layout& l, OutlineImage& image) {
   return true;
 }
 
-// The 8.3 name of an image's bitmap: its own name's letters and digits (at
-// most 8), made unique among the talk's with a number.
-std::string BitmapName(const std::string& source, const std::vector<OutlineImage>& earlier,
-                       size_t count) {
-  std::string stem = source.substr(source.find_last_of("/\\") + 1);
-  stem = stem.substr(0, stem.find('.'));
-  std::string clean;
-  for (const char c : stem) {
-    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-') clean += c;
-    if (c >= 'A' && c <= 'Z') clean += static_cast<char>(c - 'A' + 'a');
-  }
-  if (clean.empty()) clean = "picture";
-  clean = clean.substr(0, 8);
+// The 8.3 name of an image's bitmap, unique among the talk's.
+std::string BitmapName(const std::string& source, const std::vector<OutlineImage>& earlier) {
   for (int n = 1;; ++n) {
-    std::string name = clean + ".bmp";
-    if (n > 1) {
-      const std::string number = std::to_string(n);
-      name = clean.substr(0, 8 - number.size()) + number + ".bmp";
-    }
+    const std::string name = ShortPictureName(source, ".bmp", n);
     bool taken = false;
-    for (size_t i = 0; i < count; ++i) taken = taken || earlier[i].fileName == name;
+    for (const OutlineImage& image : earlier) taken = taken || image.fileName == name;
     if (!taken) return name;
   }
 }
@@ -318,7 +306,7 @@ std::vector<OutlineImage> OutlineImages(std::string_view markdown) {
       // An image's own line is its paragraph's.
       for (cmark_node* n = node; n != nullptr && image.line == 0; n = cmark_node_parent(n))
         image.line = cmark_node_get_start_line(n);
-      image.fileName = BitmapName(image.source, images, images.size());
+      image.fileName = BitmapName(image.source, images);
       images.push_back(image);
     }
   }
@@ -331,10 +319,12 @@ std::string BuildTalk(std::string_view markdown, const OutlineOptions& options,
                       std::string_view fontBytes, std::vector<OutlineImage>& images,
                       presentation::Presentation& p, int& line) {
   presentation::SetStartUpState(p);
-  toolkit::LoadFontBytes(fontBytes);
+  auto measure = std::make_unique<toolkit::Font>();
+  toolkit::ParseFont(fontBytes, *measure);
   Layout l;
   l.options = &options;
   l.p = &p;
+  l.font = measure.get();
   const int font = Create(l, presentation::KindFont, 0);
   p.PresFontTable[font].port = 10;
   p.PresFontFiles[font] = options.fontFile;
@@ -372,7 +362,7 @@ std::string BuildTalk(std::string_view markdown, const OutlineOptions& options,
           StartPage(l, &title, at);
         } else {
           const int x = kOutlineMargin + kOutlineIndent * static_cast<int>(lists.size());
-          const int hang = x + toolkit::FontTextWidth(prefix, toolkit::kStylePlain);
+          const int hang = x + toolkit::FontTextWidth(*l.font, prefix, toolkit::kStylePlain);
           std::string text = prefix + collected.text;
           if (collected.text.find_first_not_of(" \n") == std::string::npos) text.clear();
           prefix.clear();

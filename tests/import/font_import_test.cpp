@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "files/files.h"
@@ -58,8 +59,12 @@ TEST(FontImport, GlyphsHoldAtMost13RowsAnd16ColumnsAtAnySize) {
     }
     // What does not fit is cut and named; at the small sizes nothing is.
     EXPECT_EQ(size >= 20, !font.cut.empty());
-    // The desktop's loader takes the file whole.
-    toolkit::LoadFontBytes(importer::FontFileBytes(font.glyphs));
+    // The desktop's reader takes the file whole: every glyph as written.
+    auto parsed = std::make_unique<toolkit::Font>();
+    toolkit::ParseFont(importer::FontFileBytes(font.glyphs), *parsed);
+    for (size_t g = 0; g < font.glyphs.size(); ++g) {
+      EXPECT_EQ(static_cast<int>(font.glyphs[g].size()), parsed->FontGlyphs[g][0]);
+    }
   }
 }
 
@@ -189,9 +194,10 @@ TEST(FontImport, TheShippedFontsAreTheRenderersOwnAndDrawAsTheReference) {
   std::memset(machine::Display().pixel, 15, sizeof machine::Display().pixel);
   int y = 4;
   for (const char* file : {"verdana.fon", "sansbold.fon", "serif.fon", "mono.fon"}) {
-    const std::string bytes = Read(std::string(NORVANE_SHARE_DIR) + "/fonts/" + file);
-    toolkit::DrawFontTextIn(
-        bytes,
+    auto font = std::make_unique<toolkit::Font>();
+    toolkit::ParseFont(Read(std::string(NORVANE_SHARE_DIR) + "/fonts/" + file), *font);
+    toolkit::DrawFontText(
+        *font,
         std::string(file) + ": The quick brown fox, 0123 \xC4\xD6\xDC \xE4\xF6\xFC\xDF \xE9!", 4, y,
         0);
     y += 18;
