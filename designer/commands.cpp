@@ -7,7 +7,9 @@
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/page_editor.h"
+#include "designer/pages_window.h"
 #include "designer/preview.h"
+#include "designer/recovery.h"
 #include "designer/selection.h"
 #include "designer/shortcuts.h"
 #include "designer/show_command.h"
@@ -86,6 +88,7 @@ void RedoCommand() {
 }
 
 void RunCommandCycle() {
+  FlushRecoveryCopyWhenIdle();
   toolkit::ProcessInput();
   HandleCanvasPress();
   TakeShortcutKeys();
@@ -111,6 +114,7 @@ void RunCommandCycle() {
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
   if (ButtonPressed(kShowButton)) ShowFromCurrentPage();
   if (ButtonPressed(kDrawButton)) RunPageEditor();
+  if (ButtonPressed(kPagesButton)) RunPagesWindow();
 }
 
 void RunCommandLoop() {

@@ -44,6 +44,8 @@ void BuildDeleteList(presentation::Presentation& p);
 // chosen row from the list.
 void DeleteEntry(std::string_view entry);
 
+// Why page `page` cannot be copied (the line shown); empty when it can.
+std::string PageCopyRefusal(const presentation::Presentation& p, int page);
 // The one line shown when a kind or the pages are used up.
 std::string LimitMessage(const presentation::Presentation& p, presentation::Kind kind);
 
