@@ -20,6 +20,10 @@ std::string AnswerName(std::string_view answer);
 // line), runs the selector and reads its answer into chosen.
 FileAnswer AskFileName(std::string_view caption, std::string& chosen);
 
+// Reads the file into the presentation, which takes its name, and shows its
+// first page; a refused file is shown and changes nothing (false, with the
+// screen still to be redrawn).
+bool OpenPresentationFile(const std::string& name);
 // Open: asks about unsaved changes first; only a complete read replaces the
 // presentation and takes the file's name.
 void OpenCommand();  // toolbar button 2

@@ -8,12 +8,15 @@ set -e
 # window tests on a virtual display; pictures from another encoder for the
 # picture readers' tests; the show's PDF export, and reading its PDFs back;
 # python3 and procps for the window tests and tools/window-cost.sh (a window's
-# close as a window manager sends it, the programs a program started).
+# close as a window manager sends it, the programs a program started); the
+# man pages, the Debian package and the tools its test checks it with.
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev libcairo2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool python3 procps
-  imagemagick poppler-utils"
+  imagemagick poppler-utils
+  scdoc dpkg-dev file fakeroot lintian man-db desktop-file-utils appstream
+  shared-mime-info xdg-utils libfile-mimeinfo-perl"
 # The web build (emscripten) and the browser tests (headless Chromium driven
 # by node; ImageMagick reads the native screenshots back).
 if [ "${1:-}" = web ]; then

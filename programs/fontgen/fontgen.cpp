@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "norvane_version.h"
+
 namespace {
 
 constexpr int kRows = 13;
@@ -58,6 +60,11 @@ Options ParseOptions(int argc, char** argv) {
       if (i + 1 >= argc) Fail("missing value after " + arg);
       return argv[++i];
     };
+    if (arg == "--version") {
+      std::printf("fontgen %.*s\n", static_cast<int>(norvane::kVersion.size()),
+                  norvane::kVersion.data());
+      std::exit(0);
+    }
     if (arg == "--size") {
       o.size = std::stoi(value());
     } else if (arg == "--baseline") {
