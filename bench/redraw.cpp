@@ -38,10 +38,10 @@ void BuildMainWindow() {
   for (const Button& b :
        {Button{"New", 5, 5, 1}, Button{"Open", 78, 5, 2}, Button{"Save", 161, 5, 3},
         Button{"Add", 253, 5, 4}, Button{"Refresh", 325, 5, 5}, Button{"Delete", 439, 5, 6},
-        Button{"Exit", 534, 5, 7}, Button{"<<", 465, 381, 20}, Button{">>", 539, 381, 21}}) {
+        Button{"Exit", 534, 5, 7}, Button{"<<", 453, 381, 20}, Button{">>", 539, 381, 21}}) {
     toolkit::AddButton(b.caption, b.x, b.y, b.id);
   }
-  toolkit::AddLabel(529, 415, " 1", 0, 103);
+  toolkit::AddLabel(519, 415, " 1", 0, 103);
   toolkit::AddRectangle(10, 65, 605, 445, 15, 0, 101);
 }
 

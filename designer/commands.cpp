@@ -6,6 +6,7 @@
 #include "designer/document_status.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
+#include "designer/page_editor.h"
 #include "designer/preview.h"
 #include "designer/selection.h"
 #include "designer/shortcuts.h"
@@ -62,11 +63,9 @@ void NewCommand() {
   if (MayLeavePresentation()) NewPresentation();
 }
 
-namespace {
-
-// After a step was taken back or put back: the canvas shows the step's page
-// (or the last page the navigation reaches, when the step's page went with it).
-void ShowStepPage(int page) {
+// The canvas shows the page (or the last page the navigation reaches, when the
+// page went with it), drawn afresh.
+void ShowCanvasPage(int page) {
   presentation::Presentation& p = Designer().pres;
   if (page > p.PageCount) page = p.PageCount;
   if (page < 1) page = 1;
@@ -78,14 +77,12 @@ void ShowStepPage(int page) {
   ShowPageAndRedraw();
 }
 
-}  // namespace
-
 void UndoCommand() {
-  if (const int page = UndoLastStep()) ShowStepPage(page);
+  if (const int page = UndoLastStep()) ShowCanvasPage(page);
 }
 
 void RedoCommand() {
-  if (const int page = RedoNextStep()) ShowStepPage(page);
+  if (const int page = RedoNextStep()) ShowCanvasPage(page);
 }
 
 void RunCommandCycle() {
@@ -112,6 +109,7 @@ void RunCommandCycle() {
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
   if (ButtonPressed(kShowButton)) ShowFromCurrentPage();
+  if (ButtonPressed(kDrawButton)) RunPageEditor();
 }
 
 void RunCommandLoop() {

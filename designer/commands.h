@@ -18,6 +18,9 @@ void RefreshCanvas();
 void NewPresentation();
 // "New" and Ctrl+N: NewPresentation once unsaved changes may be left.
 void NewCommand();
+// The canvas shows the page (or the last page the navigation reaches, when
+// the page went with it), every control of the preview made afresh.
+void ShowCanvasPage(int page);
 // "Undo" and "Redo": the step taken back or put back, and its page shown.
 void UndoCommand();
 void RedoCommand();

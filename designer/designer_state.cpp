@@ -18,6 +18,8 @@ void ResetDesigner() {
   state.selection = {};
   state.editing = {};
   state.editingWindow = 0;
+  state.editor.copied = {};
+  state.editor.pastes = 0;
   StartHistory();
 }
 

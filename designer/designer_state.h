@@ -16,6 +16,28 @@ struct ObjectId {
   bool operator==(const ObjectId&) const = default;
 };
 
+// The page editor's tools, in the order of their buttons.
+enum class Tool { Select, Text, Line, Box, FilledBox, Circle, Picture };
+constexpr int kToolCount = 7;
+
+// What the page editor keeps: the choices kept from one visit to the next,
+// and the state of the visit under way.
+struct PageEditorState {
+  int colour = 15;    // the current colour
+  bool grid = false;  // points held to multiples of 8
+  int fontPort = 0;   // the port of the last text added or changed; 0: none yet
+  // The visit: the tool, the object selected, whether the visit ends, and
+  // whether it changed the presentation or the page.
+  Tool tool = Tool::Select;
+  ObjectId selection;
+  bool leaving = false;
+  bool changed = false;
+  // The object Ctrl+C copied, and how many copies of it were put.
+  ObjectId copied;
+  int pastes = 0;
+  machine::SurfaceCopy beforeEditor;  // the designer's screen, put back at the end
+};
+
 struct DesignerState {
   presentation::Presentation pres;
   std::string FileName;             // the last non-empty answer of the file selector
@@ -26,6 +48,7 @@ struct DesignerState {
   // window's id; kind 0 while the property window adds.
   ObjectId editing;
   int editingWindow = 0;
+  PageEditorState editor;
 };
 
 DesignerState& Designer();

@@ -45,12 +45,13 @@ void StartDesigner() {
   toolkit::OpenWindow(10, 10, 630, 470, "Norvane OS Presentations - Designer", kMainWindow);
   for (const ToolbarButton& b : kToolbar) toolkit::AddButton(b.caption, b.x, 5, b.id);
   toolkit::AddRectangle(10, 65, 605, 445, 15, 0, kCanvasRectangle);
-  toolkit::AddButton("<<", 465, 381, kPreviousPageButton);
+  toolkit::AddButton("<<", 453, 381, kPreviousPageButton);
   SetPageLabel();
   toolkit::AddButton(">>", 539, 381, kNextPageButton);
   toolkit::AddButton("Show", 5, 381, kShowButton);
   toolkit::AddButton("Undo", 95, 381, kUndoButton);
   toolkit::AddButton("Redo", 185, 381, kRedoButton);
+  toolkit::AddButton("Draw", 275, 381, kDrawButton);
   Designer().pres.PageCount = 1;
   StartHistory();
   // Closing the host window asks first, as Exit does.

@@ -24,6 +24,7 @@ constexpr int kNextPageButton = 21;
 constexpr int kShowButton = 22;
 constexpr int kUndoButton = 23;
 constexpr int kRedoButton = 24;
+constexpr int kDrawButton = 25;  // the page editor
 // Buttons of the dialogs.
 constexpr int kAddKindButton = 8;       // Add window
 constexpr int kAddObjectButton = 9;     // property windows

@@ -165,7 +165,7 @@ void HideWholePreview() {
 void SetPageLabel() {
   CanvasOwner owner;
   toolkit::LayerNewControls(kTopLayer);
-  toolkit::AddLabel(529, 415, toolkit::NumberText(Designer().pres.CurrentPage), 0, kPageLabel);
+  toolkit::AddLabel(519, 415, toolkit::NumberText(Designer().pres.CurrentPage), 0, kPageLabel);
 }
 
 }  // namespace designer

@@ -6,6 +6,7 @@
 #include "designer/commands.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
+#include "designer/page_editor.h"
 #include "designer/selection.h"
 #include "designer/show_command.h"
 #include "machine/keyboard.h"
@@ -59,6 +60,9 @@ void RunShortcut(const std::string& key) {
       break;
     case machine::scan::kF1 + 4:  // F5
       ShowFromCurrentPage();
+      break;
+    case machine::scan::kF1 + 5:  // F6
+      RunPageEditor();
       break;
     case machine::scan::kDelete:
       DeleteSelectedObject();

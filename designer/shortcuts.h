@@ -1,6 +1,6 @@
 // The designer's keyboard outside text entry: Ctrl+N New, Ctrl+O Open,
 // Ctrl+S Save, Ctrl+Z Undo, Ctrl+Y Redo, PgUp and PgDn the previous and next
-// page, F5 the show from the current page, Delete the selected object, Escape
+// page, F5 the show from the current page, F6 the page editor, Delete the selected object, Escape
 // no selection, Enter the selected object's property window.
 #pragma once
 

@@ -5,7 +5,6 @@
 #include <ctime>
 #include <string>
 
-#include "files/file_watch.h"
 #include "files/files.h"
 
 namespace files {
@@ -43,14 +42,6 @@ FileStamp StampOfFile(std::string_view name) {
   stamp.changedNs = Nanoseconds(st.st_ctim);
   const int64_t newest = stamp.modifiedNs > stamp.changedNs ? stamp.modifiedNs : stamp.changedNs;
   stamp.settled = Nanoseconds(now) - newest >= kSettledAfterNs;
-  return stamp;
-}
-
-FileStamp StampOfWatchedFile(std::string_view name, const FileStamp& held) {
-  if (held.exists && held.settled && !FileMayHaveChanged(held.watch)) return held;
-  const int watch = WatchFile(name);
-  FileStamp stamp = StampOfFile(name);
-  stamp.watch = watch;
   return stamp;
 }
 

@@ -16,19 +16,11 @@ struct FileStamp {
   // change within the same tick of the file system's clock would leave the
   // same stamp: such a stamp never vouches for the file.
   bool settled = false;
-  // The host's watch on the file since just before the look (file_watch.h),
-  // or -1.
-  int watch = -1;
 };
 
 // The stamp of the file a name maps to (files.h), now; not existing when there
 // is no regular file of that name.
 FileStamp StampOfFile(std::string_view name);
-
-// The same, taken after (re)starting the host's watch on the file; or `held`
-// itself, with no look at the file, when `held` vouches for the file and the
-// host has reported nothing about it since. One holder for each file.
-FileStamp StampOfWatchedFile(std::string_view name, const FileStamp& held);
 
 // True when `now` is the same file, unchanged, as `before` (taken before the
 // file was last read), and `before` can vouch for it.

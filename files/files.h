@@ -61,11 +61,8 @@ bool FileExists(std::string_view name);
 // A scratch file, one whose contents matter only while the run lasts (the
 // screen saves): written straight over the old one, without waiting for the
 // disk. Returns an empty string on success, else the reason; like a save, it
-// replaces nothing but a regular file. The file is held open for the run and,
-// while nobody else changes it, later writes change only the pages that differ.
+// replaces nothing but a regular file.
 std::string WriteScratchFile(std::string_view name, std::string_view bytes);
-// Closes the scratch files held; the next write of each writes it whole.
-void ReleaseScratchFiles();
 
 // Fault injection for tests: the operations of a save, in the order they run.
 // Setting `failing` makes the `occurrence`-th run of that operation fail with

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "files/files.h"
 #include "machine/display.h"
 #include "machine/event_script.h"
 #include "machine/input_poll.h"
@@ -33,7 +32,6 @@ void ResetMachineState() {
   ResetMouseDriver();
   ResetKeyboard();
   ResetTones();
-  files::ReleaseScratchFiles();
   StartEventScript({});
 }
 

@@ -148,114 +148,149 @@ int RunBody(void (*body)()) {
   }
 }
 
-}  // namespace
+// A run as its command line asks for it, before anything of the machine is
+// touched.
+struct RunRequest {
+  std::string program;
+  CommandLine line;
+  std::vector<ScriptStep> steps;
+};
 
-int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
-               const Backends& backends) {
-  const WindowBackend* window = backends.window;
-  std::string program =
+// Reads the command line and the input script. Returns the exit status when
+// the run ends here (help, the version, a usage error), else nothing.
+std::optional<int> ReadRequest(int argc, char** argv, std::string_view usage, RunRequest& run) {
+  run.program =
       argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("program");
-  CommandLine line = ParseCommandLine(argc, argv);
-  if (!line.error.empty()) return UsageError(program, line.error);
-  if (line.help) {
-    PrintHelp(program, usage);
+  run.line = ParseCommandLine(argc, argv);
+  if (!run.line.error.empty()) return UsageError(run.program, run.line.error);
+  if (run.line.help) {
+    PrintHelp(run.program, usage);
     return 0;
   }
-  if (line.version) {
-    std::printf("%s %.*s\n", program.c_str(), static_cast<int>(norvane::kVersion.size()),
+  if (run.line.version) {
+    std::printf("%s %.*s\n", run.program.c_str(), static_cast<int>(norvane::kVersion.size()),
                 norvane::kVersion.data());
     return 0;
   }
-
-  std::vector<ScriptStep> steps;
-  if (!line.options.eventsFile.empty()) {
+  MachineOptions& options = run.line.options;
+  if (!options.eventsFile.empty()) {
     std::string text;
-    if (std::string error = files::ReadFile(line.options.eventsFile, kEventsFileLimit, text);
+    if (std::string error = files::ReadFile(options.eventsFile, kEventsFileLimit, text);
         !error.empty()) {
-      return UsageError(program, "cannot read " + line.options.eventsFile + ": " + error);
+      return UsageError(run.program, "cannot read " + options.eventsFile + ": " + error);
     }
-    if (std::string error = ParseEventScript(text, steps); !error.empty()) {
-      return UsageError(program, line.options.eventsFile + ": " + error);
+    if (std::string error = ParseEventScript(text, run.steps); !error.empty()) {
+      return UsageError(run.program, options.eventsFile + ": " + error);
     }
   }
   // The screenshots go where the option and the script meant when the run
   // started, whatever directory the program works in later.
-  if (!line.options.screenshot.empty()) {
-    line.options.screenshot = std::filesystem::absolute(line.options.screenshot).string();
+  if (!options.screenshot.empty()) {
+    options.screenshot = std::filesystem::absolute(options.screenshot).string();
   }
-  for (ScriptStep& step : steps) {
+  for (ScriptStep& step : run.steps) {
     if (step.kind == StepKind::Shot) step.text = std::filesystem::absolute(step.text).string();
   }
+  return std::nullopt;
+}
 
-  // A program started inside the running one (where there are no processes)
-  // shares the machine's devices and its window; the parent's run state
-  // comes back when it ends.
-  std::optional<ParentRun> parent;
-  if (runDepth > 0) {
-    parent = ParentRun{Machine(), EventScript(), Keyboard(), MouseDriver()};
-    Machine() = MachineState{};
-    ResetKeyboard();
-  } else {
-    ResetMachineState();
-  }
+// Gives the fresh machine state the run's options, arguments and script.
+void TakeRequest(RunRequest& run, const Backends& backends) {
   MachineState& machine = Machine();
-  machine.options = line.options;
-  machine.arguments = line.arguments;
+  machine.options = run.line.options;
+  machine.arguments = std::move(run.line.arguments);
   if (const char* answer = std::getenv("NORVANE_SELECT"); answer && machine.options.headless) {
     machine.inheritedSelect = answer;
   }
-  if (machine.options.headless && window != nullptr && window->watchHeadless != nullptr) {
-    machine.watcher = window;
+  if (machine.options.headless && backends.window != nullptr &&
+      backends.window->watchHeadless != nullptr) {
+    machine.watcher = backends.window;
   }
-  StartEventScript(std::move(steps));
-  // Started by another program of the machine in a process of its own: its
-  // screen, and its window when it has one.
-  if (!parent) {
-    JoinParentScreen();
-    if (!machine.options.headless && StartedOnParentScreen()) window = backends.linked;
-  }
+  StartEventScript(std::move(run.steps));
+}
 
-  if (parent) {
-    machine.insideParent = true;
-    // Its screen saves go to a folder of its own (nowhere when none can be
-    // made), never over its parent's.
-    machine.screenSaveFolder = MakeScreenSaveFolder();
-    if (machine.screenSaveFolder.empty()) machine.screenSaveFolder = "/nonexistent";
-    if (!machine.options.headless) machine.window = parent->machine.window;
-  } else if (!machine.options.headless) {
+// The body, counted as a run under way, and the screenshot the run asked for.
+int RunCounted(void (*body)()) {
+  runDepth++;
+  int status = RunBody(body);
+  runDepth--;
+  return status;
+}
+
+int FinishScreenshot(int status) {
+  const MachineOptions& options = Machine().options;
+  if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot) && status == 0) {
+    return 1;
+  }
+  return status;
+}
+
+// A program in a process of its own: on its own window, headless, or on the
+// screen of the parent that started it (through the screen link).
+int RunOwnProcess(RunRequest& run, void (*body)(), const Backends& backends) {
+  ResetMachineState();
+  TakeRequest(run, backends);
+  MachineState& machine = Machine();
+  JoinParentScreen();
+  const WindowBackend* window = backends.window;
+  if (!machine.options.headless && StartedOnParentScreen()) window = backends.linked;
+  if (!machine.options.headless) {
     if (window == nullptr) {
       LeaveScreenLink();
-      return UsageError(program, "this build has no window support; run it with --headless");
+      return UsageError(run.program, "this build has no window support; run it with --headless");
     }
-    if (std::string error = window->open(machine.options, program); !error.empty()) {
+    if (std::string error = window->open(machine.options, run.program); !error.empty()) {
       std::fprintf(stderr, "%s: cannot open a window: %s; --headless runs without one\n",
-                   program.c_str(), error.c_str());
+                   run.program.c_str(), error.c_str());
       LeaveScreenLink();
       return 1;
     }
     machine.window = window;
   }
-
-  runDepth++;
-  int status = RunBody(body);
-  runDepth--;
-  if (machine.window != nullptr && !parent) machine.window->close();
+  int status = RunCounted(body);
+  if (machine.window != nullptr) machine.window->close();
   machine.window = nullptr;
-  if (!machine.options.screenshot.empty() && !WriteScreenshot(machine.options.screenshot) &&
-      status == 0) {
-    status = 1;
-  }
-  if (!parent) LeaveScreenLink();
+  status = FinishScreenshot(status);
+  LeaveScreenLink();
   std::fflush(stdout);
-  if (parent) {
-    std::error_code ignored;
-    std::filesystem::remove_all(machine.screenSaveFolder, ignored);
-    Machine() = std::move(parent->machine);
-    EventScript() = std::move(parent->script);
-    Keyboard() = parent->keyboard;
-    RestoreMouseCounters(parent->mouse);
-  }
   return status;
+}
+
+// A program started inside the running one (where there are no processes):
+// it shares the machine's devices and its window, and the parent's run state
+// comes back when it ends.
+int RunInsideParent(RunRequest& run, void (*body)(), const Backends& backends) {
+  ParentRun parent{Machine(), EventScript(), Keyboard(), MouseDriver()};
+  Machine() = MachineState{};
+  ResetKeyboard();
+  TakeRequest(run, backends);
+  MachineState& machine = Machine();
+  machine.insideParent = true;
+  // Its screen saves go to a folder of its own (nowhere when none can be
+  // made), never over its parent's.
+  machine.screenSaveFolder = MakeScreenSaveFolder();
+  if (machine.screenSaveFolder.empty()) machine.screenSaveFolder = "/nonexistent";
+  if (!machine.options.headless) machine.window = parent.machine.window;
+  int status = RunCounted(body);
+  machine.window = nullptr;
+  status = FinishScreenshot(status);
+  std::fflush(stdout);
+  std::error_code ignored;
+  std::filesystem::remove_all(machine.screenSaveFolder, ignored);
+  Machine() = std::move(parent.machine);
+  EventScript() = std::move(parent.script);
+  Keyboard() = parent.keyboard;
+  RestoreMouseCounters(parent.mouse);
+  return status;
+}
+
+}  // namespace
+
+int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
+               const Backends& backends) {
+  RunRequest run;
+  if (std::optional<int> status = ReadRequest(argc, argv, usage, run)) return *status;
+  return runDepth > 0 ? RunInsideParent(run, body, backends) : RunOwnProcess(run, body, backends);
 }
 
 }  // namespace machine

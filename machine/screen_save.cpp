@@ -45,23 +45,21 @@ int Word(std::string_view bytes, size_t at) {
 }  // namespace
 
 void SaveScreen(std::string_view prefix) {
-  // The four files side by side, kept for the run: a fresh buffer this size
-  // would be new, zeroed memory from the host at every save.
-  static char files[4][kPlaneFileBytes];
+  std::string files[4];
   uint8_t* planes[4];
   for (int plane = 0; plane < 4; ++plane) {
-    char* file = files[plane];
+    std::string& file = files[plane];
+    file.resize(kPlaneFileBytes);
     file[0] = static_cast<char>(kBlockMarker);
-    PutWord(file, 1, kDisplaySegment);
-    PutWord(file, 3, 0);
-    PutWord(file, 5, kPlaneBytes);
-    planes[plane] = reinterpret_cast<uint8_t*>(file + kHeaderBytes);
+    PutWord(file.data(), 1, kDisplaySegment);
+    PutWord(file.data(), 3, 0);
+    PutWord(file.data(), 5, kPlaneBytes);
+    planes[plane] = reinterpret_cast<uint8_t*>(file.data() + kHeaderBytes);
   }
   ReadDisplayPlanes(planes);
   for (int plane = 0; plane < 4; ++plane) {
     const std::string name = PlaneFileName(prefix, plane);
-    const std::string error =
-        files::WriteScratchFile(name, std::string_view(files[plane], kPlaneFileBytes));
+    const std::string error = files::WriteScratchFile(name, files[plane]);
     // The screen itself is untouched, so the run goes on; only a later restore
     // of this plane will show the older picture.
     if (!error.empty()) std::fprintf(stderr, "Cannot save %s: %s\n", name.c_str(), error.c_str());

@@ -57,13 +57,13 @@ std::string ExportShow(const presentation::Presentation& p, const ShowSources& s
   if (first < 0) return "there is no page " + std::to_string(fromPage) + " or later to export";
   if (!EndsInPdf(out)) return ExportPngFolder(out, first, steps);
   // One PDF page for the screen at the end of every page.
-  StartPdf();
+  PdfDocument pdf;
   const ShowState& s = Show();
   for (int i = first; i < s.stopCount; ++i) {
     DrawStop(i);
-    if (i + 1 == s.stopCount || s.stops[i + 1].page != s.stops[i].page) AddScreenToPdf();
+    if (i + 1 == s.stopCount || s.stops[i + 1].page != s.stops[i].page) pdf.AddScreen();
   }
-  return SavePdf(out);
+  return pdf.Save(out);
 }
 
 }  // namespace show

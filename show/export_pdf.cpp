@@ -26,22 +26,9 @@ using machine::kScreenWidth;
 // with the same colours. The document holds the image once.
 constexpr double kInside = 1.0 - 1.0 / 4096;
 
-struct PdfState {
-  cairo_surface_t* document = nullptr;
-  std::string bytes;
-};
-
-PdfState pdf;
-
 cairo_status_t Collect(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
-}
-
-void Drop() {
-  if (pdf.document != nullptr) cairo_surface_destroy(pdf.document);
-  pdf.document = nullptr;
-  pdf.bytes.clear();
 }
 
 // The host shade of every colour register, as 0xRRGGBB.
@@ -84,17 +71,19 @@ void PaintImage(cairo_t* cr, cairo_surface_t* image, double scale) {
 
 }  // namespace
 
-void StartPdf() {
-  Drop();
-  pdf.document =
-      cairo_pdf_surface_create_for_stream(Collect, &pdf.bytes, kScreenWidth, kScreenHeight);
+PdfDocument::PdfDocument()
+    : document_(
+          cairo_pdf_surface_create_for_stream(Collect, &bytes_, kScreenWidth, kScreenHeight)) {}
+
+PdfDocument::~PdfDocument() {
+  cairo_surface_destroy(document_);
 }
 
-void AddScreenToPdf() {
+void PdfDocument::AddScreen() {
   uint32_t shade[machine::kColourRegisters];
   Shades(shade);
   cairo_surface_t* image = ScreenImage(shade);
-  cairo_t* cr = cairo_create(pdf.document);
+  cairo_t* cr = cairo_create(document_);
   PaintImage(cr, image, 1.0);
   PaintImage(cr, image, kInside);
   cairo_show_page(cr);
@@ -102,17 +91,16 @@ void AddScreenToPdf() {
   cairo_surface_destroy(image);
 }
 
-std::string SavePdf(std::string_view file) {
-  cairo_surface_finish(pdf.document);
-  const cairo_status_t status = cairo_surface_status(pdf.document);
-  std::string error;
+std::string PdfDocument::Save(std::string_view file) {
+  cairo_surface_finish(document_);
+  const cairo_status_t status = cairo_surface_status(document_);
   if (status != CAIRO_STATUS_SUCCESS) {
-    error = std::string("cannot make the PDF: ") + cairo_status_to_string(status);
-  } else if (std::string why = files::WriteFileSafely(file, pdf.bytes); !why.empty()) {
-    error = "cannot write " + std::string(file) + ": " + why;
+    return std::string("cannot make the PDF: ") + cairo_status_to_string(status);
   }
-  Drop();
-  return error;
+  if (std::string why = files::WriteFileSafely(file, bytes_); !why.empty()) {
+    return "cannot write " + std::string(file) + ": " + why;
+  }
+  return {};
 }
 
 }  // namespace show

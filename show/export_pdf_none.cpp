@@ -3,11 +3,13 @@
 
 namespace show {
 
-void StartPdf() {}
+PdfDocument::PdfDocument() = default;
 
-void AddScreenToPdf() {}
+PdfDocument::~PdfDocument() = default;
 
-std::string SavePdf(std::string_view) {
+void PdfDocument::AddScreen() {}
+
+std::string PdfDocument::Save(std::string_view) {
   return "this build cannot write PDF files; export to a folder of PNG files instead";
 }
 

@@ -36,6 +36,11 @@ bool PlayShow(const presentation::Presentation& p, const ShowSources& sources, i
 std::string ExportShow(const presentation::Presentation& p, const ShowSources& sources,
                        int fromPage, std::string_view out, bool steps);
 
+// Draws page `page` on the whole screen as the show leaves it after its last
+// stop (a page the show does not show: a fresh page). The pointer is left as
+// it is.
+void DrawShownPage(const presentation::Presentation& p, const ShowSources& sources, int page);
+
 // The first page at or after fromPage that a show shows (page 1 and every
 // page that is declared or holds objects, as Save writes them); 0 when none.
 int FirstShownPage(const presentation::Presentation& p, int fromPage);

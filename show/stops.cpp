@@ -70,6 +70,19 @@ int FirstStopFrom(int page) {
   return -1;
 }
 
+void DrawShownPage(const presentation::Presentation& p, const ShowSources& sources, int page) {
+  PrepareShow(p, sources);
+  int last = -1;
+  for (int i = 0; i < state.stopCount; ++i) {
+    if (state.stops[i].page == page) last = i;
+  }
+  if (last < 0) {
+    StartPage();
+    return;
+  }
+  DrawStop(last);
+}
+
 void DrawStop(int index) {
   ShowState& s = state;
   if (index < 0 || index >= s.stopCount || index == s.shownStop) return;

@@ -11,7 +11,6 @@
 
 #include "files/file_stamp.h"
 #include "toolkit/paint.h"
-#include "toolkit/text_strips.h"
 
 namespace toolkit {
 
@@ -131,8 +130,6 @@ struct ToolkitState {
   std::string fontBytesHeld;
   // How many times the glyph table has been filled (FontLoads).
   uint32_t fontLoads;
-  // The texts drawn lately as their glyphs' strips (text_strips.h).
-  TextStripCache textStrips;
   // Row r of glyph g as a mask of its columns (bit c - 1 for column c; rows
   // 13..15 are empty), and the pixel a column-by-column drawing sets last
   // (column 0: none).

@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
-#include <type_traits>
 
 #include "files/file_stamp.h"
 #include "files/files.h"
@@ -25,11 +23,6 @@ constexpr std::string_view kFontFile = "fonts\\verdana.fon";
 // The most a font's 224 glyphs can take, at the widest width a word holds.
 constexpr size_t kFontFileLimit = 16 * files::kMiB;
 constexpr int kGlyphRows = 13;
-// The row masks a glyph keeps: its 13 rows and three empty ones, so that they
-// are handled four or eight at a time.
-constexpr int kMaskRows = 16;
-static_assert(kMaskRows == std::extent_v<decltype(ToolkitState::GlyphRowMasks), 1>);
-static_assert(kMaskRows == machine::kStripRows);
 constexpr int kMaxGlyphWidth = kGlyphWords - 1;
 
 // Little-endian 16-bit words of a font file; words past the end read as 0.
@@ -79,129 +72,8 @@ void DrawGlyphRows(int x, int y, int g, int colour, bool italic) {
   }
 }
 
-// The widest row of a glyph as drawn: 16 columns, one more for bold, three
-// more for the slant.
-constexpr int kStyledWidth = kMaxGlyphWidth + 4;
-
-// Glyph g's rows set into the strip from column `column` on, its first `cut`
-// columns left out: with the slant, and for bold with the second copy one
-// pixel to the right.
-template <bool kItalic, bool kBold>
-uint64_t StyledRow(const uint32_t* rows, int r, int cut) {
-  uint64_t m = rows[r];
-  if (kBold) m |= m << 1;
-  if (kItalic) m <<= ItalicShift(r);
-  return m >> cut;
-}
-
-template <bool kItalic, bool kBold>
-void AddGlyphToStrip(const ToolkitState& t, machine::PixelStrip& strip, int column, int cut,
-                     int g) {
-  const uint32_t* rows = t.GlyphRowMasks[g];
-  const int word = column / 64, shift = column % 64;
-  uint64_t* here = strip.bits[word];
-  for (int r = 0; r < kMaskRows; ++r) here[r] |= StyledRow<kItalic, kBold>(rows, r, cut) << shift;
-  // The columns the styled rows can hold, and whether they reach the next word.
-  const int width = t.FontGlyphs[g][0] + (kBold ? 1 : 0) + (kItalic ? 3 : 0) - cut;
-  if (shift + width <= 64 || word + 1 == machine::kStripWords) return;
-  uint64_t* next = strip.bits[word + 1];
-  for (int r = 0; r < kMaskRows; ++r) {
-    next[r] |= StyledRow<kItalic, kBold>(rows, r, cut) >> (64 - shift);
-  }
-}
-
-// The glyphs of a text as DrawGlyph draws them one after the other, from
-// column x, gathered into one strip to be drawn at once (a text is of one
-// colour, so the order of its pixels does not show), with the pixel the last
-// glyph sets last, to be set again so that the turtle path starts there. With
-// the text's rows off the surface, only that pixel and the advance.
-template <bool kItalic, bool kBold>
-void BuildTextStrip(int x, std::string_view text, bool onSurface, TextStrip& out) {
-  const ToolkitState& t = Toolkit();
-  machine::PixelStrip& strip = out.strip;
-  const int start = x;
-  // The strip's columns from `left` to `right` hold the glyphs; its words up
-  // to `cleared` are cleared (the glyphs go left to right, so they are cleared
-  // as the glyphs reach them).
-  int left = -1, right = -1, cleared = -1;
-  out.last = false;
-  for (char ch : text) {
-    const int g = GlyphIndex(static_cast<unsigned char>(ch));
-    const int from = x + 1;
-    if (onSurface && from < machine::kScreenWidth && from > -kStyledWidth) {
-      const int column = std::max(from, 0);
-      const int reach = std::min(column / 64 + 1, machine::kStripWords - 1);
-      for (; cleared < reach; ++cleared) {
-        std::fill(strip.bits[cleared + 1], strip.bits[cleared + 1] + machine::kStripRows, 0);
-      }
-      AddGlyphToStrip<kItalic, kBold>(t, strip, column, column - from, g);
-      if (left < 0) left = column;
-      right = std::min(from + kStyledWidth - 1, machine::kScreenWidth - 1);
-    }
-    if (const int c = t.GlyphLastColumn[g]; c != 0) {
-      const int r = t.GlyphLastRow[g];
-      out.last = true;
-      out.lastDx = x - start + (kBold ? 1 : 0) + c + (kItalic ? ItalicShift(r) : 0);
-      out.lastDy = r;
-    }
-    x += t.FontGlyphs[g][0] + 1 + (kBold ? 1 : 0);
-  }
-  out.left = left;
-  out.right = right;
-  out.advance = x - start;
-}
-
-void BuildTextStrip(int x, std::string_view text, int style, bool onSurface, TextStrip& out) {
-  const bool italic = (style & kStyleItalic) != 0;
-  const bool bold = (style & kStyleBold) != 0;
-  if (italic && bold) {
-    BuildTextStrip<true, true>(x, text, onSurface, out);
-  } else if (italic) {
-    BuildTextStrip<true, false>(x, text, onSurface, out);
-  } else if (bold) {
-    BuildTextStrip<false, true>(x, text, onSurface, out);
-  } else {
-    BuildTextStrip<false, false>(x, text, onSurface, out);
-  }
-}
-
-void DrawTextStrip(const TextStrip& drawn, int x, int y, int colour) {
-  if (drawn.left >= 0) machine::SetPixelStrip(y, drawn.strip, drawn.left, drawn.right, colour);
-  if (drawn.last) machine::SetPixel(x + drawn.lastDx, y + drawn.lastDy, colour);
-}
-
-// The text's strip from the held ones, made there when it is not held: a
-// strip depends on the text, its column, its style and the glyphs alone.
-const TextStrip& HeldStrip(int x, std::string_view text, int style) {
-  ToolkitState& t = Toolkit();
-  const size_t key = std::hash<std::string_view>{}(text) ^
-                     (static_cast<size_t>(static_cast<uint32_t>(x)) * 0x9E3779B97F4A7C15ULL) ^
-                     static_cast<size_t>(style);
-  HeldTextStrip& slot = t.textStrips.slots[key % kHeldTextStrips];
-  if (!slot.held || slot.x != x || slot.style != style || slot.fontLoad != t.fontLoads ||
-      slot.text != text) {
-    slot.held = false;  // until its strip is whole
-    BuildTextStrip(x, text, style, true, slot.drawn);
-    slot.x = x;
-    slot.style = style;
-    slot.fontLoad = t.fontLoads;
-    slot.text.assign(text);
-    slot.held = true;
-  }
-  return slot.drawn;
-}
-
 void DrawGlyphs(int& x, int y, std::string_view text, int colour, int style) {
-  if (y > -kGlyphRows && y < machine::kScreenHeight) {
-    const TextStrip& drawn = HeldStrip(x, text, style);
-    DrawTextStrip(drawn, x, y, colour);
-    x += drawn.advance;
-    return;
-  }
-  TextStrip offSurface;
-  BuildTextStrip(x, text, style, false, offSurface);
-  DrawTextStrip(offSurface, x, y, colour);
-  x += offSurface.advance;
+  for (char ch : text) DrawGlyph(x, y, static_cast<unsigned char>(ch), colour, style);
 }
 
 // The row masks and the last pixel of glyph g from its columns.
@@ -265,7 +137,7 @@ void LoadFontBytes(std::string_view bytes) {
 }
 
 void LoadFont() {
-  const files::FileStamp stamp = files::StampOfWatchedFile(kFontFile, {});
+  const files::FileStamp stamp = files::StampOfFile(kFontFile);
   std::string bytes;
   std::string problem = files::ReadFile(kFontFile, kFontFileLimit, bytes);
   if (problem.empty() && bytes.empty()) problem = "the file is empty";
@@ -283,12 +155,7 @@ void LoadFont() {
 
 void LoadFontIfChanged() {
   ToolkitState& t = Toolkit();
-  const files::FileStamp stamp = files::StampOfWatchedFile(kFontFile, t.fontStamp);
-  if (files::UnchangedSince(t.fontStamp, stamp)) {
-    t.fontStamp = stamp;  // the same file, now with the host's watch on it
-  } else {
-    LoadFont();
-  }
+  if (!files::UnchangedSince(t.fontStamp, files::StampOfFile(kFontFile))) LoadFont();
 }
 
 void DrawGlyph(int& x, int y, int code, int colour, int style) {

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "machine/display.h"
-#include "toolkit/alike_rows.h"
 #include "toolkit/draw_steps.h"
 #include "toolkit/font.h"
 #include "toolkit/paint.h"
@@ -13,50 +12,33 @@ using steps::Line;
 using steps::Outline;
 using steps::Pixel;
 
-namespace {
-
-// A button but its caption, from x to xr; for one side of its alike rows
-// (alike_rows.h) without the steps that lie wholly on the other side.
-void DrawButtonFace(int x, int y, int xr, int pressed, int focused, AlikeBand band) {
-  const int d = pressed == 1 ? 1 : 0;
-  const bool top = band != AlikeBand::Below;
-  const bool bottom = band != AlikeBand::Above;
-  FilledBox(x, y, xr, y + 30, 7);
-  if (pressed == 0) {
-    Outline(x, y, xr, y + 30, 15);
-    if (bottom) Line(x, y + 30, xr, y + 30, 0);
-    Line(xr, y, xr, y + 30, 0);
-    if (bottom) Line(x + 1, y + 29, xr - 1, y + 29, 8);
-    Line(xr - 1, y + 1, xr - 1, y + 29, 8);
-  }
-  if (focused == 1) {
-    // Pressed, the band moves right and down but keeps its right edge.
-    DrawDottedRect(x + 4 + d, y + 4 + d, xr - 4, y + 26 + d, 8, 2);
-    DrawDottedRect(x + 5 + d, y + 5 + d, xr - 5, y + 25 + d, 8, 2);
-    DrawDottedRect(x + 6 + d, y + 6 + d, xr - 6, y + 24 + d, 8, 2);
-  }
-  if (pressed == 1) {
-    Outline(x, y, xr, y + 30, 0);
-    if (top) {
-      Line(x + 1, y + 1, xr - 1, y + 1, 8);
-      Line(x + 1, y + 1, x + 1, y + 29, 8);
-    }
-  }
-}
-
-}  // namespace
-
 void DrawButton(int x, int y, std::string_view caption, int pressed, int focused) {
   // The width follows the character count, not the measured caption.
   const int xr = x + 8 * static_cast<int>(caption.size()) + 46;
   const int d = pressed == 1 ? 1 : 0;
-  if (focused != 1) {
-    // Without the focus band the rows between the edges are alike.
-    DrawWithAlikeRows(x, xr, y + 1 + d, y + 28 + d,
-                      [&](AlikeBand band) { DrawButtonFace(x, y, xr, pressed, focused, band); });
-  } else {
-    DrawButtonFace(x, y, xr, pressed, focused, AlikeBand::Whole);
+  // The face.
+  FilledBox(x, y, xr, y + 30, 7);
+  // The raised edge.
+  if (pressed == 0) {
+    Outline(x, y, xr, y + 30, 15);
+    Line(x, y + 30, xr, y + 30, 0);
+    Line(xr, y, xr, y + 30, 0);
+    Line(x + 1, y + 29, xr - 1, y + 29, 8);
+    Line(xr - 1, y + 1, xr - 1, y + 29, 8);
   }
+  // The focus band: pressed, it moves right and down but keeps its right edge.
+  if (focused == 1) {
+    DrawDottedRect(x + 4 + d, y + 4 + d, xr - 4, y + 26 + d, 8, 2);
+    DrawDottedRect(x + 5 + d, y + 5 + d, xr - 5, y + 25 + d, 8, 2);
+    DrawDottedRect(x + 6 + d, y + 6 + d, xr - 6, y + 24 + d, 8, 2);
+  }
+  // The pressed edge.
+  if (pressed == 1) {
+    Outline(x, y, xr, y + 30, 0);
+    Line(x + 1, y + 1, xr - 1, y + 1, 8);
+    Line(x + 1, y + 1, x + 1, y + 29, 8);
+  }
+  // The caption.
   DrawFontText(caption, x + 23 + d, y + 8 + d, 0);
 }
 

@@ -1,4 +1,3 @@
-#include "toolkit/alike_rows.h"
 #include "toolkit/draw_steps.h"
 #include "toolkit/font.h"
 #include "toolkit/paint.h"
@@ -19,108 +18,72 @@ void DrawCloseGlyph(int x1, int y1, int dark, int light) {
   Line(x1 + 9, y1 + 12, x1 + 9, y1 + 15, light);
 }
 
-// Everything of the frame but its title, or (above, below) the steps that
-// may reach the rows above or below its alike middle rows: the steps left out
-// lie wholly on the other side when the frame has middle rows.
-void DrawFrameSteps(int x1, int y1, int x2, int y2, const ThemeSettings& theme, AlikeBand band) {
+// Everything of the frame but its title: each group of steps in its order, a
+// later step painting over an earlier one.
+void DrawFrameSteps(int x1, int y1, int x2, int y2, const ThemeSettings& theme) {
   const int a = theme.TitleColor;
   const int b = theme.ShadowColor;
   const int f = theme.WindowColor;
-  const bool top = band != AlikeBand::Below;
-  const bool bottom = band != AlikeBand::Above;
 
-  // Face and outer edge. The steps below cover the title bar's rows and the
-  // bottom border's wholly, so the face is filled only between them.
-  if (x2 - x1 >= 4 && y2 - y1 >= 28) {
-    FilledBox(x1, y1 + 24, x2, y2 - 4, f);
-  } else {
-    FilledBox(x1, y1, x2, y2, f);
-  }
-  if (top) {
-    Line(x1, y1, x2 - 1, y1, 15);
-    Line(x1, y1 + 1, x2 - 2, y1 + 1, 15);
-  }
-  if (y2 - y1 >= 2) {
-    // The two-pixel edges a pass for both columns: the same pixels as two lines.
-    FilledBox(x1, y1, x1 + 1, y2 - 2, 15);
-    if (bottom) Pixel(x1, y2 - 1, 15);
-    FilledBox(x2 - 1, y1 + 1, x2, y2, b);
-    if (top) Pixel(x2, y1, b);
-  } else {
-    Line(x1, y1, x1, y2 - 1, 15);
-    Line(x1 + 1, y1, x1 + 1, y2 - 2, 15);
-    Line(x2, y1, x2, y2, b);
-    Line(x2 - 1, y1 + 1, x2 - 1, y2, b);
-  }
-  if (bottom) {
-    Line(x1, y2, x2, y2, b);
-    Line(x1 + 1, y2 - 1, x2, y2 - 1, b);
-  }
+  // Face and outer edge.
+  FilledBox(x1, y1, x2, y2, f);
+  Line(x1, y1, x2 - 1, y1, 15);
+  Line(x1, y1 + 1, x2 - 2, y1 + 1, 15);
+  Line(x1, y1, x1, y2 - 1, 15);
+  Line(x1 + 1, y1, x1 + 1, y2 - 2, 15);
+  Line(x2, y1, x2, y2, b);
+  Line(x2 - 1, y1 + 1, x2 - 1, y2, b);
+  Line(x1, y2, x2, y2, b);
+  Line(x1 + 1, y2 - 1, x2, y2 - 1, b);
 
-  if (top) {
-    // Title bar.
-    FilledBox(x1 + 2, y1 + 2, x2 - 2, y1 + 23, a);
-    Line(x1 + 5, y1 + 5, x1 + 5, y1 + 22, 15);
-    Line(x1 + 5, y1 + 5, x2 - 5, y1 + 5, 15);
-    Outline(x1 + 4, y1 + 4, x2 - 4, y1 + 23, b);
-    for (int dy = 0; dy <= 3; ++dy) Pixel(x1 + 23, y1 + dy, b);
-    Pixel(x1 + 24, y1 + 2, 15);
-    Pixel(x1 + 24, y1 + 3, 15);
-    Line(x1 + 6, y1 + 22, x2 - 6, y1 + 22, b);
+  // Title bar and its top-left notch.
+  FilledBox(x1 + 2, y1 + 2, x2 - 2, y1 + 23, a);
+  Line(x1 + 5, y1 + 5, x1 + 5, y1 + 22, 15);
+  Line(x1 + 5, y1 + 5, x2 - 5, y1 + 5, 15);
+  Outline(x1 + 4, y1 + 4, x2 - 4, y1 + 23, b);
+  for (int dy = 0; dy <= 3; ++dy) Pixel(x1 + 23, y1 + dy, b);
+  for (int dy = 2; dy <= 3; ++dy) Pixel(x1 + 24, y1 + dy, 15);
+  Line(x1 + 6, y1 + 22, x2 - 6, y1 + 22, b);
 
-    // Close box and its separator.
-    DrawCloseGlyph(x1, y1, b, 15);
-    Line(x1 + 23, y1 + 5, x1 + 23, y1 + 21, b);
-    Line(x1 + 24, y1 + 6, x1 + 24, y1 + 22, 15);
-    for (int dy = 0; dy <= 3; ++dy) Pixel(x2 - 24, y1 + dy, b);
-    Pixel(x2 - 23, y1 + 2, 15);
-    Pixel(x2 - 23, y1 + 3, 15);
-  }
+  // Close box, its separator and the top-right notch.
+  DrawCloseGlyph(x1, y1, b, 15);
+  Line(x1 + 23, y1 + 5, x1 + 23, y1 + 21, b);
+  Line(x1 + 24, y1 + 6, x1 + 24, y1 + 22, 15);
+  for (int dy = 0; dy <= 3; ++dy) Pixel(x2 - 24, y1 + dy, b);
+  for (int dy = 2; dy <= 3; ++dy) Pixel(x2 - 23, y1 + dy, 15);
 
   // Inner edge of the client area.
   Line(x2 - 4, y1 + 4, x2 - 4, y2 - 4, 15);
-  if (bottom) Line(x1 + 5, y2 - 4, x2 - 5, y2 - 4, 15);
+  Line(x1 + 5, y2 - 4, x2 - 5, y2 - 4, 15);
   Line(x1 + 4, y1 + 24, x1 + 4, y2 - 4, b);
 
   // Left border.
-  if (top) Line(x1, y1 + 23, x1 + 3, y1 + 23, b);
+  Line(x1, y1 + 23, x1 + 3, y1 + 23, b);
   FilledBox(x1 + 2, y1 + 25, x1 + 3, y2 - 2, a);
-  if (top) {
-    Pixel(x1 + 2, y1 + 24, 15);
-    Pixel(x1 + 3, y1 + 24, 15);
-  }
-  if (bottom) {
-    Line(x1, y2 - 24, x1 + 3, y2 - 24, b);
-    Pixel(x1 + 2, y2 - 23, 15);
-    Pixel(x1 + 3, y2 - 23, 15);
+  for (int dx = 2; dx <= 3; ++dx) Pixel(x1 + dx, y1 + 24, 15);
+  Line(x1, y2 - 24, x1 + 3, y2 - 24, b);
+  for (int dx = 2; dx <= 3; ++dx) Pixel(x1 + dx, y2 - 23, 15);
 
-    // Bottom border.
-    FilledBox(x1 + 4, y2 - 3, x2 - 2, y2 - 2, a);
-    for (int dy = 2; dy <= 4; ++dy) Pixel(x1 + 23, y2 - dy, b);
-    for (int dy = 1; dy <= 3; ++dy) Pixel(x1 + 24, y2 - dy, 15);
-    for (int dy = 2; dy <= 4; ++dy) Pixel(x2 - 24, y2 - dy, b);
-    for (int dy = 1; dy <= 3; ++dy) Pixel(x2 - 23, y2 - dy, 15);
-  }
+  // Bottom border.
+  FilledBox(x1 + 4, y2 - 3, x2 - 2, y2 - 2, a);
+  for (int dy = 2; dy <= 4; ++dy) Pixel(x1 + 23, y2 - dy, b);
+  for (int dy = 1; dy <= 3; ++dy) Pixel(x1 + 24, y2 - dy, 15);
+  for (int dy = 2; dy <= 4; ++dy) Pixel(x2 - 24, y2 - dy, b);
+  for (int dy = 1; dy <= 3; ++dy) Pixel(x2 - 23, y2 - dy, 15);
 
   // Right border.
   FilledBox(x2 - 3, y1 + 25, x2 - 2, y2 - 4, a);
-  if (top) {
-    for (int dx = 4; dx >= 2; --dx) Pixel(x2 - dx, y1 + 23, b);
-    for (int dx = 3; dx >= 1; --dx) Pixel(x2 - dx, y1 + 24, 15);
-  }
-  if (bottom) {
-    for (int dx = 4; dx >= 2; --dx) Pixel(x2 - dx, y2 - 24, b);
-    for (int dx = 3; dx >= 1; --dx) Pixel(x2 - dx, y2 - 23, 15);
-  }
+  for (int dx = 4; dx >= 2; --dx) Pixel(x2 - dx, y1 + 23, b);
+  for (int dx = 3; dx >= 1; --dx) Pixel(x2 - dx, y1 + 24, 15);
+  for (int dx = 4; dx >= 2; --dx) Pixel(x2 - dx, y2 - 24, b);
+  for (int dx = 3; dx >= 1; --dx) Pixel(x2 - dx, y2 - 23, 15);
 }
 
 }  // namespace
 
 void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title) {
   const ThemeSettings& theme = PaintTheme();
-  // Below the title bar and above the bottom border the rows are alike.
-  DrawWithAlikeRows(x1, x2, y1 + 25, y2 - 25,
-                    [&](AlikeBand band) { DrawFrameSteps(x1, y1, x2, y2, theme, band); });
+  DrawFrameSteps(x1, y1, x2, y2, theme);
 
   // Title, centred by the 3.5-pixel estimate.
   DrawCenteredText(title, x1, x2, y1 + 8, 0);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "files/file_watch.h"
 #include "machine/display.h"
 #include "machine/mouse.h"
 #include "machine/run.h"
@@ -158,13 +157,11 @@ void PaintActiveWindow() {
 // Marks the extent of one full redraw, also when the run ends inside it.
 struct RedrawScope {
   RedrawScope() {
-    files::BeginFileReportRound();
     Toolkit().redrawRunning = true;
     Toolkit().fontReadThisRedraw = false;
     Toolkit().themeReadThisRedraw = false;
   }
   ~RedrawScope() {
-    files::EndFileReportRound();
     Toolkit().redrawRunning = false;
     Toolkit().fontReadThisRedraw = false;
     Toolkit().themeReadThisRedraw = false;

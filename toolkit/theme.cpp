@@ -62,7 +62,7 @@ ThemeSettings ReadTheme() {
 const ThemeSettings& PaintTheme() {
   ToolkitState& t = Toolkit();
   if (t.redrawRunning && t.themeReadThisRedraw) return t.theme;
-  const files::FileStamp stamp = files::StampOfWatchedFile(kThemeFile, t.themeStamp);
+  const files::FileStamp stamp = files::StampOfFile(kThemeFile);
   if (!files::UnchangedSince(t.themeStamp, stamp)) {
     t.themeStamp = {};  // a file that ends the run, or half read, vouches for nothing
     t.theme = ReadTheme();

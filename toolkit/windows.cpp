@@ -106,6 +106,26 @@ void RemoveWindowControls(int windowId) {
   RemoveOwned(t.CircleTable, kLargeTable, windowId, RemoveCircle);
 }
 
+WindowPlace WindowPlaceOf(int windowId) {
+  CheckWindowId(windowId);
+  const WindowRecord& w = Toolkit().WindowTable[windowId];
+  return {w.x1, w.y1, w.x2, w.y2};
+}
+
+ActiveMark MarkActiveWindow() {
+  return {Word(ActiveWindow()), Toolkit().FocusedButton};
+}
+
+void ReturnToMark(const ActiveMark& mark) {
+  CheckWindowId(mark.window);
+  ToolkitState& t = Toolkit();
+  MakeOnlyActive(mark.window);
+  ClearButtonFocus();
+  t.FocusedButton = mark.focusedButton;
+  if (mark.focusedButton > 0 && mark.focusedButton <= kSmallTable)
+    t.ButtonTable[mark.focusedButton].focused = 1;
+}
+
 void RemoveButton(int id) {
   ClearRecord(Toolkit().ButtonTable, id, kSmallTable, "ButtonTable");
   Toolkit().ButtonCaptions[id].clear();

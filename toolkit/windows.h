@@ -2,6 +2,7 @@
 // "TEMP<id>" and paints the new window; closing activates the window below.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace toolkit {
@@ -13,6 +14,21 @@ void CloseWindow(int windowId);  // window 1 ends the run
 void HoldMainWindowClose();
 bool MainWindowCloseRequested();
 void RemoveWindowControls(int windowId);
+
+// Where a window lies now (after any drag), corners included.
+struct WindowPlace {
+  int x1, y1, x2, y2;
+};
+WindowPlace WindowPlaceOf(int windowId);
+
+// The active window and its focused button, kept while a program covers the
+// whole screen with its own drawing and windows, and made so again without
+// painting once it has put the screen back itself.
+struct ActiveMark {
+  int16_t window, focusedButton;
+};
+ActiveMark MarkActiveWindow();
+void ReturnToMark(const ActiveMark& mark);
 
 void RemoveButton(int id);
 void RemoveTextField(int id);

@@ -8,6 +8,7 @@
 #include "machine/display.h"
 #include "machine/machine.h"
 #include "tests/designer/designer_run.h"
+#include "tests/support/png_file.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
 #include "toolkit/paint.h"
@@ -26,11 +27,12 @@ void PaintMainWindow(int focusedButton) {
   for (const Button& b :
        {Button{1, "New", 5, 5}, Button{2, "Open", 78, 5}, Button{3, "Save", 161, 5},
         Button{4, "Add", 253, 5}, Button{5, "Refresh", 325, 5}, Button{6, "Delete", 439, 5},
-        Button{7, "Exit", 534, 5}, Button{20, "<<", 465, 381}, Button{21, ">>", 539, 381},
-        Button{22, "Show", 5, 381}, Button{23, "Undo", 95, 381}, Button{24, "Redo", 185, 381}}) {
+        Button{7, "Exit", 534, 5}, Button{20, "<<", 453, 381}, Button{21, ">>", 539, 381},
+        Button{22, "Show", 5, 381}, Button{23, "Undo", 95, 381}, Button{24, "Redo", 185, 381},
+        Button{25, "Draw", 275, 381}}) {
     toolkit::DrawButton(b.x + 13, b.y + 36, b.caption, 0, b.id == focusedButton ? 1 : 0);
   }
-  toolkit::DrawFontText(" 1", 539, 425, 0);
+  toolkit::DrawFontText(" 1", 529, 425, 0);
   machine::DrawLine(20, 75, 615, 455, 15, machine::LineKind::Box);
 }
 
@@ -73,6 +75,69 @@ TEST(Screens, TheAddWindowOpensOverTheMainWindowAndItsKindOverBoth) {
   EXPECT_EQ(CompareScreens(temp2, Expected(PaintMainWindow, 4), "designer-temp2"), "");
   EXPECT_EQ(
       CompareScreens(temp3, Expected(PaintMainWindow, 4, PaintAddWindow, 2), "designer-temp3"), "");
+}
+
+// The screen of a screenshot as colour indices of the standard palette.
+Screen ScreenOfShot(const std::string& file) {
+  testing_support::RgbImage image;
+  std::string error;
+  if (!testing_support::ReadPng(file, image, error)) {
+    ADD_FAILURE() << file << ": " << error;
+    return {};
+  }
+  machine::ResetMachineHeadless();
+  machine::SetGraphicsMode();
+  const auto& palette = machine::Display().palette;
+  Screen screen(static_cast<size_t>(image.width) * static_cast<size_t>(image.height), 255);
+  for (size_t i = 0; i < screen.size(); ++i) {
+    for (uint8_t c = 0; c < 16; ++c) {
+      bool same = true;
+      for (int k = 0; k < 3; ++k)
+        same =
+            same && image.rgb[3 * i + static_cast<size_t>(k)] == machine::HostShade(palette[c][k]);
+      if (same) screen[i] = c;
+    }
+  }
+  return screen;
+}
+
+// Page numbers up to " 50" end clear of ">>" and start clear of "<<": on every
+// page the strip is what the number painted first and both buttons painted
+// over it give, so no ink of the number lies on a button.
+TEST(Screens, ThePageLabelFromOneToFiftyTouchesNeitherButton) {
+  std::string script = "shot p1.png\n";
+  for (int page = 2; page <= 50; ++page) {
+    script += "key pagedown\nshot p" + std::to_string(page) + ".png\n";
+  }
+  DesignerRun run(script, [] {
+    for (int page = 2; page <= 50; ++page) MakePage();
+    designer::Designer().pres.PageCount = 50;
+    designer::Designer().pres.CurrentPage = 1;
+  });
+  ASSERT_EQ(designer::Designer().pres.CurrentPage, 50);
+  // The strip of the navigation: "<<" (466..528), the gap, ">>" (552..614).
+  constexpr int kTop = 417, kBottom = 447, kLeft = 466, kRight = 614;
+  for (int page = 1; page <= 50; ++page) {
+    SCOPED_TRACE(page);
+    const Screen actual =
+        ScreenOfShot((run.Space().Dir() / ("p" + std::to_string(page) + ".png")).string());
+    ASSERT_EQ(actual.size(), static_cast<size_t>(640 * 480));
+    machine::ResetMachineHeadless();
+    toolkit::ResetToolkit();
+    machine::SetGraphicsMode();
+    const int background = actual[420 * 640 + 460];
+    for (int y = kTop; y <= kBottom; ++y) machine::DrawLine(kLeft, y, kRight, y, background);
+    toolkit::DrawFontText(toolkit::NumberText(page), 529, 425, 0);
+    toolkit::DrawButton(466, kTop, "<<", 0, 0);
+    toolkit::DrawButton(552, kTop, ">>", 0, 0);
+    const Screen expected = CurrentScreen();
+    for (int y = kTop; y <= kBottom; ++y) {
+      for (int x = kLeft; x <= kRight; ++x) {
+        const size_t i = static_cast<size_t>(y * 640 + x);
+        ASSERT_EQ(actual[i], expected[i]) << "at (" << x << ", " << y << ")";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -23,15 +23,6 @@ namespace {
 
 constexpr Point kShow{56, 432};
 
-// A 2x1 4-bit bitmap whose palette makes colour 14 pure red and colour 1 green.
-std::string RedYellowBitmap() {
-  using picture_files::Rgb;
-  std::vector<Rgb> palette(16, Rgb{0, 0, 0});
-  palette[1] = {0, 252, 0};
-  palette[14] = {252, 0, 0};
-  return picture_files::BitmapFile(4, 2, 1, palette, picture_files::Hex("e1 00 00 00"));
-}
-
 // Page 1: a blue backdrop; page 2: the bitmap and a filled box in colour 14;
 // page 3 declared and empty.
 void MakeThreePages() {
@@ -60,7 +51,7 @@ TEST(ShowCommand, PlaysFromTheCurrentPageAndPutsBackScreenAndRegisters) {
   // The show starts before the first read: page 2, then page 3, then past the end.
   DesignerRun run("idle 1\nshot page2.png\nkey space\nshot page3.png\nkey space\nidle 10", [&] {
     std::filesystem::create_directory("pics");
-    std::ofstream("pics/red.bmp", std::ios::binary) << RedYellowBitmap();
+    std::ofstream("pics/red.bmp", std::ios::binary) << picture_files::RedGreenPaletteBitmap();
     MakeThreePages();
     designer::Designer().pres.CurrentPage = 2;
     designer::RefreshCanvas();

@@ -27,7 +27,7 @@ TEST(StartUp, MainWindowControlsAndPresentationState) {
   for (const Button& b :
        {Button{1, "New", 5, 5}, Button{2, "Open", 78, 5}, Button{3, "Save", 161, 5},
         Button{4, "Add", 253, 5}, Button{5, "Refresh", 325, 5}, Button{6, "Delete", 439, 5},
-        Button{7, "Exit", 534, 5}, Button{20, "<<", 465, 381}, Button{21, ">>", 539, 381},
+        Button{7, "Exit", 534, 5}, Button{20, "<<", 453, 381}, Button{21, ">>", 539, 381},
         Button{22, "Show", 5, 381}}) {
     SCOPED_TRACE(b.caption);
     EXPECT_EQ(t.ButtonCaptions[b.id], b.caption);
@@ -40,7 +40,7 @@ TEST(StartUp, MainWindowControlsAndPresentationState) {
                               canvas.filled, canvas.window}),
             std::vector<int>({10, 65, 605, 445, 15, 0, 1}));
   EXPECT_EQ(t.LabelTexts[103], " 1");
-  EXPECT_EQ(t.LabelTable[103].x, 529);
+  EXPECT_EQ(t.LabelTable[103].x, 519);
   EXPECT_EQ(t.LabelTable[103].y, 415);
   EXPECT_EQ(t.LabelTable[103].colour, 0);
 

@@ -422,9 +422,9 @@ namespace {
 
 using testing_support::PaintRandomPicture;
 
-// Shapes drawn one way when they lie wholly inside the clip rectangle (no test
-// a pixel) and another when they cross its edges or the surface's. Each shape
-// is drawn once wholly inside the surface, onto colour 0; every other drawing
+// Shapes lying wholly inside the clip rectangle, on its edges and across them
+// or the surface's. Each shape is drawn once wholly inside the surface, onto
+// colour 0; every other drawing
 // of it, moved and clipped, onto a random picture, must set exactly the moved
 // pixels that lie inside the clip and keep every other pixel. The clips lie on
 // the moved shape's outermost pixels, one pixel inside them, and across the

@@ -73,9 +73,9 @@ TEST_F(ScreenSaveTest, RestoreBringsBackTheWholeScreen) {
   ExpectSurface(window, "restore of TEMP2");
 }
 
-// Saves under one name are written over in place, only where the screen
-// changed; a file someone else wrote, replaced or made read-only since is
-// never taken for what the last save left.
+// Every save leaves the files equal to the screen, whatever happened to them
+// since the last one: written over or replaced by another program, removed. A
+// file made read-only is left alone.
 TEST_F(ScreenSaveTest, LaterSavesKeepTheFilesEqualToTheScreen) {
   std::vector<uint8_t> plane(kPlaneBytes);
   auto expectFiles = [&](const char* what) {

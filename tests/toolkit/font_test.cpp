@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <thread>
 
 #include "tests/toolkit/toolkit_fixture.h"
@@ -36,13 +34,6 @@ struct Ending {
   int status = -1;
   std::string out, err;
 };
-
-// The font file made old enough that its stamp vouches for the glyphs held,
-// so that texts after this one draw from them (and from the strips held).
-void SettleTheFont(const fs::path& file) {
-  fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the change time old enough too
-}
 
 Ending DrawUntilTheRunEnds(const char* text, int x) {
   Ending e;
@@ -282,92 +273,6 @@ TEST_F(FontTest, OversizedNegativeAndShortGlyphsStayInsideTheTable) {
 }
 
 // The shipped font: exactly 224 records, and shapes that read at 13 pixels.
-// A text is drawn at once, not glyph by glyph: the same pixels, the same
-// advance and the same start of the turtle path as its glyphs drawn one after
-// the other, in every style, across the surface's and the clip's edges, and
-// with glyphs of every width and of bits in every row (columns drawn as high
-// bits 13..15 too, which are ignored).
-TEST_F(FontTest, ATextDrawsWhatItsGlyphsDrawOneAfterTheOther) {
-  GlyphMap glyphs;
-  std::mt19937 random(5);
-  for (int code = 'a'; code <= 'p'; ++code) {
-    std::vector<uint16_t> columns(static_cast<size_t>(code - 'a' + 1));
-    for (uint16_t& column : columns) column = static_cast<uint16_t>(random());
-    glyphs[code] = columns;
-  }
-  glyphs['q'] = {};
-  UseFont(FontBytes(glyphs));
-  SettleTheFont(ws_.Dir() / "fonts" / "verdana.fon");
-  LoadFont();
-  struct Case {
-    int x, y;
-    const char* clip;  // "" for none, else "x1 y1 x2 y2"
-  };
-  const Case cases[] = {
-      {100, 200, ""},
-      {-30, 200, ""},
-      {600, 100, ""},
-      {50, -6, ""},
-      {50, 472, ""},
-      {62, 300, ""},
-      {-5000, 10, ""},
-      {10, -5000, ""},
-      {640, 10, ""},
-      {100, 200, "120 203 170 209"},
-      {100, 200, "0 0 639 202"},
-      {100, 200, "140 0 140 479"},
-  };
-  const std::string texts[] = {"abcdefghijklmnop", "pqp q", "ea", std::string(60, 'p')};
-  testing_support::PaintRandomPicture(9);
-  machine::SetPixel(1, 1, 5);  // the path starts here until a glyph moves it
-  const machine::DisplayState background = machine::Display();
-  for (const Case& c : cases) {
-    for (const std::string& text : texts) {
-      for (int style = 0; style < 4; ++style) {
-        SCOPED_TRACE(testing::Message() << "\"" << text << "\" at " << c.x << ", " << c.y
-                                        << " clip \"" << c.clip << "\" style " << style);
-        machine::Display() = background;
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (*c.clip != 0) std::sscanf(c.clip, "%d %d %d %d", &x1, &y1, &x2, &y2);
-        auto clip = [&] {
-          if (*c.clip != 0) machine::SetClipRectangle(x1, y1, x2, y2);
-        };
-        clip();
-        int glyphX = c.x;
-        for (char ch : text) DrawGlyph(glyphX, c.y, static_cast<unsigned char>(ch), 3, style);
-        machine::ClearClipRectangle();
-        const machine::DisplayState byGlyph = machine::Display();
-
-        // Drawn twice: the second time from the strip the first one left.
-        for (const char* time : {"the text at once", "the text again"}) {
-          machine::Display() = background;
-          clip();
-          int textX = c.x;
-          DrawFontTextStyled(textX, c.y, text, 3, style);
-          machine::ClearClipRectangle();
-          testing_support::ExpectSurface(byGlyph, time);
-          EXPECT_EQ(textX, glyphX) << time;
-          EXPECT_EQ(machine::Display().lastX, byGlyph.lastX) << time;
-          EXPECT_EQ(machine::Display().lastY, byGlyph.lastY) << time;
-        }
-      }
-    }
-  }
-}
-
-// More places than texts are held: each drawing is of its own place.
-TEST_F(FontTest, OneTextDrawnAtManyPlacesIsDrawnAtEach) {
-  SettleTheFont(ws_.Dir() / "fonts" / "verdana.fon");
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int x = 0; x < 3 * kHeldTextStrips; ++x) {
-      Fill(7);
-      DrawFontText("L!L", x, 30, 1);
-      ASSERT_EQ(Pixel(x + 1, 30), 1) << "pass " << pass << ", x " << x;
-      ASSERT_EQ(Pixel(x, 30), 7) << "pass " << pass << ", x " << x;
-    }
-  }
-}
-
 TEST(ShippedFont, IsWellFormedAndProportional) {
   testing_support::Workspace shipped;
   const std::string bytes = shipped.Read("fonts/verdana.fon");

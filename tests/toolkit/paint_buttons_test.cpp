@@ -1,5 +1,4 @@
 #include <array>
-#include <memory>
 
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/paint.h"
@@ -95,35 +94,6 @@ TEST_F(ButtonPaintTest, CaptionMovesOneRightAndDownWhenPressed) {
   DrawButton(20, 30, "OK", 1, 0);
   ExpectArea(44, 38, {"777", "707", "777"});
   EXPECT_EQ(Pixel(47, 39), 0);
-}
-
-// Under any clip a button is the whole button cut to the clip, pressed or
-// not: its alike middle rows are drawn once and repeated.
-TEST_F(ButtonPaintTest, AClippedButtonIsTheWholeButtonCut) {
-  struct Clip {
-    int x1, y1, x2, y2;
-  };
-  for (int pressed : {0, 1, 2}) {
-    Fill(3);
-    DrawButton(20, 30, "OK", pressed, 0);
-    const auto whole = std::make_unique<machine::SurfaceCopy>();
-    machine::CopySurface(*whole);
-    for (const Clip& c : {Clip{0, 0, 639, 31}, Clip{0, 32, 639, 58}, Clip{25, 59, 639, 479},
-                          Clip{0, 60, 70, 479}, Clip{30, 45, 30, 45}, Clip{0, 31, 639, 31}}) {
-      Fill(3);
-      machine::SetClipRectangle(c.x1, c.y1, c.x2, c.y2);
-      DrawButton(20, 30, "OK", pressed, 0);
-      machine::ClearClipRectangle();
-      for (int y = 25; y < 66; ++y) {
-        for (int x = 15; x < 90; ++x) {
-          const bool kept = x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
-          ASSERT_EQ(Pixel(x, y), kept ? whole->pixel[y][x] : 3)
-              << "pressed " << pressed << ", clip (" << c.x1 << ", " << c.y1 << ")-(" << c.x2
-              << ", " << c.y2 << "), pixel (" << x << ", " << y << ")";
-        }
-      }
-    }
-  }
 }
 
 TEST_F(ButtonPaintTest, CheckBoxWithTick) {

@@ -1,6 +1,5 @@
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <thread>
 
 #include "tests/toolkit/toolkit_fixture.h"
@@ -109,40 +108,6 @@ TEST_F(WindowPaintTest, FaceEdgesTitleBarAndCloseBox) {
                 {60, 50, F},  {5, 50, F},    {114, 74, F},                // client area
                 {4, 50, B},   {115, 50, 15}, {60, 75, 15}, {4, 75, B},    // its inner edge
                 {120, 40, 3}, {60, 80, 3}}));
-}
-
-// The frame's alike middle rows are drawn once and repeated: under any clip
-// the frame is the whole frame cut to the clip, whichever rows the clip keeps.
-TEST_F(WindowPaintTest, AClippedFrameIsTheWholeFrameCut) {
-  struct Frame {
-    int x1, y1, x2, y2;
-  };
-  struct Clip {
-    int x1, y1, x2, y2;
-  };
-  for (const Frame& f : {Frame{3, 5, 400, 300}, Frame{10, 10, 630, 470}, Frame{0, 0, 119, 79}}) {
-    Fill(3);
-    DrawWindowFrame(f.x1, f.y1, f.x2, f.y2, "Frame");
-    const auto whole = std::make_unique<machine::SurfaceCopy>();
-    machine::CopySurface(*whole);
-    for (const Clip& c : {Clip{0, 0, 639, f.y1 + 30}, Clip{7, f.y1 + 40, 200, f.y1 + 41},
-                          Clip{1, f.y1 + 26, 633, f.y2 - 30}, Clip{50, f.y2 - 27, 639, 479},
-                          Clip{0, f.y1 + 25, 639, f.y1 + 25}, Clip{300, 200, 100, 100}}) {
-      Fill(3);
-      machine::SetClipRectangle(c.x1, c.y1, c.x2, c.y2);
-      DrawWindowFrame(f.x1, f.y1, f.x2, f.y2, "Frame");
-      machine::ClearClipRectangle();
-      for (int y = 0; y < machine::kScreenHeight; ++y) {
-        for (int x = 0; x < machine::kScreenWidth; ++x) {
-          const bool kept = x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
-          const int expected = kept ? whole->pixel[y][x] : 3;
-          ASSERT_EQ(Pixel(x, y), expected)
-              << "frame at (" << f.x1 << ", " << f.y1 << "), clip (" << c.x1 << ", " << c.y1
-              << ")-(" << c.x2 << ", " << c.y2 << "), pixel (" << x << ", " << y << ")";
-        }
-      }
-    }
-  }
 }
 
 TEST_F(WindowPaintTest, TitleIsCentredByEstimate) {

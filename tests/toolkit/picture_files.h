@@ -105,4 +105,12 @@ inline std::string IconFile(int bits, int width, int storedHeight, const std::st
   return f + picture;
 }
 
+// A 2x1 4-bit bitmap whose palette makes colour 14 pure red and colour 1 green.
+inline std::string RedGreenPaletteBitmap() {
+  std::vector<Rgb> palette(16, Rgb{0, 0, 0});
+  palette[1] = {0, 252, 0};
+  palette[14] = {252, 0, 0};
+  return BitmapFile(4, 2, 1, palette, Hex("e1 00 00 00"));
+}
+
 }  // namespace picture_files
