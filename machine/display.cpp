@@ -21,11 +21,6 @@ struct ClipRectangle {
 };
 ClipRectangle g_clip;
 
-constexpr uint8_t kDefaultPalette[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
-                                            {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
-                                            {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-                                            {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
-
 uint8_t Colour(int colour) {
   return static_cast<uint8_t>(colour & 0x0F);
 }
@@ -138,7 +133,7 @@ void AllRowsChanged() {
 
 void SetDefaultRegisters() {
   std::memset(g_current->palette, 0, sizeof g_current->palette);
-  std::memcpy(g_current->palette, kDefaultPalette, sizeof kDefaultPalette);
+  std::memcpy(g_current->palette, kStandardPalette, sizeof kStandardPalette);
 }
 
 // Byte i of entry b is bit 7-i of b: eight pixels' worth of one plane bit.

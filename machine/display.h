@@ -113,6 +113,13 @@ void WriteDisplayPlane(int plane, const uint8_t* in);
 // plane keeps its bits.
 void WriteDisplayPlanePart(int plane, const uint8_t* in, int count);
 
+// The 6-bit red, green and blue of the standard 16 colours, as the colour
+// registers hold them when the machine starts.
+inline constexpr uint8_t kStandardPalette[16][3] = {
+    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
+    {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+    {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
+
 // An index outside 0..255 changes nothing; values are held to 0..63.
 void SetColourRegister(int index, int red, int green, int blue);
 // Every colour register as the machine starts: the standard 16 colours,

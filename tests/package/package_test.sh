@@ -44,7 +44,7 @@ dpkg -L norvane >"$work/files"
 
 [ "$(norvane --version)" = "norvane $version" ] || fail "norvane --version: $(norvane --version)"
 for program in norvane-designer norvane-show norvane-fselect SHROOM norvane-view norvane-prs \
-  norvane-demo norvane-gallery; do
+  norvane-demo norvane-gallery norvane-import; do
   out=$("$program" --version) || fail "$program --version failed"
   [ "${out##* }" = "$version" ] || fail "$program --version: $out"
   man -w "$program" >/dev/null || fail "no man page for $program"

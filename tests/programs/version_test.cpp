@@ -9,8 +9,9 @@
 namespace {
 
 TEST(Version, EveryProgramPrintsTheProjectsVersion) {
-  for (const char* program : {"norvane", "norvane-designer", "norvane-show", "norvane-fselect",
-                              "SHROOM", "norvane-view", "prs", "norvane-demo", "norvane-gallery"}) {
+  for (const char* program :
+       {"norvane", "norvane-designer", "norvane-show", "norvane-fselect", "SHROOM", "norvane-view",
+        "prs", "norvane-demo", "norvane-gallery", "norvane-import"}) {
     std::string output;
     EXPECT_EQ(
         testing_support::RunCommand(testing_support::ProgramPath(program) + " --version", &output),
