@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the designer's application icon in the hicolor sizes:
-package/icons/SIZExSIZE.png for SIZE 16, 22, 24, 32, 48, 64, 128 and 256.
+package/icons/SIZExSIZE.png for SIZE 16, 22, 24, 32, 48, 64, 128 and 256, and
+the two larger ones an installed web page asks for, 192 and 512, into
+host/web/page/icons/.
 
 The icon is drawn as the desktop draws its windows: a light grey window with a
 one-pixel black outline, white and dark grey bevels and the theme's light blue
@@ -21,6 +23,7 @@ PALETTE = [(0, 0, 0), (0, 0, 42), (0, 42, 0), (0, 42, 42), (42, 0, 0), (42, 0, 4
 BLACK, BLUE, GREY, DARK_GREY, LIGHT_BLUE, CYAN, RED, WHITE = 0, 1, 7, 8, 9, 11, 12, 15
 CLEAR = None
 SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+WEB_SIZES = [192, 512]
 
 
 def draw(size):
@@ -102,11 +105,13 @@ def png(pixels):
 
 
 def main():
-    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "package", "icons")
-    os.makedirs(folder, exist_ok=True)
-    for size in SIZES:
-        with open(os.path.join(folder, "%dx%d.png" % (size, size)), "wb") as out:
-            out.write(png(draw(size)))
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    for folder, sizes in ((os.path.join(root, "package", "icons"), SIZES),
+                          (os.path.join(root, "host", "web", "page", "icons"), WEB_SIZES)):
+        os.makedirs(folder, exist_ok=True)
+        for size in sizes:
+            with open(os.path.join(folder, "%dx%d.png" % (size, size)), "wb") as out:
+                out.write(png(draw(size)))
 
 
 if __name__ == "__main__":
