@@ -112,6 +112,9 @@ void WriteDisplayPlane(int plane, const uint8_t* in);
 // The first `count` bytes of a plane (clipped to 0..38400); the rest of the
 // plane keeps its bits.
 void WriteDisplayPlanePart(int plane, const uint8_t* in, int count);
+// The first count[p] bytes of each plane p from in[p] (clipped to 0..38400;
+// in[p] is not read when count[p] is 0), in one pass over the surface.
+void WriteDisplayPlanes(const uint8_t* const in[4], const int count[4]);
 
 // The 6-bit red, green and blue of the standard 16 colours, as the colour
 // registers hold them when the machine starts.
