@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "designer/main_window.h"
+#include "designer/recovery.h"
 #include "host/program.h"
 #include "machine/machine.h"
 #include "machine/run.h"
@@ -21,7 +22,12 @@ void Body() {
     std::fprintf(stderr, "%s\nTry 'norvane-designer --help'.\n", report.c_str());
     throw machine::RunEnded{2, report};
   }
-  RunDesigner(arguments.empty() ? std::string() : arguments.front());
+  try {
+    RunDesigner(arguments.empty() ? std::string() : arguments.front());
+  } catch (const machine::RunEnded&) {
+    FlushRecoveryCopy();
+    throw;
+  }
 }
 
 }  // namespace
