@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "tests/support/command.h"
 #include "tests/support/png_file.h"
 #include "tests/support/workspace.h"
 
@@ -71,6 +72,27 @@ TEST(IndexedPng, ReadsBackAsItsPaletteColoursAtEverySetting) {
           ASSERT_EQ(image.rgb[3 * p + c], kPalette[indices[p]][c]) << what << ", pixel " << p;
         }
       }
+    }
+  }
+}
+
+// ImageMagick, another reader than libpng, reads the same colours back.
+TEST(IndexedPng, ImageMagickReadsThePaletteColoursBack) {
+  if (testing_support::RunCommand("command -v convert >/dev/null") != 0) {
+    GTEST_SKIP() << "no ImageMagick";
+  }
+  Workspace ws(false);
+  constexpr int kWidth = 33, kHeight = 7;
+  std::vector<uint8_t> indices(kWidth * kHeight);
+  for (size_t p = 0; p < indices.size(); ++p)
+    indices[p] = static_cast<uint8_t>((p * 7 + p / 33) % 16);
+  ASSERT_EQ(WriteIndexedPng("pic.png", kWidth, kHeight, indices.data(), kPalette), "");
+  ASSERT_EQ(testing_support::RunCommand("convert pic.png -depth 8 rgb:pic.rgb"), 0);
+  const std::string rgb = ws.Read("pic.rgb");
+  ASSERT_EQ(rgb.size(), 3 * indices.size());
+  for (size_t p = 0; p < indices.size(); ++p) {
+    for (int c = 0; c < 3; ++c) {
+      ASSERT_EQ(static_cast<uint8_t>(rgb[3 * p + c]), kPalette[indices[p]][c]) << "pixel " << p;
     }
   }
 }
