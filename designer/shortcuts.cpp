@@ -7,6 +7,7 @@
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/page_editor.h"
+#include "designer/pages_window.h"
 #include "designer/selection.h"
 #include "designer/show_command.h"
 #include "machine/keyboard.h"
@@ -63,6 +64,9 @@ void RunShortcut(const std::string& key) {
       break;
     case machine::scan::kF1 + 5:  // F6
       RunPageEditor();
+      break;
+    case machine::scan::kF1 + 6:  // F7
+      RunPagesWindow();
       break;
     case machine::scan::kDelete:
       DeleteSelectedObject();

@@ -206,6 +206,20 @@ void AddIcon(int x, int y, std::string_view file, int spare, int iconId) {
   RequestShapeRedraw();
 }
 
+void AddPixelPicture(int x, int y, int width, int height, std::span<const uint8_t> pixels,
+                     int pictureId) {
+  machine::CheckSubscript(pictureId, kPixelPictureTable, "PixelPictureTable");
+  const int area = std::max(width, 0) * std::max(height, 0);
+  machine::CheckSubscript(area, std::min<int>(kPixelPictureBytes, static_cast<int>(pixels.size())),
+                          "PixelPictureData");
+  ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.pixelPictures, pictureId);
+  t.PixelPictureTable[pictureId] = {Word(x), Word(y), Word(width), Word(height),
+                                    Word(CreationWindow())};
+  std::copy(pixels.begin(), pixels.begin() + area, t.PixelPictureData[pictureId]);
+  RequestShapeRedraw();
+}
+
 int ButtonPressed(int buttonId) {
   CheckSmall(buttonId, "ButtonTable");
   ButtonRecord& button = Toolkit().ButtonTable[buttonId];

@@ -1,7 +1,10 @@
 #include "toolkit/input.h"
 
+#include <chrono>
 #include <string>
 
+#include "machine/event_script.h"
+#include "machine/machine.h"
 #include "machine/mouse.h"
 #include "toolkit/controls.h"
 #include "toolkit/input_scans.h"
@@ -134,6 +137,19 @@ void ProcessInput() {
   for (Scan scan : kScans) {
     if (scan(pass) == AfterScan::EndPass) return;
   }
+}
+
+long long ClickTime() {
+  if (machine::Options().headless) return machine::EventScriptTicks();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool IsDoubleClick(long long earlier, long long later) {
+  constexpr long long kDoubleClickMilliseconds = 500;
+  constexpr long long kDoubleClickTicks = 25;
+  return later - earlier <=
+         (machine::Options().headless ? kDoubleClickTicks : kDoubleClickMilliseconds);
 }
 
 }  // namespace toolkit

@@ -73,6 +73,11 @@ void OpenWindow(int x1, int y1, int x2, int y2, std::string_view title, int wind
   RedrawScreen();
 }
 
+void SetWindowTitle(int windowId, std::string_view title) {
+  CheckWindowId(windowId);
+  Toolkit().WindowTitles[windowId] = title;
+}
+
 void HoldMainWindowClose() {
   Toolkit().holdMainClose = true;
 }
@@ -100,6 +105,7 @@ void RemoveWindowControls(int windowId) {
   RemoveOwned(t.OptionButtonTable, kSmallTable, windowId, RemoveOptionButton);
   RemoveOwned(t.BitmapTable, kLargeTable, windowId, RemoveBitmap);
   RemoveOwned(t.IconTable, kLargeTable, windowId, RemoveIcon);
+  RemoveOwned(t.PixelPictureTable, kPixelPictureTable, windowId, RemovePixelPicture);
   RemoveOwned(t.ListTable, kSmallTable, windowId, RemoveList);
   RemoveOwned(t.LineTable, kLargeTable, windowId, RemoveLine);
   RemoveOwned(t.RectangleTable, kRectangleTable, windowId, RemoveRectangle);
@@ -162,6 +168,10 @@ void RemoveBitmap(int id) {
 void RemoveIcon(int id) {
   ClearRecord(Toolkit().IconTable, id, kLargeTable, "IconTable");
   Toolkit().IconFiles[id].clear();
+}
+
+void RemovePixelPicture(int id) {
+  ClearRecord(Toolkit().PixelPictureTable, id, kPixelPictureTable, "PixelPictureTable");
 }
 
 void RemoveList(int id) {

@@ -1,7 +1,6 @@
 #include "programs/fselect/selector_window.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 
 #include "files/files.h"
@@ -39,11 +38,6 @@ constexpr int kCancelButton = 2;
 constexpr int kYesButton = 3;  // "Replace NAME?"
 constexpr int kNoButton = 4;
 
-// Two presses on one row this close together answer with the row: half a
-// second in a window, 25 ticks of the input script in a headless run.
-constexpr long long kDoubleClickMilliseconds = 500;
-constexpr long long kDoubleClickTicks = 25;
-
 // The text a row shows: the name, cut short with "..." when it would run past
 // the scroll bar (the answer always carries the whole name).
 std::string RowText(const std::string& name) {
@@ -74,17 +68,6 @@ void BuildWindow(const SelectorState& state) {
   toolkit::AddButton("OK", 288, 22, kOkButton);
   toolkit::AddButton("Cancel", 288, 62, kCancelButton);
   toolkit::RedrawScreen();
-}
-
-// The time of a click, in the unit of kDoubleClick...: ticks when headless.
-long long ClickTime() {
-  if (machine::Options().headless) return machine::EventScriptTicks();
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-long long DoubleClickLimit() {
-  return machine::Options().headless ? kDoubleClickTicks : kDoubleClickMilliseconds;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -151,8 +134,8 @@ std::string RunSelectorWindow() {
                   key == KeyAnswer::Ok;
     if (const int row = toolkit::ListRowClicked(kList); row >= 1 && row <= state.fileCount) {
       toolkit::SetTextFieldValue(kNameField, state.files[row]);
-      const long long now = ClickTime();
-      if (row == lastRow && now - lastClick <= DoubleClickLimit()) {
+      const long long now = toolkit::ClickTime();
+      if (row == lastRow && toolkit::IsDoubleClick(lastClick, now)) {
         answer = true;
         lastRow = 0;
       } else {
