@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "designer/colour_swatch.h"
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
 #include "designer/main_window.h"
@@ -158,6 +159,7 @@ void BuildPropertyWindow(presentation::Kind kind, int windowId, int slot,
   presentation::Presentation& p = Designer().pres;
   const PropertyWindow& w = kPropertyWindows[kind];
   toolkit::OpenWindow(55, 30, w.x2, 215, w.title, windowId);
+  ForgetColourSwatch();
   for (const FieldControl& f : w.fields) {
     switch (f.type) {
       case FieldControl::Label:
@@ -178,6 +180,8 @@ void BuildPropertyWindow(presentation::Kind kind, int windowId, int slot,
         } else {
           toolkit::AddNumberField(f.x, f.y, f.min, f.max, f.id);
         }
+        // The fields of range 0..15 are the colours.
+        if (f.min == 0 && f.max == 15) AddColourSwatch(windowId, f.id, f.x, f.y);
         break;
     }
   }
