@@ -30,7 +30,7 @@ void PaintColours(const toolkit::WindowPlace& w) {
     const int x = w.x1 + kLeft + kPitchX * (c % 4), y = w.y1 + kTop + kPitchY * (c / 4);
     machine::DrawLine(x, y, x + kSize - 1, y + kSize - 1, c, machine::LineKind::FilledBox);
     machine::DrawLine(x, y, x + kSize - 1, y + kSize - 1, 0, machine::LineKind::Box);
-    toolkit::DrawFontText(std::to_string(c), x + kSize + 4, y + 4, 0);
+    toolkit::DrawFontText(toolkit::DesktopFont(), std::to_string(c), x + kSize + 4, y + 4, 0);
   }
   machine::ShowMouse();
 }

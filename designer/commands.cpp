@@ -9,6 +9,7 @@
 #include "designer/main_window.h"
 #include "designer/page_editor.h"
 #include "designer/preview.h"
+#include "designer/recovery.h"
 #include "designer/selection.h"
 #include "designer/shortcuts.h"
 #include "designer/show_command.h"
@@ -87,6 +88,7 @@ void RedoCommand() {
 }
 
 void RunCommandCycle() {
+  FlushRecoveryCopyWhenIdle();
   toolkit::ProcessInput();
   const toolkit::FreePressRecord press = toolkit::TakeFreePress();
   HandleCanvasPress(press);

@@ -44,7 +44,8 @@ MessageLines BreakIntoLines(std::string_view text) {
   size_t pos = 0;
   while (lines.count < kMaxLines) {
     const std::string_view rest = text.substr(pos);
-    size_t cut = std::max<size_t>(toolkit::CharactersFitting(rest, kTextRoom), 1);
+    size_t cut =
+        std::max<size_t>(toolkit::CharactersFitting(toolkit::DesktopFont(), rest, kTextRoom), 1);
     if (cut >= rest.size() || lines.count == kMaxLines - 1) {
       lines.line[lines.count++] = rest;
       break;
@@ -64,7 +65,8 @@ MessageLines BreakIntoLines(std::string_view text) {
 void PaintFurtherLines(const MessageLines& lines, const toolkit::WindowPlace& w) {
   machine::HideMouse();
   for (int i = 1; i < lines.count; ++i) {
-    toolkit::DrawFontText(lines.line[i], w.x1 + 20, w.y1 + 34 + kLineHeight * i, 0);
+    toolkit::DrawFontText(toolkit::DesktopFont(), lines.line[i], w.x1 + 20,
+                          w.y1 + 34 + kLineHeight * i, 0);
   }
   machine::ShowMouse();
 }
@@ -89,11 +91,12 @@ void ShowMessage(std::string_view text) {
   if (below < 1 || below >= toolkit::kSmallTable) return;
   const int id = below + 1;
 
-  toolkit::LoadFont();
+  toolkit::RefreshDesktopFont();
   const MessageLines lines = BreakIntoLines(text);
   int widest = 0;
   for (int i = 0; i < lines.count; ++i) {
-    widest = std::max(widest, toolkit::FontTextWidth(lines.line[i], toolkit::kStylePlain));
+    widest = std::max(widest, toolkit::FontTextWidth(toolkit::DesktopFont(), lines.line[i],
+                                                     toolkit::kStylePlain));
   }
   const int width = std::clamp(widest + 40, 200, kMaxWidth);
   const int x1 = (machine::kScreenWidth - width) / 2;

@@ -208,22 +208,6 @@ ClipBounds CurrentClipRectangle() {
   return {g_clip.x1, g_clip.y1, g_clip.x2, g_clip.y2};
 }
 
-void RepeatRow(int y, int x1, int x2, int y1, int y2) {
-  const ClipRectangle& d = g_clip;
-  x1 = std::max(x1, d.x1);
-  x2 = std::min(x2, d.x2);
-  y1 = std::max(y1, d.y1);
-  y2 = std::min(y2, d.y2);
-  if (x1 > x2 || y1 > y2 || y < 0 || y >= kScreenHeight) return;
-  DisplayState& s = *g_current;
-  const auto width = static_cast<size_t>(x2 - x1 + 1);
-  for (int to = y1; to <= y2; ++to) {
-    if (to != y) std::memcpy(&s.pixel[to][x1], &s.pixel[y][x1], width);
-  }
-  StampRowsWith(y1, y2, s.version + 1);
-  Changed();
-}
-
 void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind) {
   x1 = ClampCoordinate(x1);
   y1 = ClampCoordinate(y1);
@@ -272,30 +256,6 @@ void SetPixelRows(int x, int y, const uint32_t* masks, int count, int colour) {
   const uint8_t c = Colour(colour);
   bool drawn = false;
   for (int r = 0; r < count; ++r) drawn = PutPixelRow(x, y + r, masks[r], c) || drawn;
-  if (drawn) Changed();
-}
-
-void SetPixelStrip(int y, const PixelStrip& strip, int x1, int x2, int colour) {
-  const ClipRectangle& d = g_clip;
-  x1 = std::max(x1, d.x1);
-  x2 = std::min(x2, d.x2);
-  const uint8_t c = Colour(colour);
-  DisplayState& s = *g_current;
-  bool drawn = false;
-  for (int r = 0; r < kStripRows; ++r) {
-    const long long row = static_cast<long long>(y) + r;
-    if (row < d.y1 || row > d.y2) continue;
-    uint8_t* pixels = s.pixel[row];
-    uint64_t rowBits = 0;
-    for (int x = x1; x <= x2; ++x) {
-      const uint64_t bit = (strip.bits[x / 64][r] >> (x % 64)) & 1;
-      pixels[x] = bit != 0 ? c : pixels[x];
-      rowBits |= bit;
-    }
-    const bool rowDrawn = rowBits != 0;
-    if (rowDrawn) s.rowVersion[row] = s.version + 1;
-    drawn = drawn || rowDrawn;
-  }
   if (drawn) Changed();
 }
 

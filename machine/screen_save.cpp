@@ -57,7 +57,7 @@ bool HeldPlane(std::string_view bytes, const uint8_t*& plane, int& count) {
 }  // namespace
 
 void SaveScreen(std::string_view prefix) {
-  std::string files[4];
+  std::string* files = Machine().planeFiles;
   uint8_t* planes[4];
   for (int plane = 0; plane < 4; ++plane) {
     std::string& file = files[plane];
@@ -87,7 +87,7 @@ bool RestorePlane(int p, std::string_view bytes) {
 }
 
 void RestoreScreen(std::string_view prefix) {
-  std::string bytes[4];
+  std::string* bytes = Machine().planeFiles;
   const uint8_t* planes[4] = {};
   int counts[4] = {};
   for (int p = 0; p < 4; ++p) {

@@ -56,19 +56,8 @@ void DrawText(ShowState& s, int slot) {
   const std::string& text = p.PresTextStrings[slot];
   PortFont* font = PortOfText(s, t.font);
   if (font != nullptr) WarnOnce(*font);
-  const std::string* bytes = font != nullptr && font->usable  ? &font->bytes
-                             : !s.sources.desktopFont.empty() ? &s.sources.desktopFont
-                                                              : nullptr;
-  if (bytes == nullptr) {
-    toolkit::DrawFontText(text, t.x, t.y, t.colour);
-    s.fontInTable = nullptr;
-  } else if (bytes == s.fontInTable && toolkit::FontLoads() == s.fontInTableLoads) {
-    toolkit::DrawHeldFontText(text, t.x, t.y, t.colour);
-  } else {
-    toolkit::DrawFontTextIn(*bytes, text, t.x, t.y, t.colour);
-    s.fontInTable = bytes;
-    s.fontInTableLoads = toolkit::FontLoads();
-  }
+  const toolkit::Font& drawn = font != nullptr && font->usable ? font->font : s.desktopFont;
+  toolkit::DrawFontText(drawn, text, t.x, t.y, t.colour);
 }
 
 // The picture file of that name, entered (and read) when first named;
@@ -120,16 +109,20 @@ void PrepareFiles() {
   const presentation::Presentation& p = *s.pres;
   s.fontCount = 0;
   s.pictureCount = 0;
-  s.fontInTable = nullptr;
+  if (s.sources.desktopFont.empty()) {
+    toolkit::LoadDesktopFontFile(s.desktopFont);
+  } else {
+    toolkit::ParseFont(s.sources.desktopFont, s.desktopFont);
+  }
   for (int slot = 1; slot <= presentation::kUsableSlots; ++slot) {
     const presentation::FontRecord& f = p.PresFontTable[slot];
     if (f.port == 0) continue;  // Save writes no such font
     PortFont* font = PortOfText(s, f.port);
     font->declared = true;
     font->file = p.PresFontFiles[slot];
-    std::optional<std::string> bytes = files::ReadWholeFile(PresentationFile(font->file));
+    const std::optional<std::string> bytes = files::ReadWholeFile(PresentationFile(font->file));
     font->usable = bytes && !bytes->empty();
-    font->bytes = font->usable ? std::move(*bytes) : std::string();
+    if (font->usable) toolkit::ParseFont(*bytes, font->font);
   }
   for (int i = 0; i < s.objectCount; ++i) {
     const presentation::ObjectRef& o = s.objects[i];
@@ -139,8 +132,6 @@ void PrepareFiles() {
 }
 
 void StartPage() {
-  // Each page looks at the font its first text is drawn in.
-  Show().fontInTable = nullptr;
   machine::SetStandardColourRegisters();
   machine::DrawLine(0, 0, machine::kScreenWidth - 1, machine::kScreenHeight - 1, 0,
                     LineKind::FilledBox);

@@ -17,8 +17,9 @@ int Size(const EntryLine& line) {
 
 // The width of characters from .. to - 1 as drawn one after the other.
 int Width(const EntryLine& line, int from, int to) {
-  return PaintedTextWidth(std::string_view(line.text).substr(static_cast<size_t>(from),
-                                                             static_cast<size_t>(to - from)));
+  const std::string_view part =
+      std::string_view(line.text).substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
+  return FontTextWidth(DesktopFont(), part, kStylePlain);
 }
 
 int ScanCode(std::string_view key) {
@@ -67,6 +68,7 @@ void KeepCaretInView(EntryLine& line, int room) {
 void PlaceCaretNear(EntryLine& line, int left, int room, int x) {
   const int shown =
       line.first + static_cast<int>(CharactersFitting(
+                       DesktopFont(),
                        std::string_view(line.text).substr(static_cast<size_t>(line.first)), room));
   int best = line.first;
   for (int i = line.first; i <= shown; ++i) {
@@ -80,7 +82,8 @@ void PlaceCaretNear(EntryLine& line, int left, int room, int x) {
 
 void PaintEntryLine(const EntryLine& line, int left, int top, int room, int caretFrom) {
   const std::string_view rest = std::string_view(line.text).substr(static_cast<size_t>(line.first));
-  DrawFontText(rest.substr(0, CharactersFitting(rest, room)), left, top, 0);
+  DrawFontText(DesktopFont(), rest.substr(0, CharactersFitting(DesktopFont(), rest, room)), left,
+               top, 0);
   const int x = std::max(left + Width(line, line.first, line.caret), caretFrom);
   machine::DrawLine(x, top, x, top + 12, 0);
 }

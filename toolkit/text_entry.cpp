@@ -89,11 +89,11 @@ struct QuoteNote {
 };
 
 void ShowQuoteNote(QuoteNote& note, int x, int y) {
-  const int x2 = x + PaintedTextWidth(kQuoteNote) + 9;
+  const int x2 = x + FontTextWidth(DesktopFont(), kQuoteNote, kStylePlain) + 9;
   TakePatch(note.under, x, y, x2, y + 18);
   machine::DrawLine(x, y, x2, y + 18, 14, machine::LineKind::FilledBox);
   machine::DrawLine(x, y, x2, y + 18, 0, machine::LineKind::Box);
-  DrawFontText(kQuoteNote, x + 4, y + 3, 0);
+  DrawFontText(DesktopFont(), kQuoteNote, x + 4, y + 3, 0);
   note.shown = true;
 }
 

@@ -199,9 +199,9 @@ TEST_F(InputTest, TextEntryShowsACaretBeforeItsCharacter) {
   using caret_painting::CaretAt;
   using caret_painting::kTextLeft;
   Start("");
-  toolkit::LoadFont();
-  const int abc = toolkit::FontTextWidth("abc", toolkit::kStylePlain);
-  const int a = toolkit::FontTextWidth("a", toolkit::kStylePlain);
+  toolkit::RefreshDesktopFont();
+  const int abc = toolkit::FontTextWidth(toolkit::DesktopFont(), "abc", toolkit::kStylePlain);
+  const int a = toolkit::FontTextWidth(toolkit::DesktopFont(), "a", toolkit::kStylePlain);
 
   // At the end, after Home, after Right; a click puts it at the nearest boundary.
   const struct {
@@ -224,7 +224,7 @@ TEST_F(InputTest, TextEntryShowsACaretBeforeItsCharacter) {
   }
 
   // Typed in at the caret the click put between "ab" and "cdef".
-  const int ab = toolkit::FontTextWidth("ab", toolkit::kStylePlain);
+  const int ab = toolkit::FontTextWidth(toolkit::DesktopFont(), "ab", toolkit::kStylePlain);
   Start("click " + std::to_string(kTextLeft + ab - 1) + " 130\ntype X\nkey enter");
   toolkit::AddTextField("abcdef", 100, 100, 10, 1);
   toolkit::RedrawScreen();
@@ -245,7 +245,7 @@ TEST_F(InputTest, TextWiderThanTheFieldScrollsInsideIt) {
     RunPasses();
     // Nothing of the text outside the well and its focus mark.
     ExpectScreen(before, "the text stays inside the field", 117, 115, 211, 143);
-    const int w = toolkit::FontTextWidth("w", toolkit::kStylePlain);
+    const int w = toolkit::FontTextWidth(toolkit::DesktopFont(), "w", toolkit::kStylePlain);
     const int shown = 80 / w;  // whole glyphs in the field's 80 pixels
     if (std::string_view(after).empty()) {
       EXPECT_TRUE(CaretAt(kTextLeft + shown * w)) << "the caret at the end, in view";
