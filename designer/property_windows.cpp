@@ -11,7 +11,11 @@
 #include "designer/messages.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
+#include "designer/unreadable_files.h"
+#include "machine/display.h"
 #include "toolkit/controls.h"
+#include "toolkit/font.h"
+#include "toolkit/question.h"
 #include "toolkit/redraw.h"
 #include "toolkit/windows.h"
 
@@ -188,6 +192,32 @@ void BuildPropertyWindow(presentation::Kind kind, int windowId, int slot,
   toolkit::AddButton(caption, 15, 123, kAddObjectButton);
 }
 
+constexpr int kKeepNameButton = 35;
+constexpr int kBackToWindowButton = 36;
+
+// For a font, bitmap or icon whose file cannot be read: whether to keep the
+// name all the same (OK) or go back to the window to change it (Cancel, the
+// close box, Escape).
+bool MayKeepFileName(presentation::Kind kind) {
+  if (kind != presentation::KindFont && kind != presentation::KindBitmap &&
+      kind != presentation::KindIcon)
+    return true;
+  // An empty name names no file: nothing to look for.
+  const std::string name = toolkit::TextFieldValue(1);
+  const std::string problem = name.empty() ? "" : FileProblem(kind, name);
+  if (problem.empty()) return true;
+  const std::string text = "The file " + name + " cannot be read (" + problem + ")";
+  static constexpr toolkit::QuestionButton kButtons[] = {{"OK", 15, kKeepNameButton},
+                                                         {"Cancel", 100, kBackToWindowButton}};
+  const toolkit::WindowPlace w = toolkit::WindowPlaceOf(toolkit::ActiveWindow());
+  toolkit::RefreshDesktopFont();
+  const int width =
+      std::clamp(toolkit::FontTextWidth(toolkit::DesktopFont(), text, toolkit::kStylePlain) + 30,
+                 220, machine::kScreenWidth - 1 - w.x1);
+  return toolkit::AskQuestion({w.x1, w.y1 + 60, w.x1 + width, w.y1 + 160, "Message", text,
+                               kButtons}) == kKeepNameButton;
+}
+
 void CloseEditedWindows(int windowId) {
   toolkit::RemoveWindowControls(windowId);
   toolkit::CloseWindow(windowId);
@@ -222,6 +252,10 @@ void ChangeObjectFromProperties() {
   const ObjectId id = d.editing;
   d.editing = {};
   if (id.kind < presentation::KindFont || id.kind > presentation::KindCircle) return;
+  if (!MayKeepFileName(static_cast<presentation::Kind>(id.kind))) {
+    d.editing = id;
+    return;
+  }
   toolkit::RedrawBatch batch;
   FillRecord(d.pres, static_cast<presentation::Kind>(id.kind), id.slot);
   RecordChange();
@@ -238,6 +272,7 @@ void AddObjectFromProperties() {
   const int chosen = toolkit::ListSelection(kKindList);
   if (chosen < presentation::KindFont || chosen > presentation::KindCircle) return;
   const presentation::Kind kind = static_cast<presentation::Kind>(chosen);
+  if (!MayKeepFileName(kind)) return;
   const int slot = presentation::CreateObject(p, kind);
   if (slot == 0) {
     ShowMessage(LimitMessage(p, kind));

@@ -2,12 +2,14 @@
 // typed numbers beyond the range, long texts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "designer/designer_state.h"
 #include "machine/machine.h"
 #include "tests/designer/designer_run.h"
 #include "toolkit/controls.h"
+#include "toolkit/question.h"
 
 namespace designer_test {
 namespace {
@@ -61,6 +63,51 @@ TEST(Fields, ATypedNumberBeyondTheRangeIsHeldWithTheTone) {
   EXPECT_EQ(line.y2, 480);
   // -25, and 9999: its fourth digit does not fit and 999 is held at 480.
   EXPECT_EQ(Tones(), 3);
+}
+
+// The Bitmap window's file field (text field 1 at (5, 106)), and the buttons of
+// the question a name that cannot be read asks, at (55, 90) on the screen.
+constexpr Point kPictureFile{100, 145};
+constexpr Point kKeepName{104, 191}, kBackToWindow{205, 191};
+
+TEST(Fields, AddAsksAboutAFileThatCannotBeRead) {
+  struct Case {
+    const char* what;
+    std::string answer;
+    int window;   // active at the end
+    int bitmaps;  // made
+  };
+  const Case cases[] = {
+      {"OK keeps the name", Click(kKeepName), 1, 1},
+      {"Cancel goes back to the window", Click(kBackToWindow), 3, 0},
+      {"so does Escape", "key escape\n", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignerRun run(OpenKind(7) + Click(kPictureFile) + "type none.bmp\nkey enter\n" +
+                    Click(kAddObject) + "shot asked.png\n" + c.answer);
+    EXPECT_EQ(toolkit::ActiveWindow(), c.window);
+    EXPECT_EQ(Designer().pres.NextSlot[7], 1 + c.bitmaps);
+    if (c.bitmaps == 1) EXPECT_EQ(Designer().pres.PresBitmapFiles[1], "none.bmp");
+    if (c.window == 3) EXPECT_EQ(toolkit::TextFieldValue(1), "none.bmp");
+  }
+  // The question itself.
+  DesignerRun asked(OpenKind(8) + Click(kPictureFile) + "type none.ico\nkey enter\n" +
+                    Click(kAddObject));
+  EXPECT_EQ(toolkit::ActiveWindow(), 4);
+  EXPECT_EQ(toolkit::Toolkit().LabelTexts[toolkit::kQuestionLabel],
+            "The file none.ico cannot be read (missing)");
+  // A file that is there is taken without a word.
+  DesignerRun there(
+      OpenKind(7) + Click(kPictureFile) + "type pic.bmp\nkey enter\n" + Click(kAddObject), [] {
+        std::string bmp(62, '\0');
+        bmp[0] = 'B', bmp[1] = 'M', bmp[28] = 1;
+        std::FILE* f = std::fopen("pic.bmp", "wb");
+        std::fwrite(bmp.data(), 1, bmp.size(), f);
+        std::fclose(f);
+      });
+  EXPECT_EQ(toolkit::ActiveWindow(), 1);
+  EXPECT_EQ(Designer().pres.PresBitmapFiles[1], "pic.bmp");
 }
 
 int PixelAt(Point p) {
