@@ -8,6 +8,7 @@
 #include "designer/messages.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
+#include "designer/unreadable_files.h"
 #include "designer/unsaved_changes.h"
 #include "files/files.h"
 #include "files/items.h"
@@ -96,6 +97,10 @@ bool OpenPresentationFile(const std::string& name) {
   SetPageLabel();
   ShowPageAndRedraw();
   if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
+  // The presentation stays open whatever it names that cannot be read.
+  if (const std::string unreadable = UnreadableFilesMessage(state.pres); !unreadable.empty()) {
+    ShowMessage(unreadable);
+  }
   return true;
 }
 

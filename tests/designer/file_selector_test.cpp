@@ -316,3 +316,34 @@ TEST(FileSelector, ALauncherPlantedInTheWorkspaceIsNeverRun) {
 
 }  // namespace
 }  // namespace designer_test
+
+namespace designer_test {
+namespace {
+
+TEST(FileSelector, AnOpenSaysWhichNamedFilesCannotBeRead) {
+  const std::string names =
+      "usemouse\r\nfopen\r\n\"fonts\\big.fon\",1\r\nfopen\r\n\"fonts\\verdana.fon\",2\r\n"
+      "page\r\n1\r\nbitmap\r\n40,60,\"LOGO.BMP\"\r\nicon\r\n10,10,\"ok.ico\",0\r\n"
+      "bitmap\r\n90,60,\"LOGO.BMP\"\r\npagesplit\r\n";
+  ProgramsOnPath programs;
+  DesignerRun run(OpenWith("a.prs"),
+                  Files({{"a.prs", names}, {"fonts/big.fon", ""}, {"ok.ico", "xx"}}), true);
+  // Each name once, with what is wrong with it; the font that can be read is
+  // not named, and the presentation is open all the same.
+  const std::string message =
+      "3 files this presentation names cannot be read: LOGO.BMP (missing), ok.ico (not a "
+      "picture), fonts\\big.fon (not a font)";
+  EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Message");
+  // Two lines on the screen: the label holds the first.
+  EXPECT_EQ(message.rfind(toolkit::Toolkit().LabelTexts[108], 0), 0u);
+  EXPECT_NE(run.Stderr().find(message), std::string::npos);
+  EXPECT_EQ(Designer().FileName, "a.prs");
+  EXPECT_EQ(Designer().pres.PresBitmapTable[2].x, 90);
+
+  // With every file there, nothing is said.
+  DesignerRun whole(OpenWith("a.prs"), Files({{"a.prs", kHandWritten}}), true);
+  EXPECT_EQ(toolkit::ActiveWindow(), 1);
+}
+
+}  // namespace
+}  // namespace designer_test

@@ -161,13 +161,18 @@ std::string FirstDifference(const testing_support::RgbImage& a, const testing_su
 TEST(DesignerOneWindow, TheSelectorDrawsInTheDesignersWindow) {
   if (!CanDriveAWindow()) GTEST_SKIP() << "needs a window backend, xvfb-run, xdotool, import";
   testing_support::Workspace headless;
-  std::filesystem::copy_file(std::filesystem::path(NORVANE_SHARE_DIR) / "samples" / "sample.prs",
-                             headless.Dir() / "sample.prs");
+  // The sample with the pictures it names, so that its Open has nothing to say.
+  for (const char* file : {"sample.prs", "sample.bmp", "sample.ico"}) {
+    std::filesystem::copy_file(std::filesystem::path(NORVANE_SHARE_DIR) / "samples" / file,
+                               headless.Dir() / file);
+  }
   RunHeadless(headless,
               "select\nclick 130 56\nshot cancelled.png\nselect sample.prs\n"
               "click 130 56\n");
   testing_support::Workspace window;
-  window.Write("sample.prs", headless.Read("sample.prs"));
+  for (const char* file : {"sample.prs", "sample.bmp", "sample.ico"}) {
+    window.Write(file, headless.Read(file));
+  }
   std::string output;
   ASSERT_EQ(DriveTheDesigner(window, kChoose, output), 0) << output;
 
