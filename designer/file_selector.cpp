@@ -8,6 +8,7 @@
 #include "designer/messages.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
+#include "designer/unreadable_files.h"
 #include "designer/unsaved_changes.h"
 #include "designer/workspace_lock.h"
 #include "files/exchange.h"
@@ -30,8 +31,10 @@ constexpr size_t kAnswerFileLimit = 64 * files::kKiB;
 // The request in the value-line form of the script: strings in double quotes,
 // numbers bare, no blanks, CR LF. A Save request names the current file on a
 // second line, so the selector can offer it.
-std::string RequestText(std::string_view caption, std::string_view currentName) {
-  std::string text = "\"" + std::string(caption) + "\",\"C:\",\"\\\",\"*.prs\",135,115\r\n";
+std::string RequestText(std::string_view caption, std::string_view currentName,
+                        std::string_view folder, std::string_view patterns) {
+  std::string text = "\"" + std::string(caption) + "\",\"C:\",\"" + std::string(folder) + "\",\"" +
+                     std::string(patterns) + "\",135,115\r\n";
   if (caption == "Save" && !currentName.empty() &&
       currentName.find('"') == std::string_view::npos) {
     text += "\"" + std::string(currentName) + "\"\r\n";
@@ -44,7 +47,7 @@ std::string RequestText(std::string_view caption, std::string_view currentName) 
 std::string ReadAnswer() {
   std::string answer;
   const std::string problem =
-      files::ReadFile(files::ExchangeFileName(kAnswerFile), kAnswerFileLimit, answer);
+      files::ReadOwnFile(files::ExchangeFileName(kAnswerFile), kAnswerFileLimit, answer);
   if (!problem.empty() && problem != files::kMissing) {
     ShowMessage(std::string(kAnswerFile) + " cannot be read: " + problem);
   }
@@ -60,9 +63,10 @@ std::string AnswerName(std::string_view answer) {
   return name;
 }
 
-FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
-  const std::string request = RequestText(caption, Designer().FileName);
-  std::string problem = files::WriteFileSafely(files::ExchangeFileName(kRequestFile), request);
+FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::string_view folder,
+                       std::string_view patterns) {
+  const std::string request = RequestText(caption, Designer().FileName, folder, patterns);
+  std::string problem = files::WriteOwnFile(files::ExchangeFileName(kRequestFile), request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
     return FileAnswer::Failed;
@@ -72,34 +76,41 @@ FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
   std::error_code ignored;
   std::filesystem::remove(files::HostPath(files::ExchangeFileName(kAnswerFile)), ignored);
 
-  machine::RunShellCommand(kSelectorCommand);
+  machine::RunProgramCommand(kSelectorCommand);
 
   chosen = ReadAnswer();
   return chosen.empty() ? FileAnswer::Empty : FileAnswer::Chosen;
 }
 
+bool OpenPresentationFile(const std::string& name) {
+  DesignerState& state = Designer();
+  // Only a complete read replaces the presentation.
+  presentation::ScriptResult result = presentation::ReadPresentation(state.pres, name);
+  if (!result.ok) {
+    ShowMessage(name + " was not opened: " + result.Message());
+    return false;
+  }
+  state.selection = {};
+  state.FileName = name;
+  StartHistory();
+  // What was skipped is gone from the presentation, so it differs from the file.
+  if (result.skippedLines > 0) MarkUnsaved();
+  DocumentChanged();
+  HideWholePreview();
+  SetPageLabel();
+  ShowPageAndRedraw();
+  if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
+  // The presentation stays open whatever it names that cannot be read.
+  if (const std::string unreadable = UnreadableFilesMessage(state.pres); !unreadable.empty()) {
+    ShowMessage(unreadable);
+  }
+  return true;
+}
+
 void OpenCommand() {
   if (!MayLeavePresentation()) return;
-  DesignerState& state = Designer();
   std::string name;
-  if (AskFileName("Open", name) == FileAnswer::Chosen) {
-    // Only a complete read replaces the presentation.
-    presentation::ScriptResult result = presentation::ReadPresentation(state.pres, name);
-    if (result.ok) {
-      state.selection = {};
-      state.FileName = name;
-      StartHistory();
-      // What was skipped is gone from the presentation, so it differs from the file.
-      if (result.skippedLines > 0) MarkUnsaved();
-      DocumentChanged();
-      HideWholePreview();
-      SetPageLabel();
-      ShowPageAndRedraw();
-      if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
-      return;
-    }
-    ShowMessage(name + " was not opened: " + result.Message());
-  }
+  if (AskFileName("Open", name) == FileAnswer::Chosen && OpenPresentationFile(name)) return;
   toolkit::RedrawScreen();
 }
 
