@@ -61,7 +61,8 @@ const std::string& HostWindowTitle();
 // Closing the host window ends the run at once, unless the program holds the
 // close: then the first close is only noted, for the program to take with
 // HostWindowCloseRequested (true once per close) and ask what to do; a
-// second close before it was taken ends the run all the same.
+// second close before it was taken, or while it is being answered (until the
+// program calls HostWindowCloseRequested again), ends the run all the same.
 void HoldHostWindowClose();
 bool HostWindowCloseRequested();
 // The backend's report of a close: ends the run unless it is held.
