@@ -92,6 +92,11 @@ bool HostWindowCloseRequested() {
   return machine.closeTaken;
 }
 
+void ReturnHostWindowClose() {
+  machine.closeRequested = true;
+  machine.closeTaken = false;
+}
+
 void CloseHostWindow() {
   // A second close, while the first waits or is being answered, ends the run.
   if (!machine.holdClose || machine.closeRequested || machine.closeTaken) throw RunEnded{0, {}};

@@ -65,6 +65,9 @@ const std::string& HostWindowTitle();
 // program calls HostWindowCloseRequested again), ends the run all the same.
 void HoldHostWindowClose();
 bool HostWindowCloseRequested();
+// Gives a close taken with HostWindowCloseRequested back, to be taken again
+// by the program's own loop (a show inside the program ends on it).
+void ReturnHostWindowClose();
 // The backend's report of a close: ends the run unless it is held.
 void CloseHostWindow();
 
