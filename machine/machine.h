@@ -61,9 +61,13 @@ const std::string& HostWindowTitle();
 // Closing the host window ends the run at once, unless the program holds the
 // close: then the first close is only noted, for the program to take with
 // HostWindowCloseRequested (true once per close) and ask what to do; a
-// second close before it was taken ends the run all the same.
+// second close before it was taken, or while it is being answered (until the
+// program calls HostWindowCloseRequested again), ends the run all the same.
 void HoldHostWindowClose();
 bool HostWindowCloseRequested();
+// Gives a close taken with HostWindowCloseRequested back, to be taken again
+// by the program's own loop (a show inside the program ends on it).
+void ReturnHostWindowClose();
 // The backend's report of a close: ends the run unless it is held.
 void CloseHostWindow();
 
