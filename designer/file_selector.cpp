@@ -78,28 +78,31 @@ FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::strin
   return chosen.empty() ? FileAnswer::Empty : FileAnswer::Chosen;
 }
 
+bool OpenPresentationFile(const std::string& name) {
+  DesignerState& state = Designer();
+  // Only a complete read replaces the presentation.
+  presentation::ScriptResult result = presentation::ReadPresentation(state.pres, name);
+  if (!result.ok) {
+    ShowMessage(name + " was not opened: " + result.Message());
+    return false;
+  }
+  state.selection = {};
+  state.FileName = name;
+  StartHistory();
+  // What was skipped is gone from the presentation, so it differs from the file.
+  if (result.skippedLines > 0) MarkUnsaved();
+  DocumentChanged();
+  HideWholePreview();
+  SetPageLabel();
+  ShowPageAndRedraw();
+  if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
+  return true;
+}
+
 void OpenCommand() {
   if (!MayLeavePresentation()) return;
-  DesignerState& state = Designer();
   std::string name;
-  if (AskFileName("Open", name) == FileAnswer::Chosen) {
-    // Only a complete read replaces the presentation.
-    presentation::ScriptResult result = presentation::ReadPresentation(state.pres, name);
-    if (result.ok) {
-      state.selection = {};
-      state.FileName = name;
-      StartHistory();
-      // What was skipped is gone from the presentation, so it differs from the file.
-      if (result.skippedLines > 0) MarkUnsaved();
-      DocumentChanged();
-      HideWholePreview();
-      SetPageLabel();
-      ShowPageAndRedraw();
-      if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
-      return;
-    }
-    ShowMessage(name + " was not opened: " + result.Message());
-  }
+  if (AskFileName("Open", name) == FileAnswer::Chosen && OpenPresentationFile(name)) return;
   toolkit::RedrawScreen();
 }
 
