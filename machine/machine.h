@@ -1,7 +1,7 @@
 // The machine around the display: the run's options, the two backends (a real
 // window, or headless with an input script), the keyboard buffer, the speaker,
 // the command interpreter and the text cursor. Every program's main hands its
-// body to RunProgram, which reads the platform options and ends the run.
+// body to RunProgram, which reads the machine's options and ends the run.
 #pragma once
 
 #include <optional>
@@ -86,7 +86,7 @@ void CloseHostWindow();
 
 // The options of the current run.
 const MachineOptions& Options();
-// The program's own arguments: what remains after the platform options.
+// The program's own arguments: what remains after the machine's options (the "platform options" of --help).
 const std::vector<std::string>& ProgramArguments();
 
 }  // namespace machine
