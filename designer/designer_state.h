@@ -32,8 +32,11 @@ struct PageEditorState {
   ObjectId selection;
   bool leaving = false;
   bool changed = false;
-  // The object Ctrl+C copied, and how many copies of it were put.
+  // The object Ctrl+C copied (its record and string as they were then), and
+  // how many copies of it were put.
   ObjectId copied;
+  int16_t copiedFields[presentation::kMostFields] = {};
+  std::string copiedText;
   int pastes = 0;
   machine::SurfaceCopy beforeEditor;  // the designer's screen, put back at the end
 };

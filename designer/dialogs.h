@@ -23,6 +23,9 @@ void OpenChangeWindow(ObjectId id, int windowId);
 // kept); the window closes (and the Delete window under it) and the canvas
 // shows the object at once.
 void ChangeObjectFromProperties();
+// The values of the window OpenChangeWindow opened into its object, as one
+// step; no window closes. False when no window changes an object.
+bool TakeChangeWindowValues();
 
 void OpenDeleteDialog();   // the toolbar's "Delete"
 void DeleteChosenEntry();  // the Delete window's "Delete"

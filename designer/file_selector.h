@@ -16,9 +16,11 @@ enum class FileAnswer { Chosen, Empty, Failed };
 // script's; empty for an empty answer.
 std::string AnswerName(std::string_view answer);
 
-// Writes the request (for "Save" with the current file name on a second
-// line), runs the selector and reads its answer into chosen.
-FileAnswer AskFileName(std::string_view caption, std::string& chosen);
+// Writes the request for the files the pattern names (for "Save" with the
+// current file name on a second line), runs the selector and reads its
+// answer into chosen.
+FileAnswer AskFileName(std::string_view caption, std::string& chosen,
+                       std::string_view pattern = "*.prs");
 
 // Open: asks about unsaved changes first; only a complete read replaces the
 // presentation and takes the file's name.

@@ -15,5 +15,8 @@ constexpr int kEditorPropertyWindow = 42;
 // selected); the designer's screen and colour registers then come back as
 // they were, with the canvas showing the page as it now is.
 void RunPageEditor();
+// Enter, a double click, a click on the selected object: its property window
+// over the page, with "Change".
+void EditSelectionProperties();
 
 }  // namespace designer

@@ -188,7 +188,7 @@ void CloseEditedWindows(int windowId) {
   toolkit::RemoveWindowControls(windowId);
   toolkit::CloseWindow(windowId);
   // Opened over the Delete window: that closes too, as after an Add.
-  if (windowId > kListWindow) toolkit::CloseWindow(kListWindow);
+  if (windowId == kPropertyWindow) toolkit::CloseWindow(kListWindow);
 }
 
 }  // namespace
@@ -213,15 +213,20 @@ void OpenChangeWindow(ObjectId id, int windowId) {
   toolkit::RedrawScreen();
 }
 
-void ChangeObjectFromProperties() {
+bool TakeChangeWindowValues() {
   DesignerState& d = Designer();
   const ObjectId id = d.editing;
   d.editing = {};
-  if (id.kind < presentation::KindFont || id.kind > presentation::KindCircle) return;
-  toolkit::RedrawBatch batch;
+  if (id.kind < presentation::KindFont || id.kind > presentation::KindCircle) return false;
   FillRecord(d.pres, static_cast<presentation::Kind>(id.kind), id.slot);
   RecordChange();
-  CloseEditedWindows(d.editingWindow);
+  return true;
+}
+
+void ChangeObjectFromProperties() {
+  toolkit::RedrawBatch batch;
+  if (!TakeChangeWindowValues()) return;
+  CloseEditedWindows(Designer().editingWindow);
   ShowPageAndRedraw();
 }
 

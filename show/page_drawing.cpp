@@ -18,6 +18,7 @@ using machine::LineKind;
 using presentation::Kind;
 
 void Warn(const std::string& what) {
+  if (!Show().sources.warn) return;
   std::fprintf(stderr, "show: %s\n", what.c_str());
 }
 
@@ -50,25 +51,32 @@ void WarnOnce(PortFont& font) {
   }
 }
 
-void DrawText(ShowState& s, int slot) {
-  const presentation::Presentation& p = *s.pres;
-  const presentation::TextRecord& t = p.PresTextTable[slot];
-  const std::string& text = p.PresTextStrings[slot];
-  PortFont* font = PortOfText(s, t.font);
+// The font bytes a port's texts are drawn in; nullptr: the desktop's font file.
+const std::string* TextFont(ShowState& s, int port) {
+  PortFont* font = PortOfText(s, port);
   if (font != nullptr) WarnOnce(*font);
-  const std::string* bytes = font != nullptr && font->usable  ? &font->bytes
-                             : !s.sources.desktopFont.empty() ? &s.sources.desktopFont
-                                                              : nullptr;
+  return font != nullptr && font->usable  ? &font->bytes
+         : !s.sources.desktopFont.empty() ? &s.sources.desktopFont
+                                          : nullptr;
+}
+
+void DrawTextIn(ShowState& s, int port, std::string_view text, int x, int y, int colour) {
+  const std::string* bytes = TextFont(s, port);
   if (bytes == nullptr) {
-    toolkit::DrawFontText(text, t.x, t.y, t.colour);
+    toolkit::DrawFontText(text, x, y, colour);
     s.fontInTable = nullptr;
   } else if (bytes == s.fontInTable && toolkit::FontLoads() == s.fontInTableLoads) {
-    toolkit::DrawHeldFontText(text, t.x, t.y, t.colour);
+    toolkit::DrawHeldFontText(text, x, y, colour);
   } else {
-    toolkit::DrawFontTextIn(*bytes, text, t.x, t.y, t.colour);
+    toolkit::DrawFontTextIn(*bytes, text, x, y, colour);
     s.fontInTable = bytes;
     s.fontInTableLoads = toolkit::FontLoads();
   }
+}
+
+void DrawText(ShowState& s, int slot) {
+  const presentation::TextRecord& t = s.pres->PresTextTable[slot];
+  DrawTextIn(s, t.font, s.pres->PresTextStrings[slot], t.x, t.y, t.colour);
 }
 
 // The picture file of that name, entered (and read) when first named;
@@ -108,6 +116,27 @@ void DrawPicture(ShowState& s, presentation::Kind kind, int slot) {
 }
 
 }  // namespace
+
+void DrawShownText(int port, std::string_view text, int x, int y, int colour) {
+  DrawTextIn(Show(), port, text, x, y, colour);
+}
+
+int ShownTextWidth(int port, std::string_view text) {
+  const std::string* bytes = TextFont(Show(), port);
+  return bytes == nullptr ? toolkit::DesktopTextWidth(text)
+                          : toolkit::FontTextWidthIn(*bytes, text);
+}
+
+bool ShownPictureSize(presentation::Kind kind, int slot, int& width, int& height) {
+  ShowState& s = Show();
+  const bool bitmap = kind == presentation::KindBitmap;
+  if ((!bitmap && kind != presentation::KindIcon) || slot < 0 || slot > presentation::kSlots)
+    return false;
+  PictureFile* picture =
+      Picture(s, bitmap ? s.pres->PresBitmapFiles[slot] : s.pres->PresIconFiles[slot]);
+  return picture != nullptr && picture->readable &&
+         toolkit::PictureSize(picture->bytes, !bitmap, width, height);
+}
 
 std::string PresentationFile(std::string_view name) {
   const std::string& folder = Show().sources.folder;

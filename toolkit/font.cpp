@@ -184,7 +184,9 @@ void DrawFontText(std::string_view text, int x, int y, int colour) {
   DrawFontTextStyled(x, y, text, colour, kStylePlain);
 }
 
-void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, int y, int colour) {
+namespace {
+
+void HoldFontBytes(std::string_view fontBytes) {
   ToolkitState& t = Toolkit();
   if (t.fontBytesHeld != fontBytes) {
     LoadFontBytes(fontBytes);
@@ -192,7 +194,23 @@ void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, in
   }
   // The desktop's font is no longer in the table, so the next text reads it.
   t.fontReadThisRedraw = false;
+}
+
+}  // namespace
+
+void DrawFontTextIn(std::string_view fontBytes, std::string_view text, int x, int y, int colour) {
+  HoldFontBytes(fontBytes);
   DrawGlyphs(x, y, text, colour, kStylePlain);
+}
+
+int FontTextWidthIn(std::string_view fontBytes, std::string_view text) {
+  HoldFontBytes(fontBytes);
+  return FontTextWidth(text, kStylePlain);
+}
+
+int DesktopTextWidth(std::string_view text) {
+  LoadFontIfChanged();
+  return FontTextWidth(text, kStylePlain);
 }
 
 uint32_t FontLoads() {

@@ -35,6 +35,10 @@ uint32_t FontLoads();
 void DrawHeldFontText(std::string_view text, int x, int y, int colour);
 void DrawCenteredText(std::string_view text, double x1, double x2, double y, double colour);
 int FontTextWidth(std::string_view text, int style);
+// The plain width of a text in another font (the bytes of a font file), which
+// is left in FontGlyphs as DrawFontTextIn leaves it; and in the desktop's font.
+int FontTextWidthIn(std::string_view fontBytes, std::string_view text);
+int DesktopTextWidth(std::string_view text);
 // The text as it fits in room pixels (plain style): whole, or cut short with
 // "..." where it would run past.
 std::string TextCutToWidth(std::string_view text, int room);

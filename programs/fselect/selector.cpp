@@ -40,7 +40,9 @@ std::string_view DropBlanks(std::string_view s) {
 }
 
 // ".prs" for "*.prs"; patterns of another shape give the designer's ending.
-std::string PatternEnding(std::string_view pattern) {
+std::string PatternEnding(std::string_view patterns) {
+  // The first of several patterns gives the ending.
+  const std::string_view pattern = patterns.substr(0, patterns.find(';'));
   if (pattern.size() > 2 && pattern.substr(0, 2) == "*." &&
       pattern.find_first_of("*?", 1) == std::string_view::npos) {
     return std::string(pattern.substr(1));
@@ -110,7 +112,9 @@ std::string ParseSelectorRequest(std::string_view text, SelectorRequest& out) {
   return {};
 }
 
-bool MatchesPattern(std::string_view name, std::string_view pattern) {
+namespace {
+
+bool MatchesOnePattern(std::string_view name, std::string_view pattern) {
   // Greedy match that backs up to the last '*' on a mismatch.
   size_t n = 0, p = 0;
   size_t starP = std::string_view::npos, starN = 0;
@@ -130,6 +134,17 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   }
   while (p < pattern.size() && pattern[p] == '*') ++p;
   return p == pattern.size();
+}
+
+}  // namespace
+
+bool MatchesPattern(std::string_view name, std::string_view patterns) {
+  for (size_t from = 0;;) {
+    const size_t end = patterns.find(';', from);
+    if (MatchesOnePattern(name, patterns.substr(from, end - from))) return true;
+    if (end == std::string_view::npos) return false;
+    from = end + 1;
+  }
 }
 
 std::string HostDirectory(std::string_view directory) {

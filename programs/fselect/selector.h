@@ -43,8 +43,9 @@ void ResetSelector();
 std::string ParseSelectorRequest(std::string_view text, SelectorRequest& out);
 
 // '*' stands for any run of characters, '?' for one; letters match without
-// regard to case.
-bool MatchesPattern(std::string_view name, std::string_view pattern);
+// regard to case. Several patterns parted by ';' ("*.bmp;*.ico") match what
+// any of them matches.
+bool MatchesPattern(std::string_view name, std::string_view patterns);
 
 // The host directory a request's directory names ("\" is the current one).
 std::string HostDirectory(std::string_view directory);

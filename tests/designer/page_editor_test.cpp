@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "designer/commands.h"
 #include "designer/designer_state.h"
 #include "machine/display.h"
 #include "machine/machine.h"
@@ -118,6 +119,7 @@ TEST(PageEditor, TheWayBackRestoresTheDesignersScreenAndRegisters) {
                       "key escape\nshot back.png\nkey pageup\nkey f6\nshot out2.png",
                   [] {
                     MakeTalk();
+                    designer::RefreshCanvas();
                     machine::CopySurface(before);
                   });
   EXPECT_EQ(ComparePngs("out1.png", "before.png"), "");
