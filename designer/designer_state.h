@@ -6,6 +6,7 @@
 
 #include "machine/display.h"
 #include "presentation/presentation.h"
+#include "toolkit/windows.h"
 
 namespace designer {
 
@@ -26,6 +27,8 @@ struct PageEditorState {
   int colour = 15;    // the current colour
   bool grid = false;  // points held to multiples of 8
   int fontPort = 0;   // the port of the last text added or changed; 0: none yet
+  // Where the Tools window lies (x1 0: where it opens first).
+  toolkit::WindowPlace toolsPlace{};
   // The visit: the tool, the object selected, whether the visit ends, and
   // whether it changed the presentation or the page.
   Tool tool = Tool::Select;
@@ -56,7 +59,9 @@ struct DesignerState {
 
 DesignerState& Designer();
 // The state a fresh run starts with (SetStartUpState, no file name, a new
-// undo history); New and tests.
+// undo history); New and tests. The page editor's choices are kept.
 void ResetDesigner();
+// The page editor as a run starts it.
+void ResetPageEditor();
 
 }  // namespace designer

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "designer/dialogs.h"
+#include "designer/messages.h"
 #include "designer/page_view.h"
 #include "designer/tools_window.h"
 #include "designer/undo.h"
@@ -46,7 +48,10 @@ void PageChanged() {
 }
 
 void SelectNew(ObjectId id) {
-  if (id.slot == 0) return;
+  if (id.slot == 0) {
+    ShowMessage(LimitMessage(Designer().pres, static_cast<presentation::Kind>(id.kind)));
+    return DrawEditorPage();
+  }
   Designer().editor.selection = id;
   PageChanged();
 }

@@ -11,7 +11,8 @@ namespace designer {
 
 // After the presentation was changed in place: the step, and the page drawn.
 void PageChanged();
-// The new object becomes the selection; kind 0 (no free slot) changes nothing.
+// The new object becomes the selection; slot 0 (its kind is full) changes
+// nothing and says so.
 void SelectNew(ObjectId id);
 
 // Every point of the selection moved by (dx, dy), held within the page's

@@ -40,11 +40,14 @@ int ButtonWidth(const char* caption) {
   return 8 * static_cast<int>(std::string(caption).size()) + 46;
 }
 
-struct ToolsPlace {
-  toolkit::WindowPlace place = kFirstPlace;
-  toolkit::WindowPlace painted{};  // where the swatches were last painted
-};
-ToolsPlace tools;
+// Where the swatches were last painted.
+toolkit::WindowPlace painted{};
+
+toolkit::WindowPlace& Place() {
+  toolkit::WindowPlace& place = Designer().editor.toolsPlace;
+  if (place.x1 == 0 && place.x2 == 0) place = kFirstPlace;
+  return place;
+}
 
 // What the toolkit does not paint: the swatches and both marks.
 void PaintSwatchesAndMarks() {
@@ -66,7 +69,7 @@ void PaintSwatchesAndMarks() {
                       LineKind::Box);
   }
   machine::ShowMouse();
-  tools.painted = w;
+  painted = w;
 }
 
 bool SamePlace(const toolkit::WindowPlace& a, const toolkit::WindowPlace& b) {
@@ -78,8 +81,8 @@ bool SamePlace(const toolkit::WindowPlace& a, const toolkit::WindowPlace& b) {
 void OpenToolsWindow() {
   toolkit::RemoveWindowControls(kToolsWindow);
   toolkit::RedrawBatch batch;
-  toolkit::OpenWindow(tools.place.x1, tools.place.y1, tools.place.x2, tools.place.y2, "Tools",
-                      kToolsWindow);
+  const toolkit::WindowPlace& place = Place();
+  toolkit::OpenWindow(place.x1, place.y1, place.x2, place.y2, "Tools", kToolsWindow);
   for (int t = 0; t < kToolCount; ++t) {
     const ToolButton& b = kToolButtons[t];
     toolkit::AddButton(b.caption, b.x, b.y, kFirstToolButton + t);
@@ -94,7 +97,7 @@ bool ToolsWindowOpen() {
 
 void HideToolsWindow() {
   if (!ToolsWindowOpen()) return;
-  tools.place = toolkit::WindowPlaceOf(kToolsWindow);
+  Place() = toolkit::WindowPlaceOf(kToolsWindow);
   toolkit::RemoveWindowControls(kToolsWindow);
   toolkit::CloseWindow(kToolsWindow);
   machine::HideMouse();
@@ -130,12 +133,12 @@ int SwatchAt(const toolkit::FreePressRecord& press) {
 
 void MarkToolAndColour() {
   if (!ToolsWindowOpen()) return;
-  tools.place = toolkit::WindowPlaceOf(kToolsWindow);
+  Place() = toolkit::WindowPlaceOf(kToolsWindow);
   PaintSwatchesAndMarks();
 }
 
 void FollowToolsDrag() {
-  if (ToolsWindowOpen() && !SamePlace(toolkit::WindowPlaceOf(kToolsWindow), tools.painted))
+  if (ToolsWindowOpen() && !SamePlace(toolkit::WindowPlaceOf(kToolsWindow), painted))
     MarkToolAndColour();
 }
 
