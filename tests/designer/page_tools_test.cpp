@@ -7,9 +7,12 @@
 #include <string>
 
 #include "designer/designer_state.h"
+#include "designer/page_editor.h"
+#include "designer/recovery.h"
 #include "designer/undo.h"
 #include "presentation/script.h"
 #include "tests/designer/designer_run.h"
+#include "toolkit/controls.h"
 
 namespace designer_test {
 namespace {
@@ -188,6 +191,11 @@ TEST(PageTools, EveryChangeOfTheSelectionIsOneStepUndoneAndRedone) {
       EXPECT_EQ(Saved(), page(c.box, c.added)) << c.script;
       EXPECT_TRUE(designer::HasUnsavedChanges()) << c.script;
       EXPECT_EQ(designer::UndoableSteps(), c.steps) << c.script;
+      // The recovery copy holds the change.
+      const std::string& changed = c.added.empty() ? c.box : c.added;
+      const std::string values = changed.empty() ? "" : changed.substr(4, changed.find('|', 4) - 4);
+      EXPECT_NE(run.Space().Read(designer::kRecoveryFile).find(values), std::string::npos)
+          << c.script;
     }
     {
       DesignerRun run(select + c.script + undo, MakeEveryKind);
@@ -198,6 +206,41 @@ TEST(PageTools, EveryChangeOfTheSelectionIsOneStepUndoneAndRedone) {
       EXPECT_EQ(Saved(), page(c.box, c.added)) << c.script;
     }
   }
+}
+
+TEST(PageTools, EnterOrAClickOnTheSelectionChangesItInItsPropertyWindow) {
+  // The box's window over the page: X one up, then "Change"; Escape and the
+  // close box leave it as it was.
+  const std::string up = Click(NumberUp(50, 25, 640)) + "\n";
+  struct Case {
+    std::string script;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"key enter\n" + up + Click(kAddObject), "box|301,100,400,200,15|"},
+      {"click 300 150\n" + up + up + Click(kAddObject), "box|302,100,400,200,15|"},
+      {"key enter\n" + up + "key escape", "box|300,100,400,200,15|"},
+      {"key enter\n" + up + Click({69, 44}), "box|300,100,400,200,15|"},
+  };
+  for (const Case& c : cases) {
+    DesignerRun run("key f6\nclick 300 150\n" + c.script + "\nkey tab\nshot page.png",
+                    MakeEveryKind);
+    EXPECT_NE(Saved().find(c.box), std::string::npos) << c.script << ": " << Saved();
+    // Afterwards the page alone is on the screen, the window gone.
+    EXPECT_EQ(designer::Designer().editor.selection.kind, presentation::KindBox) << c.script;
+    EXPECT_EQ(toolkit::ActiveWindow(), designer::kToolsWindow - 1) << c.script;
+  }
+}
+
+TEST(PageTools, PictureAsksTheSelectorForABitmapOrAnIconAndPlacesItAtTheClick) {
+  ProgramsOnPath programs;
+  DesignerRun run(
+      "key f6\nkey p\nselect sample.bmp\nclick 30 40\nselect sample.ico\nclick 200 100", [] {
+        for (const char* name : {"sample.bmp", "sample.ico"})
+          std::filesystem::copy_file(std::string(NORVANE_SHARE_DIR) + "/samples/" + name, name);
+      });
+  EXPECT_EQ(Saved(), "bitmap|30,40,\"sample.bmp\"|icon|200,100,\"sample.ico\",0|pagesplit|");
+  EXPECT_NE(run.Space().Read("FSELECT.INI").find("\"*.bmp;*.ico\""), std::string::npos);
 }
 
 }  // namespace

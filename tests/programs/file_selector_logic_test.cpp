@@ -39,13 +39,25 @@ TEST(FileSelectorLogic, MatchesPatternsWithoutRegardToCase) {
     bool matches;
   };
   const Case cases[] = {
-      {"talk.prs", "*.prs", true},      {"TALK.PRS", "*.prs", true},
-      {"Talk.Prs", "*.PRS", true},      {".prs", "*.prs", true},
-      {"talk.prs.bak", "*.prs", false}, {"talk.bmp", "*.prs", false},
-      {"prs", "*.prs", false},          {"a.prs", "?.prs", true},
-      {"ab.prs", "?.prs", false},       {"abcabd.prs", "*abd.prs", true},
-      {"anything", "*", true},          {"x.prs", "*.*", true},
-      {"a.b.prs", "*.prs", true},       {"plan2.prs", "plan?.prs", true},
+      {"talk.prs", "*.prs", true},
+      {"TALK.PRS", "*.prs", true},
+      {"Talk.Prs", "*.PRS", true},
+      {".prs", "*.prs", true},
+      {"talk.prs.bak", "*.prs", false},
+      {"talk.bmp", "*.prs", false},
+      {"prs", "*.prs", false},
+      {"a.prs", "?.prs", true},
+      {"ab.prs", "?.prs", false},
+      {"abcabd.prs", "*abd.prs", true},
+      {"anything", "*", true},
+      {"x.prs", "*.*", true},
+      {"a.b.prs", "*.prs", true},
+      {"plan2.prs", "plan?.prs", true},
+      // Several patterns parted by ';': any of them.
+      {"a.BMP", "*.bmp;*.ico", true},
+      {"a.ico", "*.bmp;*.ico", true},
+      {"a.prs", "*.bmp;*.ico", false},
+      {"a.bmp;", "*.bmp;*.ico", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fselect::MatchesPattern(c.name, c.pattern), c.matches)
@@ -124,6 +136,8 @@ TEST(FileSelectorLogic, ChosenNameGetsTheEndingAndTheDirectory) {
   root.pattern = "*.prs";
   SelectorRequest sub = root;
   sub.directory = "\\TALKS";
+  SelectorRequest pictures = root;
+  pictures.pattern = "*.bmp;*.ico";
   SelectorRequest quoted = root;  // a folder the answer could not carry
   quoted.directory = "\\say \"hi\"";
   struct Case {
@@ -144,6 +158,7 @@ TEST(FileSelectorLogic, ChosenNameGetsTheEndingAndTheDirectory) {
       {&root, "dir\\", ""},
       {&sub, "talk", "TALKS\\talk.prs"},
       {&quoted, "talk", ""},
+      {&pictures, "logo", "logo.bmp"},  // the first pattern's ending
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fselect::ChosenName(c.typed, *c.request), c.chosen) << "typed: [" << c.typed << "]";
