@@ -41,7 +41,12 @@ struct PageEditorState {
   int16_t copiedFields[presentation::kMostFields] = {};
   std::string copiedText;
   int pastes = 0;
-  machine::SurfaceCopy beforeEditor;  // the designer's screen, put back at the end
+  // The page as it shows under the Tools window, put back where the window was.
+  machine::SurfaceCopy underTools;
+  // The designer's screen, its active window and its page, put back at the end.
+  machine::SurfaceCopy beforeEditor;
+  toolkit::ActiveMark before{};
+  int entryPage = 0;
 };
 
 struct DesignerState {

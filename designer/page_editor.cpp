@@ -165,8 +165,11 @@ void TakeEditorKeys() {
 // elsewhere on the page the current tool's.
 void TakeMouse() {
   if (ToolsWindowOpen()) {
+    int left = 0, right = 0, x = 0, y = 0;
+    machine::ReadMouse(left, right, x, y);
+    if (left == -1 && TakeToolsHandlePress(x, y)) return;
     toolkit::ProcessInput();
-    FollowToolsDrag();
+    SettleToolsWindow();
     for (int t = 0; t < kToolCount; ++t) {
       if (toolkit::ButtonPressed(kFirstToolButton + t)) ChooseTool(t);
     }
@@ -225,12 +228,12 @@ void EditSelectionProperties() {
   OpenChangeWindow(id, kEditorPropertyWindow);
 }
 
-void RunPageEditor() {
+void EnterPageEditor() {
   DesignerState& d = Designer();
   PageEditorState& e = d.editor;
   machine::CopySurface(e.beforeEditor);
-  const toolkit::ActiveMark mark = toolkit::MarkActiveWindow();
-  const int entryPage = d.pres.CurrentPage;
+  e.before = toolkit::MarkActiveWindow();
+  e.entryPage = d.pres.CurrentPage;
   e.tool = Tool::Select;
   e.selection = {};
   e.leaving = false;
@@ -238,6 +241,22 @@ void RunPageEditor() {
   propertyVisit = {};
   DrawEditorPage();
   OpenToolsWindow();
+}
+
+void LeavePageEditor() {
+  DesignerState& d = Designer();
+  PageEditorState& e = d.editor;
+  toolkit::RemoveWindowControls(kToolsWindow);
+  toolkit::RemoveWindowControls(kEditorPropertyWindow);
+  d.editing = {};
+  machine::RestoreSurface(e.beforeEditor);
+  toolkit::ReturnToMark(e.before);
+  if (e.changed || d.pres.CurrentPage != e.entryPage) ShowCanvasPage(d.pres.CurrentPage);
+}
+
+void RunPageEditor() {
+  PageEditorState& e = Designer().editor;
+  EnterPageEditor();
   while (!e.leaving) {
     if (propertyVisit.open) {
       RunPropertyWindow();
@@ -248,12 +267,7 @@ void RunPageEditor() {
     if (machine::HostWindowCloseRequested()) break;
   }
   const bool closing = !e.leaving;
-  toolkit::RemoveWindowControls(kToolsWindow);
-  toolkit::RemoveWindowControls(kEditorPropertyWindow);
-  d.editing = {};
-  machine::RestoreSurface(e.beforeEditor);
-  toolkit::ReturnToMark(mark);
-  if (e.changed || d.pres.CurrentPage != entryPage) ShowCanvasPage(d.pres.CurrentPage);
+  LeavePageEditor();
   if (closing) ExitCommand();
 }
 

@@ -233,8 +233,10 @@ void TypeText(Point at, int slot) {
   }
   d.editor.fontPort = port;
   if (slot == 0) return SelectNew(AddTextAt(at.x, at.y, port, text));
-  p.PresTextStrings[slot] = text;
   d.editor.selection = {presentation::KindText, slot};
+  // A text emptied is no text: it goes.
+  if (text.empty()) return DeleteSelection();
+  p.PresTextStrings[slot] = text;
   PageChanged();
 }
 
