@@ -26,6 +26,7 @@
 #include "designer/undo.h"
 #include "machine/event_script.h"
 #include "machine/machine.h"
+#include "machine/screen_save.h"
 #include "presentation/script.h"
 #include "toolkit/redraw.h"
 #include "toolkit/windows.h"
@@ -192,20 +193,27 @@ void BM_PageChangeClick(benchmark::State& state) {
 BENCHMARK(BM_PageChangeClick)->Unit(benchmark::kMillisecond);
 
 // The Add window opened from the toolbar (its screen save of four plane
-// files and its paint) against a full redraw of the main window, in turn.
+// files and its paint) against a full redraw of the main window, in turn,
+// and its closing as its close box closes it (the screen put back from the
+// four files, then the redraw) against its opening.
 void BM_OpenAddWindow(benchmark::State& state) {
   EnterWorkspace();
   machine::ResetMachineHeadless();
   designer::StartDesigner();
-  bench_support::Samples open, redraw;
+  bench_support::Samples open, close, redraw;
   for (auto _ : state) {
     open.Add(bench_support::TimeOf([] { designer::OpenAddDialog(); }));
-    toolkit::CloseWindow(2);
+    close.Add(bench_support::TimeOf([] {
+      machine::RestoreScreen("TEMP2");
+      toolkit::CloseWindow(2);
+    }));
     redraw.Add(bench_support::TimeOf([] { toolkit::RedrawScreen(); }));
   }
   state.counters["open_add_us"] = 1e6 * open.quickest;
+  state.counters["close_add_us"] = 1e6 * close.quickest;
   state.counters["redraw_us"] = 1e6 * redraw.quickest;
   state.counters["add_over_redraw"] = bench_support::Ratio(open, redraw);
+  state.counters["close_over_open"] = bench_support::Ratio(close, open);
 }
 BENCHMARK(BM_OpenAddWindow)->Unit(benchmark::kMicrosecond);
 

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "machine/display.h"
 #include "machine/screen_save.h"
 
@@ -36,6 +38,36 @@ void BM_ReadWritePlanes(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * 8 * machine::kPlaneBytes);
 }
 BENCHMARK(BM_ReadWritePlanes);
+
+// Putting a saved screen back (the four planes written in one pass) and
+// gathering it (the four planes read in one pass), each against the floor of
+// one copy of the whole surface, sampled in turn.
+void BM_PlanesAgainstCopy(benchmark::State& state) {
+  machine::ResetDisplay();
+  std::vector<uint8_t> planes(4 * machine::kPlaneBytes);
+  uint8_t* out[4];
+  const uint8_t* in[4];
+  const int counts[4] = {machine::kPlaneBytes, machine::kPlaneBytes, machine::kPlaneBytes,
+                         machine::kPlaneBytes};
+  for (int p = 0; p < 4; ++p)
+    in[p] = out[p] = &planes[static_cast<size_t>(p) * machine::kPlaneBytes];
+  std::vector<uint8_t> copy(sizeof machine::Display().pixel);
+  bench_support::Samples restore, save, memcopy;
+  for (auto _ : state) {
+    restore.Add(bench_support::TimeOf([&] { machine::WriteDisplayPlanes(in, counts); }));
+    save.Add(bench_support::TimeOf([&] { machine::ReadDisplayPlanes(out); }));
+    memcopy.Add(bench_support::TimeOf(
+        [&] { std::memcpy(copy.data(), machine::Display().pixel, copy.size()); }));
+    benchmark::DoNotOptimize(copy[copy.size() - 1]);
+    benchmark::DoNotOptimize(planes[0]);
+  }
+  state.counters["restore_us"] = 1e6 * restore.quickest;
+  state.counters["save_us"] = 1e6 * save.quickest;
+  state.counters["memcpy_us"] = 1e6 * memcopy.quickest;
+  state.counters["restore_over_memcpy"] = bench_support::Ratio(restore, memcopy);
+  state.counters["save_over_memcpy"] = bench_support::Ratio(save, memcopy);
+}
+BENCHMARK(BM_PlanesAgainstCopy)->Unit(benchmark::kMicrosecond);
 
 // A save and a restore of the whole screen through four plane files in a
 // temporary directory.

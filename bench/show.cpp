@@ -21,6 +21,7 @@
 #include "designer/commands.h"
 #include "designer/designer_state.h"
 #include "designer/main_window.h"
+#include "files/png_file.h"
 #include "machine/display.h"
 #include "machine/machine.h"
 #include "presentation/presentation.h"
@@ -38,7 +39,7 @@ using bench_support::BenchWorkspace;
 // Each sample is a batch, long enough that neither the page nor a redraw
 // stands on the few rounds that find the surface in the processor's cache;
 // each batch starts from one untimed round, so that what the work holds
-// between rounds (the glyphs of the font in use) is held when it is timed.
+// between rounds is held when it is timed.
 constexpr int kBatch = 8;
 
 template <typename F>
@@ -101,13 +102,9 @@ BENCHMARK(BM_ShowCrowdedPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 constexpr int kExportPages = 50;
 
-void BM_ExportFiftyPagesAsPng(benchmark::State& state) {
-  BenchWorkspace workspace;
-  if (!workspace.Ready()) {
-    state.SkipWithError("no temporary directory");
-    return;
-  }
-  machine::ResetMachineHeadless();
+// The deck of 50 pages the export benchmarks write: a backdrop of its own
+// colour and a few texts and shapes on each page.
+std::unique_ptr<presentation::Presentation> FiftyPageDeck() {
   auto p = std::make_unique<presentation::Presentation>();
   presentation::SetStartUpState(*p);
   DeclareFont(*p);
@@ -117,14 +114,31 @@ void BM_ExportFiftyPagesAsPng(benchmark::State& state) {
     p->PresBackdropTable[backdrop].colour = N(page % 16);
     FillPage(*p, 2, 1, page % 3 == 0 ? 1 : 0);
   }
+  return p;
+}
 
-  // The floor: the same 50 screens, drawn beforehand, written as PNG files.
+// Its 50 screens, drawn beforehand.
+std::unique_ptr<machine::SurfaceCopy[]> FiftyScreens(const presentation::Presentation& p) {
   auto screens = std::make_unique<machine::SurfaceCopy[]>(kExportPages);
-  show::PrepareShow(*p, show::ShowSources{});
+  show::PrepareShow(p, show::ShowSources{});
   for (int i = 0; i < kExportPages; ++i) {
     show::DrawStop(i);
     machine::CopySurface(screens[static_cast<size_t>(i)]);
   }
+  return screens;
+}
+
+void BM_ExportFiftyPagesAsPng(benchmark::State& state) {
+  BenchWorkspace workspace;
+  if (!workspace.Ready()) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  machine::ResetMachineHeadless();
+  const auto p = FiftyPageDeck();
+
+  // The floor: the same 50 screens, drawn beforehand, written as PNG files.
+  const auto screens = FiftyScreens(*p);
   fs::create_directory("floor");
   auto writeFloor = [&screens] {
     for (int i = 0; i < kExportPages; ++i) {
@@ -148,6 +162,47 @@ void BM_ExportFiftyPagesAsPng(benchmark::State& state) {
 }
 // An export takes about a second: three samples of it and of its floor.
 BENCHMARK(BM_ExportFiftyPagesAsPng)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The 50 screens of the deck encoded at a zlib level (first argument) with a
+// PNG row filter (second: 0 none, 1 sub, 2 up, 3 average, 4 Paeth): the
+// quickest time of the 50 and their bytes, to choose the writer's setting.
+void BM_PngSetting(benchmark::State& state) {
+  BenchWorkspace workspace;
+  if (!workspace.Ready()) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  machine::ResetMachineHeadless();
+  const auto screens = FiftyScreens(*FiftyPageDeck());
+  const files::PngCompression how = {static_cast<int>(state.range(0)),
+                                     static_cast<int>(state.range(1))};
+  uint8_t palette[16][3];
+  for (int c = 0; c < 16; ++c) {
+    for (int i = 0; i < 3; ++i) {
+      palette[c][i] = static_cast<uint8_t>(machine::HostShade(screens[0].palette[c][i]));
+    }
+  }
+  bench_support::Samples fifty;
+  uintmax_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    fifty.Add(bench_support::TimeOf([&] {
+      for (int i = 0; i < kExportPages; ++i) {
+        const std::string name = "page-" + std::to_string(i + 1) + ".png";
+        files::WriteIndexedPng(name, machine::kScreenWidth, machine::kScreenHeight,
+                               &screens[static_cast<size_t>(i)].pixel[0][0], palette, how);
+      }
+    }));
+    for (int i = 0; i < kExportPages; ++i)
+      bytes += fs::file_size("page-" + std::to_string(i + 1) + ".png");
+  }
+  state.counters["fifty_ms"] = 1e3 * fifty.quickest;
+  state.counters["fifty_kb"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_PngSetting)
+    ->ArgsProduct({{1, 3, 6, 8, 9}, {0, 1, 2, 4}})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "designer/main_window.h"
 #include "designer/page_editor.h"
 #include "designer/preview.h"
+#include "designer/recovery.h"
 #include "designer/selection.h"
 #include "designer/shortcuts.h"
 #include "designer/show_command.h"
@@ -86,6 +87,7 @@ void RedoCommand() {
 }
 
 void RunCommandCycle() {
+  FlushRecoveryCopyWhenIdle();
   toolkit::ProcessInput();
   HandleCanvasPress();
   TakeShortcutKeys();

@@ -101,7 +101,7 @@ ObjectId ChosenObject() {
 void AddDeleteList(const presentation::Presentation& p) {
   std::string rows[kListPositions + 1];
   for (int s = 1; s <= kListPositions; ++s) {
-    rows[s] = toolkit::TextCutToWidth(p.DeleteList[s], kListRight - 5 - 26);
+    rows[s] = toolkit::TextCutToWidth(toolkit::DesktopFont(), p.DeleteList[s], kListRight - 5 - 26);
   }
   toolkit::AddList(5, 45, kListRight, kListRows, kListPositions, rows, kKindList);
 }

@@ -46,9 +46,10 @@ void ShowMessage(std::string_view text) {
   if (below < 1 || below >= toolkit::kSmallTable) return;
   const int id = below + 1;
 
-  toolkit::LoadFont();
-  const int width = std::clamp(toolkit::FontTextWidth(text, toolkit::kStylePlain) + 40, 200,
-                               machine::kScreenWidth - 20);
+  toolkit::RefreshDesktopFont();
+  const int width =
+      std::clamp(toolkit::FontTextWidth(toolkit::DesktopFont(), text, toolkit::kStylePlain) + 40,
+                 200, machine::kScreenWidth - 20);
   const int x1 = (machine::kScreenWidth - width) / 2;
   // A window above the active one is closed; what it left (the Add window's
   // list and button, say) must not show or react in the message.

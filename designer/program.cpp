@@ -4,6 +4,7 @@
 #include <string>
 
 #include "designer/main_window.h"
+#include "designer/recovery.h"
 #include "host/program.h"
 #include "machine/machine.h"
 #include "machine/run.h"
@@ -20,7 +21,12 @@ void Body() {
     std::fprintf(stderr, "%s\nTry 'norvane-designer --help'.\n", report.c_str());
     throw machine::RunEnded{2, report};
   }
-  RunDesigner();
+  try {
+    RunDesigner();
+  } catch (const machine::RunEnded&) {
+    FlushRecoveryCopy();
+    throw;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "designer/recovery.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -21,6 +22,11 @@ namespace designer {
 namespace {
 
 bool warnedOnce = false;  // a copy that cannot be written is said once a run
+RecoveryFlush g_flush;
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::string TimeNow() {
   const std::time_t now = std::time(nullptr);
@@ -76,7 +82,11 @@ void KeepRecoveryCopy() {
   std::string script;
   if (!presentation::WritePresentation(state.pres, script).ok) return;  // Save will say why
   const std::string problem =
-      files::WriteFileSafely(kRecoveryFile, RecoveryText(state.FileName, TimeNow(), script));
+      files::WriteFileAtOnce(kRecoveryFile, RecoveryText(state.FileName, TimeNow(), script));
+  if (problem.empty()) {
+    g_flush.pending = true;
+    g_flush.changedAt = SteadySeconds();
+  }
   if (!problem.empty() && !warnedOnce) {
     warnedOnce = true;
     std::fprintf(stderr, "The recovery copy %s cannot be written: %s\n", kRecoveryFile,
@@ -87,6 +97,28 @@ void KeepRecoveryCopy() {
 void RemoveRecoveryCopy() {
   std::error_code ignored;
   std::filesystem::remove(files::HostPath(kRecoveryFile), ignored);
+  g_flush.pending = false;
+}
+
+RecoveryFlush& RecoveryFlushState() {
+  return g_flush;
+}
+
+void FlushRecoveryCopyWhenIdle() {
+  FlushRecoveryCopyWhenIdleAt(SteadySeconds());
+}
+
+void FlushRecoveryCopyWhenIdleAt(double now) {
+  if (g_flush.pending && now - g_flush.changedAt >= kRecoveryFlushIdleSeconds) {
+    FlushRecoveryCopy();
+  }
+}
+
+void FlushRecoveryCopy() {
+  if (!g_flush.pending) return;
+  g_flush.pending = false;
+  ++g_flush.flushes;
+  files::FlushFile(kRecoveryFile);  // a copy that cannot be flushed stays as the kernel has it
 }
 
 void OfferRecovery() {

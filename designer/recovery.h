@@ -1,5 +1,5 @@
 // Autorecovery: while the presentation has unsaved changes, a copy of it is
-// kept in the workspace (written safely after every change) with the file
+// kept in the workspace (written after every change) with the file
 // name it belongs to and the time; the copy goes once nothing is unsaved. A
 // start-up that finds one (the last run ended without saving: a crash, a
 // kill, a power cut) offers to recover it.
@@ -20,6 +20,25 @@ constexpr int kDiscardRecoveryButton = 32;
 // written is said once on standard error; the designer carries on.
 void KeepRecoveryCopy();
 void RemoveRecoveryCopy();
+
+// The copy is written and renamed over the old one at once, without waiting
+// for the disk (a killed designer loses nothing: the kernel keeps what was
+// written); the copy and its folder go to the disk at the first moment a
+// second passes without a change, and at exit, so a power cut loses at most
+// the last second of changes.
+constexpr double kRecoveryFlushIdleSeconds = 1.0;
+struct RecoveryFlush {
+  bool pending = false;  // written since it last went to the disk
+  double changedAt = 0;  // when, in seconds of the steady clock
+  int flushes = 0;       // how many times it went to the disk this run
+};
+RecoveryFlush& RecoveryFlushState();
+// Every cycle of the command loop: the flush when it is due (now: seconds of
+// the steady clock, as changedAt).
+void FlushRecoveryCopyWhenIdle();
+void FlushRecoveryCopyWhenIdleAt(double now);
+// At exit: the flush when one is pending.
+void FlushRecoveryCopy();
 
 // At start-up, with the main window shown: when a copy lies in the workspace,
 // "Recover unsaved work of NAME from TIME?" with Recover and Discard. Recover

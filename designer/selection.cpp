@@ -56,7 +56,8 @@ Bounds ObjectBounds(const presentation::Presentation& p, ObjectId id) {
   switch (id.kind) {
     case presentation::KindText: {
       const presentation::TextRecord& t = p.PresTextTable[slot];
-      const int width = toolkit::FontTextWidth(p.PresTextStrings[slot], toolkit::kStylePlain);
+      const int width = toolkit::FontTextWidth(toolkit::DesktopFont(), p.PresTextStrings[slot],
+                                               toolkit::kStylePlain);
       return {t.x, t.y, t.x + std::max(width, 1) - 1, t.y + kTextRows - 1};
     }
     case presentation::KindLine:

@@ -7,6 +7,8 @@
 // message ("talk.prs: it is a folder").
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -83,5 +85,37 @@ FileFaults& InjectedFileFaults();
 std::string_view SaveStepName(SaveStep step);
 // The largest piece one write call of a save hands over.
 inline constexpr size_t kSaveWriteBytes = 256 * kKiB;
+
+// The same save with its bytes handed over piece by piece as they are made:
+// BeginSafeWrite, then AddToSafeWrite for each piece, then FinishSafeWrite,
+// which gives the result WriteFileSafely would have (a refusal or a failed
+// step is kept until then, and later pieces are dropped). AbandonSafeWrite
+// instead leaves the target as it was.
+struct SafeWrite {
+  std::string path;    // the file replaced
+  std::string folder;  // its folder, "." for the current one
+  std::string temp;    // its fixed temporary name
+  bool exists = false;
+  struct stat old = {};  // the replaced file's owner and mode, when it exists
+  std::string refusal;   // why it may not be replaced
+  int fd = -1;           // the new file
+  bool named = false;    // whether the new file has the temporary name yet
+  SaveStep failed = SaveStep::None;
+  int error = 0;
+  bool counted = false;  // whether the faults injected are for this save
+  bool flush = true;     // whether the new file and its folder go to the disk before it is done
+};
+void BeginSafeWrite(std::string_view name, SafeWrite& w);
+void AddToSafeWrite(SafeWrite& w, std::string_view bytes);
+std::string FinishSafeWrite(SafeWrite& w);
+void AbandonSafeWrite(SafeWrite& w);
+
+// WriteFileSafely without waiting for the disk: the new file is complete and
+// renamed over the target at once, so a killed process leaves the old or the
+// new file whole (the kernel keeps what was written), but a power cut before
+// the host writes it out may lose it until FlushFile has run.
+std::string WriteFileAtOnce(std::string_view name, std::string_view bytes);
+// The file and its folder written out to the disk; empty, or the reason.
+std::string FlushFile(std::string_view name);
 
 }  // namespace files

@@ -49,20 +49,12 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-struct Target {
-  std::string path;    // the file replaced
-  std::string folder;  // its folder, "." for the current one
-  std::string temp;    // its fixed temporary name
-  bool exists = false;
-  struct stat old = {};  // the replaced file's owner and mode, when it exists
-};
-
 // Why the target may not be replaced; empty when it may. A file or a folder
 // that nobody may write, or that this process may not write, is one its owner
 // does not want changed: the rename of a new file would replace it all the
 // same (and permissions do not hold back the superuser), so the mode bits
 // themselves decide too.
-std::string Refusal(Target& t) {
+std::string Refusal(SafeWrite& t) {
   struct stat folder;
   if (::stat(t.folder.c_str(), &folder) != 0) {
     return errno == ENOENT ? "the folder does not exist" : ErrorReason(errno);
@@ -85,7 +77,7 @@ std::string Refusal(Target& t) {
 
 // The new file, open for writing: a file without a name in the target's
 // folder where the file system has those, else the fixed temporary name.
-int CreateNewFile(const Target& t, bool& named) {
+int CreateNewFile(const SafeWrite& t, bool& named) {
   named = false;
   const int fd = Injected(SaveStep::Create)
                      ? -1
@@ -98,7 +90,7 @@ int CreateNewFile(const Target& t, bool& named) {
 
 // The old file's owner, group and permission bits; a new file's mode from the
 // process's mask. An owner the process may not give is left as it is.
-bool SetOwnerAndMode(int fd, const Target& t) {
+bool SetOwnerAndMode(int fd, const SafeWrite& t) {
   if (t.exists && ::fchown(fd, t.old.st_uid, t.old.st_gid) != 0 && errno != EPERM) return false;
   if (Injected(SaveStep::Mode)) return false;
   return ::fchmod(fd, t.exists ? (t.old.st_mode & 07777) : NewFileMode()) == 0;
@@ -119,11 +111,19 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Gives the complete file without a name the fixed temporary name, clearing
 // one that a killed save left.
-bool LinkNewFile(int fd, const Target& t) {
+bool LinkNewFile(int fd, const SafeWrite& t) {
   if (Injected(SaveStep::Link)) return false;
   ::unlink(t.temp.c_str());
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, t.temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
 }
 
 std::string Failed(SaveStep step, int error) {
@@ -159,31 +159,68 @@ std::string_view SaveStepName(SaveStep step) {
 }
 
 std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
-  gCounted = gFaults.target.empty() || gFaults.target == name;
-  Target t;
+  SafeWrite w;
+  BeginSafeWrite(name, w);
+  AddToSafeWrite(w, bytes);
+  return FinishSafeWrite(w);
+}
+
+void BeginSafeWrite(std::string_view name, SafeWrite& t) {
+  t = SafeWrite{};
+  t.counted = gFaults.target.empty() || gFaults.target == name;
+  gCounted = t.counted;
   t.path = WrittenPath(HostPath(name));
   const size_t slash = t.path.rfind('/');
   t.folder = slash == std::string::npos ? "." : t.path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? t.path : t.path.substr(slash + 1);
   t.temp = (slash == std::string::npos ? "" : t.folder) + "." + base + ".new";
-  if (std::string refusal = Refusal(t); !refusal.empty()) return refusal;
-
-  bool named = false;
-  const int fd = CreateNewFile(t, named);
-  if (fd < 0) return Failed(SaveStep::Create, errno);
-  SaveStep failed = SaveStep::None;
-  if (!SetOwnerAndMode(fd, t)) {
-    failed = SaveStep::Mode;
-  } else if (!WriteAll(fd, bytes)) {
-    failed = SaveStep::Write;
-  } else if (Injected(SaveStep::Sync) || ::fsync(fd) != 0) {
-    failed = SaveStep::Sync;
-  } else if (!named && !LinkNewFile(fd, t)) {
-    failed = SaveStep::Link;
+  t.refusal = Refusal(t);
+  if (!t.refusal.empty()) return;
+  t.fd = CreateNewFile(t, t.named);
+  if (t.fd < 0) {
+    t.failed = SaveStep::Create;
+    t.error = errno;
+  } else if (!SetOwnerAndMode(t.fd, t)) {
+    t.failed = SaveStep::Mode;
+    t.error = errno;
   }
-  int error = failed == SaveStep::None ? 0 : errno;
+}
+
+void AddToSafeWrite(SafeWrite& t, std::string_view bytes) {
+  if (t.fd < 0 || t.failed != SaveStep::None) return;
+  gCounted = t.counted;
+  if (!WriteAll(t.fd, bytes)) {
+    t.failed = SaveStep::Write;
+    t.error = errno;
+  }
+}
+
+void AbandonSafeWrite(SafeWrite& t) {
+  if (t.fd < 0) return;
+  ::close(t.fd);
+  t.fd = -1;
+  if (t.named) ::unlink(t.temp.c_str());
+}
+
+std::string FinishSafeWrite(SafeWrite& t) {
+  if (!t.refusal.empty()) return t.refusal;
+  if (t.fd < 0) return Failed(SaveStep::Create, t.error);
+  gCounted = t.counted;
+  const int fd = t.fd;
+  t.fd = -1;
+  SaveStep failed = t.failed;
+  int error = t.error;
+  if (failed == SaveStep::None) {
+    if (t.flush && (Injected(SaveStep::Sync) || ::fsync(fd) != 0)) {
+      failed = SaveStep::Sync;
+      error = errno;
+    } else if (!t.named && !LinkNewFile(fd, t)) {
+      failed = SaveStep::Link;
+      error = errno;
+    }
+  }
   // Named from here on: a failure must take the name away again.
-  named = named || failed == SaveStep::None;
+  const bool named = t.named || failed == SaveStep::None;
   const bool closeInjected = Injected(SaveStep::Close);
   const bool closed = ::close(fd) == 0;
   if ((closeInjected || !closed) && failed == SaveStep::None) {
@@ -200,11 +237,27 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
     return Failed(failed, error);
   }
   // Makes the rename itself last; a failure here loses nothing already written.
-  const int folderFd = ::open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
-  }
+  if (t.flush) SyncFolder(t.folder);
+  return {};
+}
+
+std::string WriteFileAtOnce(std::string_view name, std::string_view bytes) {
+  SafeWrite w;
+  BeginSafeWrite(name, w);
+  w.flush = false;
+  AddToSafeWrite(w, bytes);
+  return FinishSafeWrite(w);
+}
+
+std::string FlushFile(std::string_view name) {
+  const std::string path = WrittenPath(HostPath(name));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return ErrorReason(errno);
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  if (error != 0) return ErrorReason(error);
+  const size_t slash = path.rfind('/');
+  SyncFolder(slash == std::string::npos ? "." : path.substr(0, slash + 1));
   return {};
 }
 

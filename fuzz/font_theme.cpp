@@ -1,4 +1,4 @@
-// The font and theme loaders on arbitrary bytes. The font must stay inside its
+// The font and theme parsers on arbitrary bytes. The font must stay inside its
 // glyph table whatever widths the bytes claim, and every glyph must then draw
 // within bounds (across the bottom edge, where only its top rows show, the
 // ones italics shift furthest: that keeps each input's work small); the theme
@@ -18,13 +18,14 @@
 #include "toolkit/paint.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // Once: a load overwrites every glyph's width, and drawing only needs a surface.
+  // Once: a parse overwrites every glyph's width, and drawing only needs a surface.
   static const bool machine = (machine::ResetMachineHeadless(), toolkit::ResetToolkit(), true);
   (void)machine;
+  static toolkit::Font font;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  toolkit::LoadFontBytes(bytes);
-  for (const auto& glyph : toolkit::Toolkit().FontGlyphs) {
+  toolkit::ParseFont(bytes, font);
+  for (const auto& glyph : font.FontGlyphs) {
     if (glyph[0] < 0 || glyph[0] > toolkit::kGlyphWords - 1) std::abort();
   }
   // Each glyph in one of the four styles, by its code: the bytes decide which
@@ -32,10 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // last one with columns are empty and draw nothing wherever they stand:
   // past the first of them in each style, the rest only repeat it.
   int last = toolkit::kGlyphCount - 1;
-  while (last >= 0 && toolkit::Toolkit().FontGlyphs[last][0] == 0) --last;
+  while (last >= 0 && font.FontGlyphs[last][0] == 0) --last;
   const int lastCode = std::min(255, 32 + last + 4);
   int x = -4;
-  for (int code = 31; code <= lastCode; ++code) toolkit::DrawGlyph(x, 476, code, 15, code & 3);
+  for (int code = 31; code <= lastCode; ++code)
+    toolkit::DrawGlyph(font, x, 476, code, 15, code & 3);
 
   try {
     const toolkit::ThemeSettings theme = toolkit::ParseTheme(bytes);

@@ -21,11 +21,6 @@ struct ClipRectangle {
 };
 ClipRectangle g_clip;
 
-constexpr uint8_t kDefaultPalette[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
-                                            {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
-                                            {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-                                            {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
-
 uint8_t Colour(int colour) {
   return static_cast<uint8_t>(colour & 0x0F);
 }
@@ -138,40 +133,36 @@ void AllRowsChanged() {
 
 void SetDefaultRegisters() {
   std::memset(g_current->palette, 0, sizeof g_current->palette);
-  std::memcpy(g_current->palette, kDefaultPalette, sizeof kDefaultPalette);
+  std::memcpy(g_current->palette, kStandardPalette, sizeof kStandardPalette);
 }
 
-// Byte i of entry b is bit 7-i of b: eight pixels' worth of one plane bit.
-constexpr std::array<uint64_t, 256> MakeSpreadTable() {
-  std::array<uint64_t, 256> table{};
-  for (int b = 0; b < 256; ++b) {
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) {
-      if (b & (0x80 >> i)) v |= uint64_t{1} << (8 * i);
+// Bit `plane` of the eight pixels from `eight` as one plane byte, the first
+// pixel in bit 7.
+uint8_t PlaneByte(const uint8_t* eight, int plane) {
+  unsigned byte = 0;
+  for (int j = 0; j < 8; ++j) byte |= ((eight[j] >> plane) & 1u) << (7 - j);
+  return static_cast<uint8_t>(byte);
+}
+
+// `count` groups of the four planes from src[] into the pixels, each pixel
+// keeping the bits of `keep`. The planes and the surface never overlap, which
+// lets the compiler widen the loop.
+[[gnu::noinline]] void PutPlanes(uint8_t* __restrict pixels, const uint8_t* __restrict p0,
+                                 const uint8_t* __restrict p1, const uint8_t* __restrict p2,
+                                 const uint8_t* __restrict p3, uint8_t keep, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const unsigned a = p0[i], b = p1[i], c = p2[i], d = p3[i];
+    for (int j = 0; j < 8; ++j) {
+      const int s = 7 - j;
+      const unsigned bits =
+          ((a >> s) & 1u) | ((b >> s) & 1u) << 1 | ((c >> s) & 1u) << 2 | ((d >> s) & 1u) << 3;
+      pixels[8 * i + j] = static_cast<uint8_t>((pixels[8 * i + j] & keep) | bits);
     }
-    table[static_cast<size_t>(b)] = v;
   }
-  return table;
-}
-constexpr std::array<uint64_t, 256> kSpread = MakeSpreadTable();
-
-// Eight pixels as one word, the first pixel in the lowest byte.
-static_assert(std::endian::native == std::endian::little);
-uint64_t Load8(const uint8_t* p) {
-  uint64_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
 }
 
-void Store8(uint8_t* p, uint64_t v) {
-  std::memcpy(p, &v, sizeof v);
-}
-
-// Bit `plane` of eight pixels as one plane byte, the first pixel in bit 7.
-uint8_t PlaneByte(uint64_t eight, int plane) {
-  const uint64_t bits = (eight >> plane) & 0x0101010101010101ULL;
-  return static_cast<uint8_t>((bits * 0x8040201008040201ULL) >> 56);
-}
+// A plane of zeros, read in place of a plane that is not written.
+constexpr uint8_t kNoPlane[kPlaneBytes] = {};
 
 }  // namespace
 
@@ -215,22 +206,6 @@ void ClearClipRectangle() {
 
 ClipBounds CurrentClipRectangle() {
   return {g_clip.x1, g_clip.y1, g_clip.x2, g_clip.y2};
-}
-
-void RepeatRow(int y, int x1, int x2, int y1, int y2) {
-  const ClipRectangle& d = g_clip;
-  x1 = std::max(x1, d.x1);
-  x2 = std::min(x2, d.x2);
-  y1 = std::max(y1, d.y1);
-  y2 = std::min(y2, d.y2);
-  if (x1 > x2 || y1 > y2 || y < 0 || y >= kScreenHeight) return;
-  DisplayState& s = *g_current;
-  const auto width = static_cast<size_t>(x2 - x1 + 1);
-  for (int to = y1; to <= y2; ++to) {
-    if (to != y) std::memcpy(&s.pixel[to][x1], &s.pixel[y][x1], width);
-  }
-  StampRowsWith(y1, y2, s.version + 1);
-  Changed();
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind) {
@@ -281,30 +256,6 @@ void SetPixelRows(int x, int y, const uint32_t* masks, int count, int colour) {
   const uint8_t c = Colour(colour);
   bool drawn = false;
   for (int r = 0; r < count; ++r) drawn = PutPixelRow(x, y + r, masks[r], c) || drawn;
-  if (drawn) Changed();
-}
-
-void SetPixelStrip(int y, const PixelStrip& strip, int x1, int x2, int colour) {
-  const ClipRectangle& d = g_clip;
-  x1 = std::max(x1, d.x1);
-  x2 = std::min(x2, d.x2);
-  const uint8_t c = Colour(colour);
-  DisplayState& s = *g_current;
-  bool drawn = false;
-  for (int r = 0; r < kStripRows; ++r) {
-    const long long row = static_cast<long long>(y) + r;
-    if (row < d.y1 || row > d.y2) continue;
-    uint8_t* pixels = s.pixel[row];
-    uint64_t rowBits = 0;
-    for (int x = x1; x <= x2; ++x) {
-      const uint64_t bit = (strip.bits[x / 64][r] >> (x % 64)) & 1;
-      pixels[x] = bit != 0 ? c : pixels[x];
-      rowBits |= bit;
-    }
-    const bool rowDrawn = rowBits != 0;
-    if (rowDrawn) s.rowVersion[row] = s.version + 1;
-    drawn = drawn || rowDrawn;
-  }
   if (drawn) Changed();
 }
 
@@ -385,15 +336,30 @@ void ReadDisplayPlane(int plane, uint8_t* out) {
     return;
   }
   const uint8_t* src = &g_current->pixel[0][0];
-  for (int i = 0; i < kPlaneBytes; ++i, src += 8) out[i] = PlaneByte(Load8(src), plane);
+  for (int i = 0; i < kPlaneBytes; ++i, src += 8) out[i] = PlaneByte(src, plane);
 }
 
 void ReadDisplayPlanes(uint8_t* const out[4]) {
-  // Each group of eight pixels read once for the four planes.
-  const uint8_t* src = &g_current->pixel[0][0];
-  for (int i = 0; i < kPlaneBytes; ++i, src += 8) {
-    const uint64_t eight = Load8(src);
-    for (int plane = 0; plane < 4; ++plane) out[plane][i] = PlaneByte(eight, plane);
+  // Each group of eight pixels read once for the four planes. The planes and
+  // the surface never overlap, which lets the compiler widen the loop.
+  const uint8_t* __restrict src = &g_current->pixel[0][0];
+  uint8_t* __restrict p0 = out[0];
+  uint8_t* __restrict p1 = out[1];
+  uint8_t* __restrict p2 = out[2];
+  uint8_t* __restrict p3 = out[3];
+  for (int i = 0; i < kPlaneBytes; ++i) {
+    unsigned b0 = 0, b1 = 0, b2 = 0, b3 = 0;
+    for (int j = 0; j < 8; ++j) {
+      const unsigned v = src[8 * i + j];
+      b0 |= (v & 1u) << (7 - j);
+      b1 |= ((v >> 1) & 1u) << (7 - j);
+      b2 |= ((v >> 2) & 1u) << (7 - j);
+      b3 |= ((v >> 3) & 1u) << (7 - j);
+    }
+    p0[i] = static_cast<uint8_t>(b0);
+    p1[i] = static_cast<uint8_t>(b1);
+    p2[i] = static_cast<uint8_t>(b2);
+    p3[i] = static_cast<uint8_t>(b3);
   }
 }
 
@@ -403,17 +369,37 @@ void WriteDisplayPlane(int plane, const uint8_t* in) {
 
 void WriteDisplayPlanePart(int plane, const uint8_t* in, int count) {
   if (plane < 0 || plane > 3) return;
-  count = std::clamp(count, 0, kPlaneBytes);
-  const uint64_t keep = ~(0x0101010101010101ULL << plane);
-  uint8_t* dst = &g_current->pixel[0][0];
-  for (int i = 0; i < count; ++i, dst += 8) {
-    Store8(dst, (Load8(dst) & keep) | (kSpread[in[i]] << plane));
+  const uint8_t* planes[4] = {};
+  int counts[4] = {};
+  planes[plane] = in;
+  counts[plane] = count;
+  WriteDisplayPlanes(planes, counts);
+}
+
+void WriteDisplayPlanes(const uint8_t* const in[4], const int count[4]) {
+  int n[4];
+  for (int plane = 0; plane < 4; ++plane) n[plane] = std::clamp(count[plane], 0, kPlaneBytes);
+  const int groups = std::max({n[0], n[1], n[2], n[3]});
+  // In stretches where the same planes are written: each group of eight
+  // pixels is read and written once, a plane not written keeping its bits.
+  for (int from = 0; from < groups;) {
+    int to = groups;
+    uint8_t keep = 0;
+    const uint8_t* src[4];
+    for (int plane = 0; plane < 4; ++plane) {
+      if (n[plane] > from) {
+        to = std::min(to, n[plane]);
+        src[plane] = in[plane];
+      } else {
+        keep = static_cast<uint8_t>(keep | 1 << plane);
+        src[plane] = kNoPlane;
+      }
+    }
+    PutPlanes(&g_current->pixel[0][0] + 8 * from, src[0] + from, src[1] + from, src[2] + from,
+              src[3] + from, keep, static_cast<size_t>(to - from));
+    from = to;
   }
-  if (count == kPlaneBytes) {
-    AllRowsChanged();
-  } else if (count > 0) {
-    MarkRowsChanged(0, (count * 8 - 1) / kScreenWidth);
-  }
+  if (groups > 0) MarkRowsChanged(0, (groups * 8 - 1) / kScreenWidth);
 }
 
 void SetColourRegister(int index, int red, int green, int blue) {

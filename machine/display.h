@@ -74,28 +74,12 @@ void SetPixel(int x, int y, int colour);
 void SetPixelRow(int x, int y, uint32_t mask, int colour);
 // SetPixelRow for rows y .. y + count - 1, row y + r from masks[r].
 void SetPixelRows(int x, int y, const uint32_t* masks, int count, int colour);
-// Up to 16 rows of the surface's width, one bit a pixel, kept a column of 64
-// pixels at a time: bit x % 64 of bits[x / 64][r] stands for pixel (x, y + r)
-// (the rows of one column side by side, so that a shape 64 pixels wide or
-// less is set into them row after row of one column).
-constexpr int kStripRows = 16;
-constexpr int kStripWords = kScreenWidth / 64;
-struct PixelStrip {
-  uint64_t bits[kStripWords][kStripRows];
-};
-// The strip's set pixels from row y on, in one colour, clipped; only the bits
-// of columns x1 .. x2 are looked at (the others need not be cleared). The
-// turtle path's start stays where it was.
-void SetPixelStrip(int y, const PixelStrip& strip, int x1, int x2, int colour);
 // Pixels x .. x + count - 1 of row y in the colours given, each as SetPixel
 // sets it (the turtle path then starts at the last one on the surface), except
 // where the colour is kKeepPixel: that pixel stays as it is.
 constexpr uint8_t kKeepPixel = 0xFF;
 void SetPixelSpan(int x, int y, const uint8_t* colours, int count);
 int ReadPixel(int x, int y);  // 0 outside the surface
-// Row y's pixels x1..x2 copied into rows y1..y2 (all clipped): a figure whose
-// rows are alike is drawn once and repeated.
-void RepeatRow(int y, int x1, int x2, int y1, int y2);
 // Circle outline with the same radius across and down; the radius may be fractional.
 void DrawCircle(int cx, int cy, double radius, int colour);
 // Turtle path: U D L R E F G H n, M x,y, B, C n, P fill,border (see turtle.cpp).
@@ -112,6 +96,16 @@ void WriteDisplayPlane(int plane, const uint8_t* in);
 // The first `count` bytes of a plane (clipped to 0..38400); the rest of the
 // plane keeps its bits.
 void WriteDisplayPlanePart(int plane, const uint8_t* in, int count);
+// The first count[p] bytes of each plane p from in[p] (clipped to 0..38400;
+// in[p] is not read when count[p] is 0), in one pass over the surface.
+void WriteDisplayPlanes(const uint8_t* const in[4], const int count[4]);
+
+// The 6-bit red, green and blue of the standard 16 colours, as the colour
+// registers hold them when the machine starts.
+inline constexpr uint8_t kStandardPalette[16][3] = {
+    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
+    {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+    {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
 
 // An index outside 0..255 changes nothing; values are held to 0..63.
 void SetColourRegister(int index, int red, int green, int blue);

@@ -50,7 +50,8 @@ std::optional<std::string> TakeSelectAnswer();
 // The text and a line end on standard output.
 void PrintLine(std::string_view text);
 
-// Writes the surface through the colour registers as a 640x480 RGB PNG.
+// Writes the surface as a 640x480 PNG of the 16 colours the registers 0..15
+// hold (an indexed image of bit depth 4).
 // Returns false (and says why on standard error) when the file cannot be written.
 bool WriteScreenshot(std::string_view file);
 

@@ -22,6 +22,10 @@ struct MachineState {
   // started by another gets a scratch folder of its own, so that its saves
   // never replace its parent's.
   std::string screenSaveFolder;
+  // The four plane files of the last screen save or restore: the bytes of
+  // each save and restore go through this memory, kept for the run, rather
+  // than through fresh memory the host must hand over page by page.
+  std::string planeFiles[4];
   // Started inside the running program (where there are no processes), on
   // its screen.
   bool insideParent = false;

@@ -42,10 +42,22 @@ int Word(std::string_view bytes, size_t at) {
   return static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8);
 }
 
+// The plane bytes a plane file holds: false when the bytes are not a plane
+// file. The length field says how much to load, but never more than the plane
+// holds or the file has; the rest of the plane keeps what it shows.
+bool HeldPlane(std::string_view bytes, const uint8_t*& plane, int& count) {
+  if (bytes.size() < kHeaderBytes || static_cast<uint8_t>(bytes[0]) != kBlockMarker) return false;
+  const size_t held = bytes.size() - kHeaderBytes;
+  count = static_cast<int>(
+      std::min({static_cast<size_t>(Word(bytes, 5)), held, static_cast<size_t>(kPlaneBytes)}));
+  plane = reinterpret_cast<const uint8_t*>(bytes.data()) + kHeaderBytes;
+  return true;
+}
+
 }  // namespace
 
 void SaveScreen(std::string_view prefix) {
-  std::string files[4];
+  std::string* files = Machine().planeFiles;
   uint8_t* planes[4];
   for (int plane = 0; plane < 4; ++plane) {
     std::string& file = files[plane];
@@ -67,27 +79,26 @@ void SaveScreen(std::string_view prefix) {
 }
 
 bool RestorePlane(int p, std::string_view bytes) {
-  if (bytes.size() < kHeaderBytes || static_cast<uint8_t>(bytes[0]) != kBlockMarker) return false;
-  // The length field says how much to load, but never more than the plane
-  // holds or the file has; the rest of the plane keeps what it shows.
-  const size_t held = bytes.size() - kHeaderBytes;
-  const size_t count =
-      std::min({static_cast<size_t>(Word(bytes, 5)), held, static_cast<size_t>(kPlaneBytes)});
-  WriteDisplayPlanePart(p, reinterpret_cast<const uint8_t*>(bytes.data()) + kHeaderBytes,
-                        static_cast<int>(count));
+  const uint8_t* plane = nullptr;
+  int count = 0;
+  if (!HeldPlane(bytes, plane, count)) return false;
+  WriteDisplayPlanePart(p, plane, count);
   return true;
 }
 
 void RestoreScreen(std::string_view prefix) {
+  std::string* bytes = Machine().planeFiles;
+  const uint8_t* planes[4] = {};
+  int counts[4] = {};
   for (int p = 0; p < 4; ++p) {
     const std::string name = PlaneFileName(prefix, p);
-    std::string bytes;
-    const std::string problem = files::ReadFile(name, kPlaneFileLimit, bytes);
-    if (!problem.empty() || !RestorePlane(p, bytes)) {
+    const std::string problem = files::ReadFile(name, kPlaneFileLimit, bytes[p]);
+    if (!problem.empty() || !HeldPlane(bytes[p], planes[p], counts[p])) {
       std::fprintf(stderr, "Cannot restore %s: %s\n", name.c_str(),
                    problem.empty() ? "not a plane file" : problem.c_str());
     }
   }
+  WriteDisplayPlanes(planes, counts);
 }
 
 std::string MakeScreenSaveFolder() {

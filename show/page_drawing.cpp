@@ -51,32 +51,16 @@ void WarnOnce(PortFont& font) {
   }
 }
 
-// The font bytes a port's texts are drawn in; nullptr: the desktop's font file.
-const std::string* TextFont(ShowState& s, int port) {
+// The font a port's texts are drawn in.
+const toolkit::Font& TextFont(ShowState& s, int port) {
   PortFont* font = PortOfText(s, port);
   if (font != nullptr) WarnOnce(*font);
-  return font != nullptr && font->usable  ? &font->bytes
-         : !s.sources.desktopFont.empty() ? &s.sources.desktopFont
-                                          : nullptr;
-}
-
-void DrawTextIn(ShowState& s, int port, std::string_view text, int x, int y, int colour) {
-  const std::string* bytes = TextFont(s, port);
-  if (bytes == nullptr) {
-    toolkit::DrawFontText(text, x, y, colour);
-    s.fontInTable = nullptr;
-  } else if (bytes == s.fontInTable && toolkit::FontLoads() == s.fontInTableLoads) {
-    toolkit::DrawHeldFontText(text, x, y, colour);
-  } else {
-    toolkit::DrawFontTextIn(*bytes, text, x, y, colour);
-    s.fontInTable = bytes;
-    s.fontInTableLoads = toolkit::FontLoads();
-  }
+  return font != nullptr && font->usable ? font->font : s.desktopFont;
 }
 
 void DrawText(ShowState& s, int slot) {
   const presentation::TextRecord& t = s.pres->PresTextTable[slot];
-  DrawTextIn(s, t.font, s.pres->PresTextStrings[slot], t.x, t.y, t.colour);
+  toolkit::DrawFontText(TextFont(s, t.font), s.pres->PresTextStrings[slot], t.x, t.y, t.colour);
 }
 
 // The picture file of that name, entered (and read) when first named;
@@ -118,13 +102,11 @@ void DrawPicture(ShowState& s, presentation::Kind kind, int slot) {
 }  // namespace
 
 void DrawShownText(int port, std::string_view text, int x, int y, int colour) {
-  DrawTextIn(Show(), port, text, x, y, colour);
+  toolkit::DrawFontText(TextFont(Show(), port), text, x, y, colour);
 }
 
 int ShownTextWidth(int port, std::string_view text) {
-  const std::string* bytes = TextFont(Show(), port);
-  return bytes == nullptr ? toolkit::DesktopTextWidth(text)
-                          : toolkit::FontTextWidthIn(*bytes, text);
+  return toolkit::FontTextWidth(TextFont(Show(), port), text, toolkit::kStylePlain);
 }
 
 bool ShownPictureSize(presentation::Kind kind, int slot, int& width, int& height) {
@@ -149,16 +131,20 @@ void PrepareFiles() {
   const presentation::Presentation& p = *s.pres;
   s.fontCount = 0;
   s.pictureCount = 0;
-  s.fontInTable = nullptr;
+  if (s.sources.desktopFont.empty()) {
+    toolkit::LoadDesktopFontFile(s.desktopFont);
+  } else {
+    toolkit::ParseFont(s.sources.desktopFont, s.desktopFont);
+  }
   for (int slot = 1; slot <= presentation::kUsableSlots; ++slot) {
     const presentation::FontRecord& f = p.PresFontTable[slot];
     if (f.port == 0) continue;  // Save writes no such font
     PortFont* font = PortOfText(s, f.port);
     font->declared = true;
     font->file = p.PresFontFiles[slot];
-    std::optional<std::string> bytes = files::ReadWholeFile(PresentationFile(font->file));
+    const std::optional<std::string> bytes = files::ReadWholeFile(PresentationFile(font->file));
     font->usable = bytes && !bytes->empty();
-    font->bytes = font->usable ? std::move(*bytes) : std::string();
+    if (font->usable) toolkit::ParseFont(*bytes, font->font);
   }
   for (int i = 0; i < s.objectCount; ++i) {
     const presentation::ObjectRef& o = s.objects[i];
@@ -168,8 +154,6 @@ void PrepareFiles() {
 }
 
 void StartPage() {
-  // Each page looks at the font its first text is drawn in.
-  Show().fontInTable = nullptr;
   machine::SetStandardColourRegisters();
   machine::DrawLine(0, 0, machine::kScreenWidth - 1, machine::kScreenHeight - 1, 0,
                     LineKind::FilledBox);

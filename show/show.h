@@ -14,8 +14,8 @@ namespace show {
 
 // Where the show finds what a presentation names: its folder (fonts and
 // pictures are found relative to it; empty for the current folder) and the
-// desktop's own font (the bytes of a font file; empty: the toolkit's font in
-// the current folder, read as every text of the desktop reads it).
+// desktop's own font (the bytes of a font file; empty: the desktop's font file
+// in the current folder). Every font is read when the show is prepared.
 // `warn` false keeps the warnings about missing fonts and pictures to itself.
 struct ShowSources {
   std::string folder;

@@ -9,6 +9,7 @@
 
 #include "presentation/presentation.h"
 #include "show/show.h"
+#include "toolkit/font.h"
 
 namespace show {
 
@@ -26,15 +27,15 @@ struct Stop {
   int16_t end = 0;
 };
 
-// The font of a port: the declared file's bytes, or none (the desktop's font
-// is used, with one warning).
+// The font of a port: the declared file's, parsed when the show is prepared,
+// or none (the desktop's font is used, with one warning).
 struct PortFont {
   int16_t port = 0;
   bool declared = false;
   bool usable = false;
   bool warned = false;
   std::string file;
-  std::string bytes;
+  toolkit::Font font;
 };
 
 // A picture file a page names, read once for the show; `readable` false when
@@ -58,11 +59,8 @@ struct ShowState {
   PictureFile pictures[2 * presentation::kUsableSlots];
   int pictureCount = 0;
   int shownStop = -1;  // the stop the screen shows, -1 before the first
-  // The font bytes (a port's, or the desktop's) the toolkit's glyph table was
-  // filled with by the show's last text, and the table's fill count then
-  // (toolkit::FontLoads); nullptr when the next text must look.
-  const std::string* fontInTable = nullptr;
-  uint32_t fontInTableLoads = 0;
+  // The desktop's font, for the texts whose port has none.
+  toolkit::Font desktopFont;
 };
 
 ShowState& Show();

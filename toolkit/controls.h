@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "files/file_stamp.h"
+#include "toolkit/font.h"
 #include "toolkit/paint.h"
 
 namespace toolkit {
@@ -21,8 +22,6 @@ constexpr int kLargeTable = 110;  // labels, bitmaps, icons, lines, circles
 // the designer's filled boxes, so a box and a filled box of one slot both show.
 constexpr int kRectangleTable = 210;
 constexpr int kListEntries = 100;
-constexpr int kGlyphCount = 224;
-constexpr int kGlyphWords = 17;
 
 struct WindowRecord {
   int16_t x1, y1, x2, y2, active;
@@ -107,35 +106,18 @@ struct ToolkitState {
   RectangleRecord RectangleTable[kRectangleTable + 1];
   CircleRecord CircleTable[kLargeTable + 1];
   IdsInUse idsInUse;
-  int16_t FontGlyphs[kGlyphCount][kGlyphWords];
   int16_t FocusedButton;
   // Redraw batching (redraw.h): depth of open batches and whether a shape
   // operation asked for a redraw inside them.
   int redrawBatchDepth;
   bool redrawPending;
-  // While a full redraw runs, and whether one of its texts has read the font
-  // file: the other texts of the same redraw use the glyphs it read.
-  bool redrawRunning;
-  bool fontReadThisRedraw;
-  bool themeReadThisRedraw;
-  // The theme and the font as last read from their files, and the files'
-  // stamps taken just before: a paint reads a file again only when its stamp
+  // The theme and the desktop's font as last read from their files, and the
+  // files' stamps taken just before: they are read again only when the stamp
   // no longer vouches for what is held (theme.cpp, font.cpp).
   ThemeSettings theme;
   files::FileStamp themeStamp;
+  Font font;
   files::FileStamp fontStamp;
-  // The font bytes DrawFontTextIn last loaded, while FontGlyphs still holds
-  // them (empty once anything else is loaded), so the texts of one font in a
-  // row parse it once.
-  std::string fontBytesHeld;
-  // How many times the glyph table has been filled (FontLoads).
-  uint32_t fontLoads;
-  // Row r of glyph g as a mask of its columns (bit c - 1 for column c; rows
-  // 13..15 are empty), and the pixel a column-by-column drawing sets last
-  // (column 0: none).
-  uint32_t GlyphRowMasks[kGlyphCount][16];
-  int8_t GlyphLastColumn[kGlyphCount];
-  int8_t GlyphLastRow[kGlyphCount];
   // The window new controls are attached to instead of the active one; 0 when
   // none is named (AttachNewControlsTo).
   int16_t attachWindow;

@@ -15,7 +15,7 @@ namespace toolkit::input {
 void RepaintNumber(int x, int y, int max, int value) {
   const int digitsWidth = 8 * static_cast<int>(NumberText(max).size());
   machine::DrawLine(x + 2, y + 4, x + digitsWidth - 4, y + 15, 15, machine::LineKind::FilledBox);
-  DrawFontText(NumberText(value), x, y + 4, 0);
+  DrawFontText(DesktopFont(), NumberText(value), x, y + 4, 0);
 }
 
 namespace {

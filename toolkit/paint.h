@@ -18,9 +18,9 @@ struct ThemeSettings {
 
 // Reads "SYSTEM\THEME.INI" afresh.
 ThemeSettings ReadTheme();
-// The theme the painters use: read again only when the file may have changed
-// since it was last read (a removed or changed file shows at once), and
-// looked at once in each full redraw.
+// The theme the painters use: the file's stamp is looked at (one stat) and
+// the file read again only when it may have changed since it was last read, so
+// a removed or changed file shows at once.
 const ThemeSettings& PaintTheme();
 // The theme items of a file's text: a text item, then three colours 0..15.
 // Too few items, or a colour that is not a palette index, ends the run with a report.
@@ -45,8 +45,11 @@ void DrawNumberField(int x, int y, int max, int value);
 void DrawList(int x1, int y1, int x2, int rows, int listId, int skipped);
 void DrawSelectionBar(int x1, int y1, int x2, int row, std::string_view text);
 
-// The window frame and its close box.
+// The window frame and its close box. The frame is its steps in the theme's
+// colours, then the title centred over them by the 3.5-pixel estimate.
 void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title);
+void DrawWindowFrameSteps(int x1, int y1, int x2, int y2);
+void DrawWindowTitle(int x1, int y1, int x2, std::string_view title);
 void DrawCloseBox(int x1, int y1, int pressed);
 
 // The decimal text of a number with one blank in front of values of 0 or more.

@@ -39,7 +39,7 @@ void DrawButton(int x, int y, std::string_view caption, int pressed, int focused
     Line(x + 1, y + 1, x + 1, y + 29, 8);
   }
   // The caption.
-  DrawFontText(caption, x + 23 + d, y + 8 + d, 0);
+  DrawFontText(DesktopFont(), caption, x + 23 + d, y + 8 + d, 0);
 }
 
 void DrawCheckBox(int x, int y, int checked) {

@@ -18,7 +18,7 @@ void DrawTextField(std::string_view text, int x, int y, int width, int focused) 
   machine::HideMouse();
   DrawSunkenFrame(x, y, xr, y + 20);
   if (focused == 1) DrawDottedRect(x - 3, y - 5, xr + 3, y + 23, 0, 3);
-  DrawFontText(text, x + 5, y + 2, 0);
+  DrawFontText(DesktopFont(), text, x + 5, y + 2, 0);
   machine::ShowMouse();
 }
 
@@ -28,7 +28,7 @@ void DrawNumberField(int x, int y, int max, int value) {
   DrawSunkenFrame(x, y + 2, xr, y + 22);
   DrawSpinArrow(xr - 16, y + 2, 1, 0);
   DrawSpinArrow(xr - 16, y + 11, 2, 0);
-  DrawFontText(NumberText(value), x, y + 4, 0);
+  DrawFontText(DesktopFont(), NumberText(value), x, y + 4, 0);
 }
 
 void DrawList(int x1, int y1, int x2, int rows, int listId, int skipped) {
@@ -37,13 +37,14 @@ void DrawList(int x1, int y1, int x2, int rows, int listId, int skipped) {
   DrawScrollBar(x2 - 14, y1, y1 + 18 * rows + 6);
   for (int k = 1; k <= rows; ++k) {
     machine::CheckSubscript(skipped + k, kListEntries, "ListItems");
-    DrawFontText(Toolkit().ListItems[listId][skipped + k], x1 + 5, y1 + 4 + 18 * (k - 1), 0);
+    DrawFontText(DesktopFont(), Toolkit().ListItems[listId][skipped + k], x1 + 5,
+                 y1 + 4 + 18 * (k - 1), 0);
   }
 }
 
 void DrawSelectionBar(int x1, int y1, int x2, int row, std::string_view text) {
   steps::FilledBox(x1 + 3, y1 + 18 * row + 1, x2 - 16, y1 + 18 * row + 19, 1);
-  DrawFontText(text, x1 + 5, y1 + 18 * row + 4, 15);
+  DrawFontText(DesktopFont(), text, x1 + 5, y1 + 18 * row + 4, 15);
 }
 
 }  // namespace toolkit

@@ -82,11 +82,16 @@ void DrawFrameSteps(int x1, int y1, int x2, int y2, const ThemeSettings& theme) 
 }  // namespace
 
 void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title) {
-  const ThemeSettings& theme = PaintTheme();
-  DrawFrameSteps(x1, y1, x2, y2, theme);
+  DrawWindowFrameSteps(x1, y1, x2, y2);
+  DrawWindowTitle(x1, y1, x2, title);
+}
 
-  // Title, centred by the 3.5-pixel estimate.
-  DrawCenteredText(title, x1, x2, y1 + 8, 0);
+void DrawWindowFrameSteps(int x1, int y1, int x2, int y2) {
+  DrawFrameSteps(x1, y1, x2, y2, PaintTheme());
+}
+
+void DrawWindowTitle(int x1, int y1, int x2, std::string_view title) {
+  DrawCenteredText(DesktopFont(), title, x1, x2, y1 + 8, 0);
 }
 
 void DrawCloseBox(int x1, int y1, int pressed) {

@@ -61,11 +61,16 @@ void PaintActiveWindow() {
   const ToolkitState& t = Toolkit();
   const int w = ActiveWindow();
   if (t.WindowTitles[w].empty()) return;
+  const Font& font = t.font;
   const WindowRecord& window = t.WindowTable[w];
   const IdsInUse& ids = t.idsInUse;
   const int wx = window.x1;
   const int wy = window.y1;
-  DrawWindowFrame(window.x1, window.y1, window.x2, window.y2, t.WindowTitles[w]);
+  // The frame looks at the theme file's stamp; then the redraw's one look at
+  // the font file's, before its first text.
+  DrawWindowFrameSteps(window.x1, window.y1, window.x2, window.y2);
+  RefreshDesktopFont();
+  DrawWindowTitle(window.x1, window.y1, window.x2, t.WindowTitles[w]);
 
   for (int id = 1; id <= ids.buttons; ++id) {
     const ButtonRecord& b = t.ButtonTable[id];
@@ -92,7 +97,7 @@ void PaintActiveWindow() {
     const LabelRecord& l = t.LabelTable[id];
     if (!t.LabelTexts[id].empty()) {
       ControlClip clip(l.clip, wx, wy);
-      DrawFontText(t.LabelTexts[id], wx + l.x, wy + l.y, l.colour);
+      DrawFontText(font, t.LabelTexts[id], wx + l.x, wy + l.y, l.colour);
     }
   }
   for (int id = 1; id <= ids.checkBoxes; ++id) {
@@ -154,26 +159,9 @@ void PaintActiveWindow() {
   }
 }
 
-// Marks the extent of one full redraw, also when the run ends inside it.
-struct RedrawScope {
-  RedrawScope() {
-    Toolkit().redrawRunning = true;
-    Toolkit().fontReadThisRedraw = false;
-    Toolkit().themeReadThisRedraw = false;
-  }
-  ~RedrawScope() {
-    Toolkit().redrawRunning = false;
-    Toolkit().fontReadThisRedraw = false;
-    Toolkit().themeReadThisRedraw = false;
-  }
-  RedrawScope(const RedrawScope&) = delete;
-  RedrawScope& operator=(const RedrawScope&) = delete;
-};
-
 }  // namespace
 
 void RedrawScreen() {
-  RedrawScope scope;
   machine::HideMouse();
   PaintActiveWindow();
   machine::ShowMouse();

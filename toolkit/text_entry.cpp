@@ -41,7 +41,7 @@ bool IsTypable(const std::string& key) {
 }
 
 void ShowEditedText(const std::string& text, int x, int y) {
-  DrawFontText(text + "_", x, y, 0);
+  DrawFontText(DesktopFont(), text + "_", x, y, 0);
 }
 
 struct ScreenPoint {

@@ -61,14 +61,12 @@ ThemeSettings ReadTheme() {
 
 const ThemeSettings& PaintTheme() {
   ToolkitState& t = Toolkit();
-  if (t.redrawRunning && t.themeReadThisRedraw) return t.theme;
   const files::FileStamp stamp = files::StampOfFile(kThemeFile);
   if (!files::UnchangedSince(t.themeStamp, stamp)) {
     t.themeStamp = {};  // a file that ends the run, or half read, vouches for nothing
     t.theme = ReadTheme();
   }
   t.themeStamp = stamp;
-  if (t.redrawRunning) t.themeReadThisRedraw = true;
   return t.theme;
 }
 

@@ -8,12 +8,17 @@ set -e
 # window tests on a virtual display; pictures from another encoder for the
 # picture readers' tests; the show's PDF export, and reading its PDFs back;
 # python3 and procps for the window tests and tools/window-cost.sh (a window's
-# close as a window manager sends it, the programs a program started).
+# close as a window manager sends it, the programs a program started);
+# norvane-import's readers, scaling, colour reduction, fonts and Markdown, and
+# the fonts the shipped bitmap fonts are made from; img2pdf for
+# tools/export-bench.sh.
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev libcairo2-dev
+  libturbojpeg0-dev libgif-dev libpixman-1-dev libimagequant-dev libfreetype-dev libcmark-dev
+  fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool python3 procps
-  imagemagick poppler-utils"
+  imagemagick poppler-utils img2pdf"
 # The web build (emscripten) and the browser tests (headless Chromium driven
 # by node; ImageMagick reads the native screenshots back).
 if [ "${1:-}" = web ]; then

@@ -47,7 +47,7 @@ constexpr long long kDoubleClickTicks = 25;
 // The text a row shows: the name, cut short with "..." when it would run past
 // the scroll bar (the answer always carries the whole name).
 std::string RowText(const std::string& name) {
-  return toolkit::TextCutToWidth(name, kListX2 - kListX - 26);
+  return toolkit::TextCutToWidth(toolkit::DesktopFont(), name, kListX2 - kListX - 26);
 }
 
 std::string FilesCaption(const SelectorState& state) {
@@ -132,7 +132,7 @@ std::string RunSelectorWindow() {
   if (!machine::StartedOnParentScreen()) machine::SetGraphicsMode();
   machine::SaveScreen("TEMP");
   machine::ShowMouse();
-  toolkit::LoadFont();
+  toolkit::RefreshDesktopFont();
   BuildWindow(state);
 
   int lastRow = 0;

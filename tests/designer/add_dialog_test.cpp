@@ -176,7 +176,8 @@ std::vector<Box> PropertyControls() {
   for (int id = 1; id <= toolkit::kLargeTable; ++id) {
     const auto& l = t.LabelTable[id];
     if (l.window != 3 || t.LabelTexts[id].empty()) continue;
-    const int w = toolkit::FontTextWidth(t.LabelTexts[id], toolkit::kStylePlain);
+    const int w =
+        toolkit::FontTextWidth(toolkit::DesktopFont(), t.LabelTexts[id], toolkit::kStylePlain);
     boxes.push_back({"label " + t.LabelTexts[id], l.x, l.y, l.x + w - 1, l.y + 12});
   }
   for (int id = 1; id <= toolkit::kSmallTable; ++id) {

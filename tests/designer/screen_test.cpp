@@ -32,7 +32,7 @@ void PaintMainWindow(int focusedButton) {
         Button{25, "Draw", 275, 381}}) {
     toolkit::DrawButton(b.x + 13, b.y + 36, b.caption, 0, b.id == focusedButton ? 1 : 0);
   }
-  toolkit::DrawFontText(" 1", 529, 425, 0);
+  toolkit::DrawFontText(toolkit::DesktopFont(), " 1", 529, 425, 0);
   machine::DrawLine(20, 75, 615, 455, 15, machine::LineKind::Box);
 }
 
@@ -50,6 +50,7 @@ void PaintAddWindow(int row) {
 Screen Expected(void (*paint)(int), int arg, void (*over)(int) = nullptr, int overArg = 0) {
   machine::ResetMachineHeadless();
   toolkit::ResetToolkit();
+  toolkit::RefreshDesktopFont();
   designer::ResetDesigner();
   machine::SetGraphicsMode();
   paint(arg);
@@ -124,10 +125,11 @@ TEST(Screens, ThePageLabelFromOneToFiftyTouchesNeitherButton) {
     ASSERT_EQ(actual.size(), static_cast<size_t>(640 * 480));
     machine::ResetMachineHeadless();
     toolkit::ResetToolkit();
+    toolkit::RefreshDesktopFont();
     machine::SetGraphicsMode();
     const int background = actual[420 * 640 + 460];
     for (int y = kTop; y <= kBottom; ++y) machine::DrawLine(kLeft, y, kRight, y, background);
-    toolkit::DrawFontText(toolkit::NumberText(page), 529, 425, 0);
+    toolkit::DrawFontText(toolkit::DesktopFont(), toolkit::NumberText(page), 529, 425, 0);
     toolkit::DrawButton(466, kTop, "<<", 0, 0);
     toolkit::DrawButton(552, kTop, ">>", 0, 0);
     const Screen expected = CurrentScreen();

@@ -67,6 +67,75 @@ TEST_F(DisplayTest, WritingOnePlaneKeepsTheOthers) {
   ExpectSurface(want, "plane 4 written");
 }
 
+// The four planes at once, read and written in one pass, against the planes
+// taken pixel by pixel, on a table of screens: every pixel's bit p is bit
+// 7 - x % 8 of byte y * 80 + x / 8 of plane p. A write of part of the planes
+// (count[p] bytes of plane p) changes only those bits.
+bool PlaneBit(const std::vector<uint8_t>& plane, int x, int y) {
+  return (plane[static_cast<size_t>(y * 80 + x / 8)] >> (7 - x % 8)) & 1;
+}
+
+TEST_F(DisplayTest, FourPlanesAtOnceMatchThePlanesPixelByPixel) {
+  const std::function<void()> screens[] = {
+      [] {},                                                                    // all colour 0
+      [] { DrawLine(0, 0, 639, 479, 15, LineKind::FilledBox); },                // all colour 15
+      [] { PaintRandomPicture(3); },                                            //
+      [] {                                                                      // every colour
+        for (int y = 0; y < kScreenHeight; ++y) {                               // at every
+          for (int x = 0; x < kScreenWidth; ++x) SetPixel(x, y, (x + y) % 16);  // position
+        }
+      },
+  };
+  const int parts[][4] = {{kPlaneBytes, kPlaneBytes, kPlaneBytes, kPlaneBytes},
+                          {80, 0, kPlaneBytes, 3},
+                          {0, 0, 0, 0},
+                          {1, 38399, 40000, -5}};
+  for (size_t s = 0; s < std::size(screens); ++s) {
+    ResetDisplay();
+    screens[s]();
+    const DisplayState shown = Display();
+    std::vector<uint8_t> planes[4];
+    uint8_t* out[4];
+    for (int p = 0; p < 4; ++p)
+      out[p] = (planes[p] = std::vector<uint8_t>(kPlaneBytes, 0xAA)).data();
+    ReadDisplayPlanes(out);
+    std::vector<uint8_t> one(kPlaneBytes);
+    for (int p = 0; p < 4; ++p) {
+      ReadDisplayPlane(p, one.data());
+      ASSERT_EQ(one, planes[p]) << "screen " << s << ", plane " << p << " read alone";
+    }
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        for (int p = 0; p < 4; ++p) {
+          ASSERT_EQ(PlaneBit(planes[p], x, y), (shown.pixel[y][x] >> p) & 1)
+              << "screen " << s << ", plane " << p << " at (" << x << ", " << y << ")";
+        }
+      }
+    }
+    for (const auto& count : parts) {
+      PaintRandomPicture(static_cast<uint32_t>(s + 40));
+      DisplayState want = Display();
+      for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) {
+          for (int p = 0; p < 4; ++p) {
+            if ((y * kScreenWidth + x) / 8 >= count[p]) continue;
+            const auto bit = static_cast<uint8_t>(1 << p);
+            want.pixel[y][x] = static_cast<uint8_t>((want.pixel[y][x] & ~bit) |
+                                                    (PlaneBit(planes[p], x, y) ? bit : 0));
+          }
+        }
+      }
+      const uint8_t* in[4] = {planes[0].data(), planes[1].data(), planes[2].data(),
+                              planes[3].data()};
+      WriteDisplayPlanes(in, count);
+      ExpectSurface(want, "screen " + std::to_string(s) + " written back from planes of " +
+                              std::to_string(count[0]) + ", " + std::to_string(count[1]) + ", " +
+                              std::to_string(count[2]) + " and " + std::to_string(count[3]) +
+                              " bytes");
+    }
+  }
+}
+
 struct LineCase {
   int x1, y1, x2, y2, colour;
   LineKind kind;

@@ -29,6 +29,20 @@ std::string RingIcon() {
       4, 4, 8, picture_files::Rows({"cccc 0000", "c00c 0000", "c00c 0000", "cccc 0000"}));
 }
 
+// A font parsed from the bytes of a font file.
+toolkit::Font Parsed(const std::string& bytes) {
+  toolkit::Font font{};
+  toolkit::ParseFont(bytes, font);
+  return font;
+}
+
+// The desktop's font file of the current folder.
+toolkit::Font DesktopFile() {
+  toolkit::Font font{};
+  toolkit::LoadDesktopFontFile(font);
+  return font;
+}
+
 TEST_F(ShowTest, EachKindIsDrawnByTheDisplayAndTheToolkitOperations) {
   workspace_.Write("Art/Photo.BMP", PaletteBitmap());
   workspace_.Write("Art/ring.ico", RingIcon());
@@ -58,8 +72,8 @@ TEST_F(ShowTest, EachKindIsDrawnByTheDisplayAndTheToolkitOperations) {
 
   machine::SetGraphicsMode();
   machine::DrawLine(0, 0, 639, 479, 3, LineKind::FilledBox);
-  toolkit::DrawFontTextIn(BlockFont(), "Block text", 100, 40, 14);
-  toolkit::DrawFontText("Desktop text", 100, 60, 2);
+  toolkit::DrawFontText(Parsed(BlockFont()), "Block text", 100, 40, 14);
+  toolkit::DrawFontText(DesktopFile(), "Desktop text", 100, 60, 2);
   machine::DrawLine(-20, 500, 700, -30, 4, LineKind::Line);
   machine::DrawLine(600, 400, 700, 500, 21, LineKind::Box);
   machine::DrawLine(10, 300, 60, 350, 5, LineKind::FilledBox);
@@ -177,15 +191,14 @@ TEST_F(ShowTest, MissingFontsAndPicturesFallBackAndWarnOncePerPortAndPicture) {
             "show: picture text.ico is missing or cannot be drawn; nothing is drawn for it\n");
   const machine::SurfaceCopy& actual = Actual();
   machine::SetGraphicsMode();
-  for (int port : {1, 2, 1, 2, 3}) toolkit::DrawFontText("Hello", 10, 10 * port, 15);
+  const toolkit::Font desktop = DesktopFile();
+  for (int port : {1, 2, 1, 2, 3}) toolkit::DrawFontText(desktop, "Hello", 10, 10 * port, 15);
   EXPECT_EQ(Differences(actual), "");
 }
 
-// The texts of a page in the font the glyph table already holds are drawn
-// without a look at its bytes; anything else that fills the table between two
-// texts (the desktop's font, here also between two stops of the page) makes
-// the next text load its own font again.
-TEST_F(ShowTest, TextsKeepTheirFontWhateverFillsTheGlyphTableBetweenThem) {
+// Each text of a page keeps its port's font whatever is drawn between two of
+// them: the desktop's font, here also between two stops of the page.
+TEST_F(ShowTest, TextsKeepTheirFontWhateverIsDrawnBetweenThem) {
   workspace_.Write("fonts/block.fon", BlockFont());
   AddFont("fonts\\block.fon", 7);
   AddText(1, 10, 10, "One", 14, 7);
@@ -197,18 +210,20 @@ TEST_F(ShowTest, TextsKeepTheirFontWhateverFillsTheGlyphTableBetweenThem) {
   testing::internal::CaptureStderr();
   show::PrepareShow(Pres(), show::ShowSources{workspace_.Dir().string(), {}});
   show::DrawStop(0);
-  toolkit::DrawFontText("Between the stops", 10, 400, 5);
+  toolkit::DrawFontText(DesktopFile(), "Between the stops", 10, 400, 5);
   show::DrawStop(1);
   testing::internal::GetCapturedStderr();
   const machine::SurfaceCopy& actual = Actual();
 
   machine::SetGraphicsMode();
-  toolkit::DrawFontTextIn(BlockFont(), "One", 10, 10, 14);
-  toolkit::DrawFontTextIn(BlockFont(), "Two", 10, 30, 14);
-  toolkit::DrawFontText("Desktop", 10, 50, 2);
-  toolkit::DrawFontTextIn(BlockFont(), "Three", 10, 70, 14);
-  toolkit::DrawFontText("Between the stops", 10, 400, 5);
-  toolkit::DrawFontTextIn(BlockFont(), "Four", 10, 90, 14);
+  const toolkit::Font block = Parsed(BlockFont());
+  const toolkit::Font desktop = DesktopFile();
+  toolkit::DrawFontText(block, "One", 10, 10, 14);
+  toolkit::DrawFontText(block, "Two", 10, 30, 14);
+  toolkit::DrawFontText(desktop, "Desktop", 10, 50, 2);
+  toolkit::DrawFontText(block, "Three", 10, 70, 14);
+  toolkit::DrawFontText(desktop, "Between the stops", 10, 400, 5);
+  toolkit::DrawFontText(block, "Four", 10, 90, 14);
   EXPECT_EQ(Differences(actual), "");
 }
 
@@ -220,7 +235,7 @@ TEST_F(ShowTest, ADesktopFontGivenAsBytesServesTheUndeclaredPorts) {
   testing::internal::GetCapturedStderr();
   const machine::SurfaceCopy& actual = Actual();
   machine::SetGraphicsMode();
-  toolkit::DrawFontTextIn(BlockFont(), "Hello", 10, 10, 15);
+  toolkit::DrawFontText(Parsed(BlockFont()), "Hello", 10, 10, 15);
   EXPECT_EQ(Differences(actual), "");
 }
 

@@ -28,19 +28,19 @@ class FontTest : public ToolkitTest {
   }
 };
 
-// What drawing a text that must end the run leaves: its exit status (-1 when
-// the run went on) and what it printed.
+// What a look at the font file that must end the run leaves: its exit status
+// (-1 when the run went on) and what it printed.
 struct Ending {
   int status = -1;
   std::string out, err;
 };
 
-Ending DrawUntilTheRunEnds(const char* text, int x) {
+Ending RefreshUntilTheRunEnds() {
   Ending e;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   try {
-    DrawFontText(text, x, 20, 0);
+    RefreshDesktopFont();
   } catch (const machine::RunEnded& ended) {
     e.status = ended.status;
   }
@@ -51,8 +51,7 @@ Ending DrawUntilTheRunEnds(const char* text, int x) {
 
 TEST_F(FontTest, PlainGlyphCoversColumnsAfterItsOrigin) {
   int x = 10;
-  LoadFont();
-  DrawGlyph(x, 20, 'L', 0, kStylePlain);
+  DrawGlyph(DesktopFont(), x, 20, 'L', 0, kStylePlain);
   EXPECT_EQ(x, 14);
   std::vector<std::string> rows(13, "7077");
   rows[12] = "7000";
@@ -62,8 +61,7 @@ TEST_F(FontTest, PlainGlyphCoversColumnsAfterItsOrigin) {
 
 TEST_F(FontTest, ItalicShiftsTheUpperRows) {
   int x = 10;
-  LoadFont();
-  DrawGlyph(x, 20, 'L', 0, kStyleItalic);
+  DrawGlyph(DesktopFont(), x, 20, 'L', 0, kStyleItalic);
   EXPECT_EQ(x, 14);
   for (int r = 0; r < 12; ++r) {
     const int shift = r <= 2 ? 3 : r <= 5 ? 2 : r <= 8 ? 1 : 0;
@@ -74,18 +72,16 @@ TEST_F(FontTest, ItalicShiftsTheUpperRows) {
 
 TEST_F(FontTest, BoldDrawsTwiceOnePixelApart) {
   int x = 10;
-  LoadFont();
-  DrawGlyph(x, 20, 'L', 0, kStyleBold);
+  DrawGlyph(DesktopFont(), x, 20, 'L', 0, kStyleBold);
   EXPECT_EQ(x, 15);
   ExpectArea(10, 20, {"70077", "70077"});
   ExpectArea(10, 32, {"700007"});
   x = 30;
-  DrawGlyph(x, 40, 'L', 0, kStyleBold | kStyleItalic);
+  DrawGlyph(DesktopFont(), x, 40, 'L', 0, kStyleBold | kStyleItalic);
   ExpectArea(33, 40, {"70077"});
 }
 
 TEST_F(FontTest, LowCodesUseTheBlankAndEmptyGlyphsStillAdvance) {
-  LoadFont();
   struct Case {
     int code;
     int style;
@@ -94,7 +90,7 @@ TEST_F(FontTest, LowCodesUseTheBlankAndEmptyGlyphsStillAdvance) {
   for (const Case c : {Case{' ', 0, 3}, Case{9, 0, 3}, Case{0, kStyleBold, 4}, Case{'a', 0, 1},
                        Case{'a', kStyleBold, 2}, Case{255, 0, 1}}) {
     int x = 10;
-    DrawGlyph(x, 20, c.code, 0, c.style);
+    DrawGlyph(DesktopFont(), x, 20, c.code, 0, c.style);
     EXPECT_EQ(x, 10 + c.advance) << c.code << " style " << c.style;
   }
   EXPECT_TRUE(BoxIs(0, 0, 100, 40, 7));
@@ -102,23 +98,24 @@ TEST_F(FontTest, LowCodesUseTheBlankAndEmptyGlyphsStillAdvance) {
 
 TEST_F(FontTest, TextAdvancesThroughItsGlyphs) {
   int x = 10;
-  DrawFontTextStyled(x, 20, "L!L", 0, kStylePlain);
+  DrawFontTextStyled(DesktopFont(), x, 20, "L!L", 0, kStylePlain);
   EXPECT_EQ(x, 10 + 4 + 2 + 4);
   ExpectArea(10, 20, {"70777070777"});
-  EXPECT_EQ(FontTextWidth("L!L", kStylePlain), 10);
-  EXPECT_EQ(FontTextWidth("L!L", kStyleBold), 13);
-  EXPECT_EQ(FontTextWidth("L!L", kStyleItalic), 13);
-  EXPECT_EQ(FontTextWidth("", kStyleItalic), 3);
-  EXPECT_EQ(FontTextWidth(std::string(1, '\t'), kStylePlain), 3);
+  EXPECT_EQ(FontTextWidth(DesktopFont(), "L!L", kStylePlain), 10);
+  EXPECT_EQ(FontTextWidth(DesktopFont(), "L!L", kStyleBold), 13);
+  EXPECT_EQ(FontTextWidth(DesktopFont(), "L!L", kStyleItalic), 13);
+  EXPECT_EQ(FontTextWidth(DesktopFont(), "", kStyleItalic), 3);
+  EXPECT_EQ(FontTextWidth(DesktopFont(), std::string(1, '\t'), kStylePlain), 3);
 }
 
-TEST_F(FontTest, WidthBeforeAnyLoadCountsOnePixelACharacter) {
-  EXPECT_EQ(FontTextWidth("LLL", kStylePlain), 3);
+TEST_F(FontTest, AFontNeverFilledMeasuresOnePixelACharacter) {
+  const Font empty{};
+  EXPECT_EQ(FontTextWidth(empty, "LLL", kStylePlain), 3);
 }
 
 TEST_F(FontTest, CharactersAboveOneTwentySevenAreTheirOwnGlyphs) {
   UseFont(FontBytes({{0xE9, kL}}));
-  DrawFontText("\xE9", 10, 20, 0);
+  DrawFontText(DesktopFont(), "\xE9", 10, 20, 0);
   EXPECT_EQ(Pixel(11, 20), 0);
 }
 
@@ -133,7 +130,8 @@ TEST_F(FontTest, CentredTextRoundsTheSpanThenHalvesIt) {
                        Case{100, 103.5, 1, 98}, Case{301, 100, 1, 197}}) {
     SCOPED_TRACE(testing::Message() << c.x1 << ".." << c.x2 << " x" << c.chars);
     Fill(7);
-    DrawCenteredText(std::string(static_cast<size_t>(c.chars), '!'), c.x1, c.x2, 20.7, 0.9);
+    DrawCenteredText(DesktopFont(), std::string(static_cast<size_t>(c.chars), '!'), c.x1, c.x2,
+                     20.7, 0.9);
     EXPECT_EQ(Pixel(c.left + 1, 20), 0);  // y and colour are rounded down
     EXPECT_EQ(Pixel(c.left, 20), 7);
   }
@@ -147,68 +145,76 @@ TEST_F(FontTest, FarOffCentredTextStaysOffTheSurface) {
   for (const Case c : {Case{1e12, 1e12, 20}, Case{2147483647.0, 2147483647.0, 2147483647.0},
                        Case{-1e12, 1e12, -1e12}, Case{100, 200, 1e300}}) {
     SCOPED_TRACE(testing::Message() << c.x1 << ".." << c.x2 << " at " << c.y);
-    DrawCenteredText("abc", c.x1, c.x2, c.y, 0);
+    DrawCenteredText(DesktopFont(), "abc", c.x1, c.x2, c.y, 0);
   }
   EXPECT_TRUE(BoxIs(0, 0, 639, 479, 7));
 }
 
-TEST_F(FontTest, EveryTextReadsTheFileAfresh) {
-  DrawFontText("!", 10, 20, 0);
-  EXPECT_EQ(Pixel(11, 20), 0);
-  UseFont(FontBytes({{'!', {0x0001}}}));
-  DrawFontText("!", 30, 20, 0);
-  EXPECT_EQ(Pixel(31, 20), 7);
-  EXPECT_EQ(Pixel(31, 32), 0);
+// Each text is drawn in the font it is given, whatever was drawn between; the
+// desktop's font stays as last read until the file is looked at again.
+TEST_F(FontTest, TextsDrawInTheFontTheyAreGiven) {
+  Font low{};
+  ParseFont(FontBytes({{'!', {0x0001}}}), low);
+  DrawFontText(low, "!", 10, 20, 0);
+  DrawFontText(DesktopFont(), "!", 20, 20, 0);
+  DrawFontText(low, "!", 30, 20, 0);
+  EXPECT_TRUE(SpotsAre({{11, 20, 7}, {11, 32, 0}, {21, 20, 0}, {21, 32, 7}, {31, 32, 0}}));
+  WriteFont(FontBytes({{'!', {0x0001}}}));
+  DrawFontText(DesktopFont(), "!", 40, 20, 0);
+  EXPECT_EQ(Pixel(41, 20), 0);
+  RefreshDesktopFont();
+  DrawFontText(DesktopFont(), "!", 50, 20, 0);
+  EXPECT_TRUE(SpotsAre({{51, 20, 7}, {51, 32, 0}}));
 }
 
-// Glyphs held from an earlier text (the file's times long past) still give
-// way to a rewrite that keeps the size and the modification time, and a font
+// The font held (the file's times long past) still gives way, at the next
+// look, to a rewrite that keeps the size and the modification time, and a font
 // removed since still ends the run.
-TEST_F(FontTest, GlyphsHeldBetweenTextsGiveWayToChangesOfTheFile) {
+TEST_F(FontTest, TheFontHeldGivesWayToChangesOfTheFile) {
   const std::filesystem::path file = ws_.Dir() / "fonts" / "verdana.fon";
   const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   std::filesystem::last_write_time(file, past);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the change time old enough too
-  DrawFontText("!", 10, 20, 0);
-  DrawFontText("!", 20, 20, 0);  // from the glyphs held
-  EXPECT_EQ(Pixel(21, 20), 0);
-  UseFont(FontBytes({{'!', {0x0001}}, {'L', kL}, {' ', {0, 0}}}));
+  RefreshDesktopFont();
+  DrawFontText(DesktopFont(), "!", 10, 20, 0);
+  EXPECT_EQ(Pixel(11, 20), 0);
+  WriteFont(FontBytes({{'!', {0x0001}}, {'L', kL}, {' ', {0, 0}}}));
   std::filesystem::last_write_time(file, past);
-  DrawFontText("!", 30, 20, 0);
+  RefreshDesktopFont();
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  DrawFontText("!", 30, 20, 0);  // read once more, and now held
-  EXPECT_EQ(Pixel(31, 20), 7);
-  EXPECT_EQ(Pixel(31, 32), 0);
+  RefreshDesktopFont();  // read once more, and now held
+  DrawFontText(DesktopFont(), "!", 30, 20, 0);
+  EXPECT_TRUE(SpotsAre({{31, 20, 7}, {31, 32, 0}}));
   std::filesystem::remove(file);
-  const Ending ending = DrawUntilTheRunEnds("!", 40);
+  const Ending ending = RefreshUntilTheRunEnds();
   EXPECT_EQ(ending.out, "Can't load fonts\\verdana.fon\n");
   EXPECT_EQ(ending.status, 1);
 }
 
-// The held glyphs give way when the folder on the font's way changes: a fresh
+// The font held gives way when the folder on the font's way changes: a fresh
 // "fonts" folder put in place of the old one, then the folder gone.
-TEST_F(FontTest, GlyphsHeldGiveWayWhenTheFontsFolderIsReplacedOrRemoved) {
+TEST_F(FontTest, TheFontHeldGivesWayWhenTheFontsFolderIsReplacedOrRemoved) {
   const fs::path folder = ws_.Dir() / "fonts";
   const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
   fs::last_write_time(folder / "verdana.fon", past);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the change time old enough too
-  DrawFontText("!", 10, 20, 0);
-  DrawFontText("!", 20, 20, 0);  // from the glyphs held
-  EXPECT_EQ(Pixel(21, 20), 0);
+  RefreshDesktopFont();
+  DrawFontText(DesktopFont(), "!", 10, 20, 0);
+  EXPECT_EQ(Pixel(11, 20), 0);
   fs::rename(folder, ws_.Dir() / "old fonts");
-  UseFont(FontBytes({{'!', {0x0001}}, {'L', kL}, {' ', {0, 0}}}));
+  WriteFont(FontBytes({{'!', {0x0001}}, {'L', kL}, {' ', {0, 0}}}));
   fs::last_write_time(folder / "verdana.fon", past);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  DrawFontText("!", 30, 20, 0);
-  EXPECT_EQ(Pixel(31, 20), 7);
-  EXPECT_EQ(Pixel(31, 32), 0);
+  RefreshDesktopFont();
+  DrawFontText(DesktopFont(), "!", 30, 20, 0);
+  EXPECT_TRUE(SpotsAre({{31, 20, 7}, {31, 32, 0}}));
   fs::rename(folder, ws_.Dir() / "older fonts");
-  const Ending ending = DrawUntilTheRunEnds("!", 40);
+  const Ending ending = RefreshUntilTheRunEnds();
   EXPECT_EQ(ending.out, "Can't load fonts\\verdana.fon\n");
   EXPECT_EQ(ending.status, 1);
 }
 
-TEST_F(FontTest, AFontThatCannotBeLoadedEndsTheRunNamingTheFileEvenForAnEmptyText) {
+TEST_F(FontTest, AFontFileThatCannotBeReadEndsTheRunNamingIt) {
   const fs::path font = ws_.Dir() / "fonts" / "verdana.fon";
   const struct {
     const char* what;
@@ -227,19 +233,20 @@ TEST_F(FontTest, AFontThatCannotBeLoadedEndsTheRunNamingTheFileEvenForAnEmptyTex
     SCOPED_TRACE(c.what);
     fs::remove_all(font);
     c.make(font);
-    const Ending ending = DrawUntilTheRunEnds("", 10);
+    const Ending ending = RefreshUntilTheRunEnds();
     EXPECT_EQ(ending.out, "Can't load fonts\\verdana.fon\n");
     EXPECT_EQ(ending.err, std::string("Can't load fonts\\verdana.fon: ") + c.reason + "\n");
     EXPECT_EQ(ending.status, 1);
   }
 }
 
-TEST_F(FontTest, LoadingOverwritesOnlyTheWordsTheFileHolds) {
-  Toolkit().FontGlyphs['!' - 32][5] = 1234;
-  LoadFontBytes(FontBytes({{'!', {1, 2, 3}}}));
-  EXPECT_EQ(Toolkit().FontGlyphs['!' - 32][0], 3);
-  EXPECT_EQ(Toolkit().FontGlyphs['!' - 32][3], 3);
-  EXPECT_EQ(Toolkit().FontGlyphs['!' - 32][5], 1234);
+TEST_F(FontTest, ParsingOverwritesOnlyTheWordsTheFileHolds) {
+  Font font{};
+  font.FontGlyphs['!' - 32][5] = 1234;
+  ParseFont(FontBytes({{'!', {1, 2, 3}}}), font);
+  EXPECT_EQ(font.FontGlyphs['!' - 32][0], 3);
+  EXPECT_EQ(font.FontGlyphs['!' - 32][3], 3);
+  EXPECT_EQ(font.FontGlyphs['!' - 32][5], 1234);
 }
 
 TEST_F(FontTest, OversizedNegativeAndShortGlyphsStayInsideTheTable) {
@@ -257,8 +264,9 @@ TEST_F(FontTest, OversizedNegativeAndShortGlyphsStayInsideTheTable) {
   put(0x1FFF);
   put(0x1FFF);
   put(1);  // '$' is cut short: a width and no column
-  LoadFontBytes(bytes);
-  const auto& g = Toolkit().FontGlyphs;
+  Font font{};
+  ParseFont(bytes, font);
+  const auto& g = font.FontGlyphs;
   EXPECT_EQ(g['!' - 32][0], 16);  // the first 16 columns are kept
   EXPECT_EQ(g['!' - 32][16], 16);
   EXPECT_EQ(g['"' - 32][0], 0);  // a negative width reads as no columns
@@ -267,7 +275,7 @@ TEST_F(FontTest, OversizedNegativeAndShortGlyphsStayInsideTheTable) {
   EXPECT_EQ(g['$' - 32][0], 1);  // missing words read as 0
   EXPECT_EQ(g['$' - 32][1], 0);
   EXPECT_EQ(g[223][0], 0);
-  LoadFontBytes("\x05");  // one byte: a width of 5 and nothing else
+  ParseFont("\x05", font);  // one byte: a width of 5 and nothing else
   EXPECT_EQ(g[0][0], 5);
   EXPECT_EQ(g[0][5], 0);
 }

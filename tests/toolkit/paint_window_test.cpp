@@ -15,21 +15,6 @@ constexpr int A = 1;
 constexpr int B = 4;
 constexpr int F = 7;
 
-struct Spot {
-  int x, y, colour;
-};
-
-::testing::AssertionResult SpotsAre(std::initializer_list<Spot> spots) {
-  for (const Spot& s : spots) {
-    const int actual = Pixel(s.x, s.y);
-    if (actual != s.colour) {
-      return ::testing::AssertionFailure()
-             << "at (" << s.x << ", " << s.y << "): expected " << s.colour << ", got " << actual;
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
-
 class WindowPaintTest : public ToolkitTest {};
 
 TEST_F(WindowPaintTest, NotchesOfASmallWindow) {

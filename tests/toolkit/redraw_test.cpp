@@ -128,22 +128,23 @@ TEST_F(RedrawTest, RedrawingTwiceGivesTheSamePixels) {
   EXPECT_EQ(Screen(), once);
 }
 
-TEST_F(RedrawTest, EveryRedrawReadsTheFontAfresh) {
+// A full redraw reads the font file again when it changed, after the frame and
+// before the title; texts between redraws draw in the font held.
+TEST_F(RedrawTest, EachRedrawReadsAChangedFontFile) {
   AddLabel(10, 40, "A", 0, 1);
   RedrawScreen();
   EXPECT_EQ(Pixel(111, 140), 0);
-  UseFont(FontBytes({{'A', {0x0001}}}));  // the dot moves to the bottom row
+  WriteFont(FontBytes({{'A', {0x0001}}}));  // the dot moves to the bottom row
+  DrawFontText(DesktopFont(), "A", 300, 400, 0);
+  EXPECT_TRUE(SpotsAre({{301, 400, 0}, {301, 412, 3}}));
   RedrawScreen();
-  EXPECT_EQ(Pixel(111, 140), 7);
-  EXPECT_EQ(Pixel(111, 152), 0);
-  UseFont("");
+  EXPECT_TRUE(SpotsAre({{111, 140, 7}, {111, 152, 0}}));
+  WriteFont("");
+  Fill(3);
   testing::internal::CaptureStdout();
   EXPECT_EQ(RunEndReport([] { RedrawScreen(); }), "Can't load fonts\\verdana.fon");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't load fonts\\verdana.fon\n");
-  EXPECT_FALSE(Toolkit().redrawRunning);
-  UseFont(DotFont());  // texts outside a redraw read the file at every call again
-  DrawFontText("A", 300, 400, 0);
-  EXPECT_EQ(Pixel(301, 400), 0);
+  EXPECT_TRUE(SpotsAre({{100, 100, 15}, {400, 300, 4}, {111, 140, 7}}));  // the frame, no label
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/support/surface.h"
 #include "tests/support/workspace.h"
 #include "toolkit/controls.h"
+#include "toolkit/font.h"
 
 namespace toolkit_test {
 
@@ -63,7 +64,14 @@ class ToolkitTest : public ::testing::Test {
     UseFont(FontBytes({}));
   }
 
-  void UseFont(const std::string& bytes) { ws_.Write("fonts/verdana.fon", bytes); }
+  // The font file, written; the toolkit reads it at its next look.
+  void WriteFont(const std::string& bytes) { ws_.Write("fonts/verdana.fon", bytes); }
+  // The font file, written and read into the toolkit's desktop font, as a
+  // program reads it before its first text.
+  void UseFont(const std::string& bytes) {
+    WriteFont(bytes);
+    toolkit::RefreshDesktopFont();
+  }
 
   testing_support::Workspace ws_;
 };
@@ -92,6 +100,22 @@ inline ::testing::AssertionResult BoxIs(int x1, int y1, int x2, int y2, int colo
                << "first difference at (" << x << ", " << y << "): expected " << colour << ", got "
                << machine::ReadPixel(x, y);
       }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A pixel and the colour it must have.
+struct Spot {
+  int x, y, colour;
+};
+
+inline ::testing::AssertionResult SpotsAre(std::initializer_list<Spot> spots) {
+  for (const Spot& s : spots) {
+    const int actual = Pixel(s.x, s.y);
+    if (actual != s.colour) {
+      return ::testing::AssertionFailure()
+             << "at (" << s.x << ", " << s.y << "): expected " << s.colour << ", got " << actual;
     }
   }
   return ::testing::AssertionSuccess();
