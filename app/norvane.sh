@@ -28,7 +28,9 @@ copy_new() {  # source, target: copies only when the target does not exist yet
   if [ -f "$1" ] && [ ! -e "$2" ]; then cp "$1" "$2"; fi
 }
 copy_new "$share/SYSTEM/THEME.INI" "$workspace/SYSTEM/THEME.INI"
-copy_new "$share/fonts/verdana.fon" "$workspace/fonts/verdana.fon"
+for font in "$share"/fonts/*.fon; do
+  copy_new "$font" "$workspace/fonts/$(basename "$font")"
+done
 for sample in "$share"/samples/*; do
   copy_new "$sample" "$workspace/$(basename "$sample")"
 done

@@ -47,18 +47,9 @@ std::string PageLimitText() {
 void CopyCurrentPage() {
   presentation::Presentation& p = Designer().pres;
   const int page = p.CurrentPage;
-  const int blocker = presentation::PageCopyBlocker(p, page);
-  if (blocker == presentation::KindPage) {
-    ShowMessage("Cannot copy the page: " + PageLimitText());
-    return;
-  }
-  if (blocker != 0) {
-    const presentation::Kind kind = static_cast<presentation::Kind>(blocker);
-    const int free = std::max(0, presentation::kUsableSlots - p.NextSlot[kind] + 1);
-    ShowMessage("Cannot copy the page: it has " +
-                std::to_string(presentation::ObjectsOnPage(p, kind, page)) + " " +
-                PluralName(p, kind) + ", and only " + std::to_string(free) + " more " +
-                PluralName(p, kind) + " can be added to one presentation");
+  const std::string refusal = PageCopyRefusal(p, page);
+  if (!refusal.empty()) {
+    ShowMessage(refusal);
     return;
   }
   toolkit::RedrawBatch batch;
@@ -69,6 +60,18 @@ void CopyCurrentPage() {
 }
 
 }  // namespace
+
+std::string PageCopyRefusal(const presentation::Presentation& p, int page) {
+  const int blocker = presentation::PageCopyBlocker(p, page);
+  if (blocker == 0) return {};
+  if (blocker == presentation::KindPage) return "Cannot copy the page: " + PageLimitText();
+  const presentation::Kind kind = static_cast<presentation::Kind>(blocker);
+  const int free = std::max(0, presentation::kUsableSlots - p.NextSlot[kind] + 1);
+  return "Cannot copy the page: it has " +
+         std::to_string(presentation::ObjectsOnPage(p, kind, page)) + " " + PluralName(p, kind) +
+         ", and only " + std::to_string(free) + " more " + PluralName(p, kind) +
+         " can be added to one presentation";
+}
 
 std::string LimitMessage(const presentation::Presentation& p, presentation::Kind kind) {
   if (kind == presentation::KindPage) return "Cannot add another page: " + PageLimitText();

@@ -7,6 +7,7 @@
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/page_editor.h"
+#include "designer/pages_window.h"
 #include "designer/preview.h"
 #include "designer/recovery.h"
 #include "designer/selection.h"
@@ -108,10 +109,12 @@ void RunCommandCycle() {
   if (ButtonPressed(kEditEntryButton)) EditChosenEntry();
   if (ButtonPressed(kEarlierButton)) MoveChosenEntry(-1);
   if (ButtonPressed(kLaterButton)) MoveChosenEntry(1);
+  if (ButtonPressed(kBrowseButton)) BrowseForFile();
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
   if (ButtonPressed(kShowButton)) ShowFromCurrentPage();
   if (ButtonPressed(kDrawButton)) RunPageEditor();
+  if (ButtonPressed(kPagesButton)) RunPagesWindow();
 }
 
 void RunCommandLoop() {

@@ -26,6 +26,10 @@ void ChangeObjectFromProperties();
 // The values of the window OpenChangeWindow opened into its object, as one
 // step; no window closes. False when no window changes an object.
 bool TakeChangeWindowValues();
+// The Font, Bitmap and Icon windows' "Browse" (button 15): the file selector
+// lists what fits the kind; a chosen BMP, ICO or FON fills the file field, a
+// PNG, JPEG or GIF is first brought into the workspace as a BMP or ICO.
+void BrowseForFile();
 
 void OpenDeleteDialog();   // the toolbar's "Delete"
 void DeleteChosenEntry();  // the Delete window's "Delete"
@@ -43,6 +47,8 @@ void BuildDeleteList(presentation::Presentation& p);
 // chosen row from the list.
 void DeleteEntry(std::string_view entry);
 
+// Why page `page` cannot be copied (the line shown); empty when it can.
+std::string PageCopyRefusal(const presentation::Presentation& p, int page);
 // The one line shown when a kind or the pages are used up.
 std::string LimitMessage(const presentation::Presentation& p, presentation::Kind kind);
 

@@ -29,9 +29,9 @@ constexpr size_t kAnswerFileLimit = 64 * files::kKiB;
 // numbers bare, no blanks, CR LF. A Save request names the current file on a
 // second line, so the selector can offer it.
 std::string RequestText(std::string_view caption, std::string_view currentName,
-                        std::string_view pattern) {
-  std::string text =
-      "\"" + std::string(caption) + "\",\"C:\",\"\\\",\"" + std::string(pattern) + "\",135,115\r\n";
+                        std::string_view folder, std::string_view patterns) {
+  std::string text = "\"" + std::string(caption) + "\",\"C:\",\"" + std::string(folder) + "\",\"" +
+                     std::string(patterns) + "\",135,115\r\n";
   if (caption == "Save" && !currentName.empty() &&
       currentName.find('"') == std::string_view::npos) {
     text += "\"" + std::string(currentName) + "\"\r\n";
@@ -59,8 +59,9 @@ std::string AnswerName(std::string_view answer) {
   return name;
 }
 
-FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::string_view pattern) {
-  const std::string request = RequestText(caption, Designer().FileName, pattern);
+FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::string_view folder,
+                       std::string_view patterns) {
+  const std::string request = RequestText(caption, Designer().FileName, folder, patterns);
   std::string problem = files::WriteFileSafely(kRequestFile, request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);

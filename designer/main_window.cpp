@@ -52,6 +52,7 @@ void StartDesigner() {
   toolkit::AddButton("Undo", 95, 381, kUndoButton);
   toolkit::AddButton("Redo", 185, 381, kRedoButton);
   toolkit::AddButton("Draw", 275, 381, kDrawButton);
+  toolkit::AddButton("Pages", 365, 381, kPagesButton);
   Designer().pres.PageCount = 1;
   StartHistory();
   // Closing the host window asks first, as Exit does.

@@ -23,9 +23,11 @@ constexpr int kShowButton = 22;
 constexpr int kUndoButton = 23;
 constexpr int kRedoButton = 24;
 constexpr int kDrawButton = 25;  // the page editor
+constexpr int kPagesButton = 26;
 // Buttons of the dialogs.
 constexpr int kAddKindButton = 8;       // Add window
 constexpr int kAddObjectButton = 9;     // property windows
+constexpr int kBrowseButton = 15;       // Font, Bitmap and Icon windows: "Browse"
 constexpr int kDeleteEntryButton = 11;  // Delete window
 constexpr int kEditEntryButton = 12;    // Delete window: "Edit"
 constexpr int kEarlierButton = 13;      // Delete window: "Earlier"

@@ -26,16 +26,13 @@ constexpr int kOkButton = 30;
 constexpr int kOkWidth = 8 * 2 + 46;  // a button's width for a two-letter caption
 constexpr int kTop = 190, kHeight = 96;
 
-// Closing a window only repaints the window below, so a message wider than
-// that window would stay half on the screen: the picture taken when the
-// message opened goes back first.
+}  // namespace
+
 void PutBackScreenUnder(int id) {
   machine::HideMouse();
   machine::RestoreScreen("TEMP" + std::to_string(id));
   machine::ShowMouse();
 }
-
-}  // namespace
 
 void ShowMessage(std::string_view text) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());

@@ -11,4 +11,9 @@ namespace designer {
 // is active and repainted.
 void ShowMessage(std::string_view text);
 
+// Closing a window only repaints the window below, so a window larger than
+// that one would stay half on the screen: before it closes, the picture taken
+// when window `id` opened goes back.
+void PutBackScreenUnder(int id);
+
 }  // namespace designer

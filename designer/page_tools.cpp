@@ -253,7 +253,7 @@ void PlacePicture(Point at) {
   WaitForRelease();
   const Point to = OnGrid(at);
   std::string chosen;
-  const FileAnswer answer = AskFileName("Picture", chosen, "*.bmp;*.ico");
+  const FileAnswer answer = AskFileName("Picture", chosen, "\\", "*.bmp;*.ico");
   if (answer != FileAnswer::Chosen) {
     DrawEditorPage();
     return;

@@ -7,11 +7,13 @@
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
 #include "designer/page_editor.h"
+#include "designer/pages_window.h"
 #include "designer/selection.h"
 #include "designer/show_command.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "toolkit/controls.h"
+#include "toolkit/text_entry.h"
 
 namespace designer {
 
@@ -64,6 +66,9 @@ void RunShortcut(const std::string& key) {
     case machine::scan::kF1 + 5:  // F6
       RunPageEditor();
       break;
+    case machine::scan::kF1 + 6:  // F7
+      RunPagesWindow();
+      break;
     case machine::scan::kDelete:
       DeleteSelectedObject();
       break;
@@ -77,6 +82,8 @@ void RunShortcut(const std::string& key) {
 void TakeShortcutKeys() {
   while (machine::KeyWaiting()) {
     const std::string key = machine::ReadKey();
+    // Tab and Shift+Tab go into the fields of a window that has some.
+    if (toolkit::EditFieldOnTab(key)) continue;
     // A dialog over the main window takes no shortcut: its own buttons decide.
     if (toolkit::ActiveWindow() == kMainWindow) RunShortcut(key);
   }

@@ -97,6 +97,50 @@ void DeletePage(Presentation& p, int page) {
   if (p.CurrentPage > p.PageCount) p.CurrentPage = p.PageCount;
 }
 
+void MovePage(Presentation& p, int from, int to) {
+  if (from < 1 || from > kPages || to < 1 || to > kPages || from == to) return;
+  // Where page q goes.
+  auto moved = [from, to](int q) {
+    if (q == from) return to;
+    if (from < to && q > from && q <= to) return q - 1;
+    if (from > to && q >= to && q < from) return q + 1;
+    return q;
+  };
+  for (int k = KindText; k <= KindWait; ++k) {
+    const Kind kind = static_cast<Kind>(k);
+    for (int slot = 1; slot <= kUsableSlots; ++slot) {
+      const int on = ObjectPage(p, kind, slot);
+      if (on >= 1 && on <= kPages && moved(on) != on)
+        SetObjectPlace(p, kind, slot, ObjectOrder(p, kind, slot), static_cast<int16_t>(moved(on)));
+    }
+  }
+  int16_t exists[kPages + 1], nextOrder[kPages + 1], writeOrder[kPages + 1];
+  for (int q = 1; q <= kPages; ++q) {
+    const int n = moved(q);
+    exists[n] = p.PageExists[q] != 0 ? static_cast<int16_t>(n) : int16_t{0};
+    nextOrder[n] = p.PageNextOrder[q];
+    writeOrder[n] = p.PageWriteOrder[q];
+  }
+  std::copy(exists + 1, exists + kPages + 1, p.PageExists + 1);
+  std::copy(nextOrder + 1, nextOrder + kPages + 1, p.PageNextOrder + 1);
+  std::copy(writeOrder + 1, writeOrder + kPages + 1, p.PageWriteOrder + 1);
+  if (p.CurrentPage >= 1 && p.CurrentPage <= kPages)
+    p.CurrentPage = static_cast<int16_t>(moved(p.CurrentPage));
+}
+
+int InsertPage(Presentation& p, int after) {
+  if (after < 0 || after > p.PageCount || !CreatePage(p)) return 0;
+  MovePage(p, p.CurrentPage, after + 1);
+  return p.CurrentPage;
+}
+
+int CopyPageAfter(Presentation& p, int page) {
+  const int copy = CopyPage(p, page);
+  if (copy == 0) return 0;
+  MovePage(p, copy, page + 1);
+  return p.CurrentPage;
+}
+
 int ObjectsOnPage(const Presentation& p, Kind kind, int page) {
   int count = 0;
   for (int slot = 1; slot <= kUsableSlots; ++slot) {

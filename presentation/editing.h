@@ -1,5 +1,5 @@
 // Edits of what has been placed: moving an object, changing its place in its
-// page's order, deleting a page and copying one.
+// page's order, deleting, copying, inserting and moving pages.
 #pragma once
 
 #include "presentation/presentation.h"
@@ -33,6 +33,19 @@ int PageCopyBlocker(const Presentation& p, int page);
 // page made as the Add window makes one (it becomes the current page).
 // Returns the new page, or 0 and copies nothing when PageCopyBlocker says no.
 int CopyPage(Presentation& p, int page);
+
+// Moves page `from` to the place of page `to` (both 1..50): the pages between
+// move one place towards where it was, every object goes with its page and
+// keeps its order number, and CurrentPage follows its page. Fonts stay.
+void MovePage(Presentation& p, int from, int to);
+
+// A new empty page right after page `after` (0..PageCount), the later pages
+// moving up by one; it becomes the current page. Returns it, or 0 and changes
+// nothing when no page number is left.
+int InsertPage(Presentation& p, int after);
+
+// CopyPage, with the copy placed right after the page instead of at the end.
+int CopyPageAfter(Presentation& p, int page);
 
 // How many objects of the kind (slots 1..100) lie on the page.
 int ObjectsOnPage(const Presentation& p, Kind kind, int page);

@@ -102,6 +102,7 @@ void AddTextField(std::string_view text, int x, int y, int width, int fieldId) {
   RaiseIdInUse(t.idsInUse.textFields, fieldId);
   t.TextFieldTable[fieldId] = {Word(x), Word(y), Word(width), 0, Word(CreationWindow())};
   t.TextFieldTexts[fieldId] = text;
+  t.textFieldAdded[fieldId] = ++t.fieldsAdded;
 }
 
 void AddNumberField(int x, int y, int min, int max, int fieldId) {
@@ -110,6 +111,7 @@ void AddNumberField(int x, int y, int min, int max, int fieldId) {
   RaiseIdInUse(t.idsInUse.numberFields, fieldId);
   t.NumberFieldTable[fieldId] = {Word(x), Word(y), Word(min), Word(max), Word(CreationWindow())};
   t.NumberFieldValues[fieldId] = Word(min);
+  t.numberFieldAdded[fieldId] = ++t.fieldsAdded;
 }
 
 void AddCheckBox(int x, int y, int checked, int checkBoxId) {
@@ -206,6 +208,20 @@ void AddIcon(int x, int y, std::string_view file, int spare, int iconId) {
   RequestShapeRedraw();
 }
 
+void AddPixelPicture(int x, int y, int width, int height, std::span<const uint8_t> pixels,
+                     int pictureId) {
+  machine::CheckSubscript(pictureId, kPixelPictureTable, "PixelPictureTable");
+  const int area = std::max(width, 0) * std::max(height, 0);
+  machine::CheckSubscript(area, std::min<int>(kPixelPictureBytes, static_cast<int>(pixels.size())),
+                          "PixelPictureData");
+  ToolkitState& t = Toolkit();
+  RaiseIdInUse(t.idsInUse.pixelPictures, pictureId);
+  t.PixelPictureTable[pictureId] = {Word(x), Word(y), Word(width), Word(height),
+                                    Word(CreationWindow())};
+  std::copy(pixels.begin(), pixels.begin() + area, t.PixelPictureData[pictureId]);
+  RequestShapeRedraw();
+}
+
 int ButtonPressed(int buttonId) {
   CheckSmall(buttonId, "ButtonTable");
   ButtonRecord& button = Toolkit().ButtonTable[buttonId];
@@ -227,11 +243,6 @@ int ListRowClicked(int listId) {
 bool TextFieldEntered(int fieldId) {
   CheckSmall(fieldId, "TextFieldTable");
   return std::exchange(Toolkit().textFieldEntered[fieldId], false);
-}
-
-void LetEscapeEndEntry(int fieldId) {
-  CheckSmall(fieldId, "TextFieldTable");
-  Toolkit().escapeEndsEntry[fieldId] = true;
 }
 
 bool TextFieldEscaped(int fieldId) {

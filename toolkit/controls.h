@@ -12,6 +12,7 @@
 #include "files/file_stamp.h"
 #include "toolkit/font.h"
 #include "toolkit/paint.h"
+#include "toolkit/screen_patch.h"
 
 namespace toolkit {
 
@@ -22,6 +23,10 @@ constexpr int kLargeTable = 110;  // labels, bitmaps, icons, lines, circles
 // the designer's filled boxes, so a box and a filled box of one slot both show.
 constexpr int kRectangleTable = 210;
 constexpr int kListEntries = 100;
+// Pictures held as colour numbers (thumbnails): ids 1..16, each at most
+// 128x96 pixels.
+constexpr int kPixelPictureTable = 16;
+constexpr int kPixelPictureBytes = 128 * 96;
 
 struct WindowRecord {
   int16_t x1, y1, x2, y2, active;
@@ -57,6 +62,10 @@ struct BitmapRecord {
 struct IconRecord {
   int16_t x, y, spare, window;
 };
+// A picture of width x height colour numbers, row by row, held in the table.
+struct PixelPictureRecord {
+  int16_t x, y, width, height, window;
+};
 struct LineRecord {
   int16_t x1, y1, x2, y2, colour, window, clip, layer;
 };
@@ -80,7 +89,7 @@ struct FreePressRecord {
 // were made fresh: no record above it is in use, so scans stop there.
 struct IdsInUse {
   int16_t buttons, textFields, numberFields, labels, checkBoxes, optionButtons, lists, bitmaps,
-      icons, lines, rectangles, circles;
+      icons, lines, rectangles, circles, pixelPictures;
 };
 
 struct ToolkitState {
@@ -102,6 +111,8 @@ struct ToolkitState {
   std::string BitmapFiles[kLargeTable + 1];
   IconRecord IconTable[kLargeTable + 1];
   std::string IconFiles[kLargeTable + 1];
+  PixelPictureRecord PixelPictureTable[kPixelPictureTable + 1];
+  uint8_t PixelPictureData[kPixelPictureTable + 1][kPixelPictureBytes];
   LineRecord LineTable[kLargeTable + 1];
   RectangleRecord RectangleTable[kRectangleTable + 1];
   CircleRecord CircleTable[kLargeTable + 1];
@@ -136,9 +147,20 @@ struct ToolkitState {
   // entries ended with Enter, until asked (ListRowClicked, TextFieldEntered).
   int16_t listRowClicked[kSmallTable + 1];
   bool textFieldEntered[kSmallTable + 1];
-  // Fields whose entry Escape ends (LetEscapeEndEntry), and entries so ended.
-  bool escapeEndsEntry[kSmallTable + 1];
+  // What the entry of a text field draws over for a while: its focus mark's
+  // four edges and the note under it (text_entry.cpp).
+  ScreenPatch underFocusMark[4];
+  ScreenPatch underQuoteNote;
+  // An entry ended by a press outside the fields: the next input pass takes
+  // that press as its own, though the button may be up by then.
+  bool pressLeftByEntry;
+  // Entries ended with Escape, until asked (TextFieldEscaped).
   bool textFieldEscaped[kSmallTable + 1];
+  // When each text and number field was added, counted over both tables:
+  // Tab goes from field to field of a window in this order.
+  int32_t textFieldAdded[kSmallTable + 1];
+  int32_t numberFieldAdded[kSmallTable + 1];
+  int32_t fieldsAdded;
 };
 
 ToolkitState& Toolkit();
@@ -181,6 +203,11 @@ void AddCircle(int x, int y, int radius, int colour, int circleId);
 void AddLine(int x1, int y1, int x2, int y2, int colour, int lineId);
 void AddBitmap(int x, int y, std::string_view file, int bitmapId);
 void AddIcon(int x, int y, std::string_view file, int spare, int iconId);
+// The first width x height colour numbers of pixels (row by row) are copied;
+// a picture larger than kPixelPictureBytes, or more pixels than given, is out
+// of range.
+void AddPixelPicture(int x, int y, int width, int height, std::span<const uint8_t> pixels,
+                     int pictureId);
 
 // Queries (draw nothing). ButtonPressed is test-and-clear: 1 or 0.
 int ButtonPressed(int buttonId);
@@ -190,10 +217,8 @@ int ListSelection(int listId);
 int ListRowClicked(int listId);
 // Whether an entry into the field ended with Enter since the last call.
 bool TextFieldEntered(int fieldId);
-// Escape ends an entry into this field too, leaving its text as it was before
-// the entry (elsewhere Escape is a key without a character, and ignored).
-void LetEscapeEndEntry(int fieldId);
-// Whether an entry into the field ended with Escape since the last call.
+// Whether an entry into the field ended with Escape (which leaves its text as
+// it was before the entry) since the last call.
 bool TextFieldEscaped(int fieldId);
 std::string ListSelectedText(int listId);
 std::string ListItemText(int listId, int index);

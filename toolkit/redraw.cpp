@@ -122,6 +122,14 @@ void PaintActiveWindow() {
       DrawIconFile(wx + p.x, wy + p.y, t.IconFiles[id], p.spare);
     }
   }
+  for (int id = 1; id <= ids.pixelPictures; ++id) {
+    const PixelPictureRecord& p = t.PixelPictureTable[id];
+    if (p.window != w) continue;
+    for (int row = 0; row < p.height; ++row) {
+      machine::SetPixelSpan(wx + p.x, wy + p.y + row, t.PixelPictureData[id] + row * p.width,
+                            p.width);
+    }
+  }
   for (int id = 1; id <= ids.lists; ++id) {
     const ListRecord& l = t.ListTable[id];
     if (l.window != w || t.ListItems[id][1].empty()) continue;

@@ -50,10 +50,6 @@ void RemoveOwned(const Record* table, int last, int windowId, Remover remove) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Places the window, makes it the only active one and paints it; with
 // `saveBeneath`, the screen under it is saved first (window 1 excepted).
 void OpenWindowSaving(int x1, int y1, int x2, int y2, std::string_view title, int windowId,
@@ -88,6 +84,11 @@ void OpenWindowKeepingScreen(int x1, int y1, int x2, int y2, std::string_view ti
   OpenWindowSaving(x1, y1, x2, y2, title, windowId, false);
 }
 
+void SetWindowTitle(int windowId, std::string_view title) {
+  CheckWindowId(windowId);
+  Toolkit().WindowTitles[windowId] = title;
+}
+
 void HoldMainWindowClose() {
   Toolkit().holdMainClose = true;
 }
@@ -115,6 +116,7 @@ void RemoveWindowControls(int windowId) {
   RemoveOwned(t.OptionButtonTable, kSmallTable, windowId, RemoveOptionButton);
   RemoveOwned(t.BitmapTable, kLargeTable, windowId, RemoveBitmap);
   RemoveOwned(t.IconTable, kLargeTable, windowId, RemoveIcon);
+  RemoveOwned(t.PixelPictureTable, kPixelPictureTable, windowId, RemovePixelPicture);
   RemoveOwned(t.ListTable, kSmallTable, windowId, RemoveList);
   RemoveOwned(t.LineTable, kLargeTable, windowId, RemoveLine);
   RemoveOwned(t.RectangleTable, kRectangleTable, windowId, RemoveRectangle);
@@ -177,6 +179,10 @@ void RemoveBitmap(int id) {
 void RemoveIcon(int id) {
   ClearRecord(Toolkit().IconTable, id, kLargeTable, "IconTable");
   Toolkit().IconFiles[id].clear();
+}
+
+void RemovePixelPicture(int id) {
+  ClearRecord(Toolkit().PixelPictureTable, id, kPixelPictureTable, "PixelPictureTable");
 }
 
 void RemoveList(int id) {

@@ -39,10 +39,10 @@ std::string_view DropBlanks(std::string_view s) {
   return s;
 }
 
-// ".prs" for "*.prs"; patterns of another shape give the designer's ending.
-std::string PatternEnding(std::string_view patterns) {
-  // The first of several patterns gives the ending.
-  const std::string_view pattern = patterns.substr(0, patterns.find(';'));
+// ".prs" for "*.prs" (of several patterns, the first's); patterns of another
+// shape give the designer's ending.
+std::string PatternEnding(std::string_view pattern) {
+  pattern = DropBlanks(pattern.substr(0, pattern.find(';')));
   if (pattern.size() > 2 && pattern.substr(0, 2) == "*." &&
       pattern.find_first_of("*?", 1) == std::string_view::npos) {
     return std::string(pattern.substr(1));
@@ -114,8 +114,8 @@ std::string ParseSelectorRequest(std::string_view text, SelectorRequest& out) {
 
 namespace {
 
+// One pattern: a greedy match that backs up to the last '*' on a mismatch.
 bool MatchesOnePattern(std::string_view name, std::string_view pattern) {
-  // Greedy match that backs up to the last '*' on a mismatch.
   size_t n = 0, p = 0;
   size_t starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {
@@ -139,11 +139,13 @@ bool MatchesOnePattern(std::string_view name, std::string_view pattern) {
 }  // namespace
 
 bool MatchesPattern(std::string_view name, std::string_view patterns) {
-  for (size_t from = 0;;) {
-    const size_t end = patterns.find(';', from);
-    if (MatchesOnePattern(name, patterns.substr(from, end - from))) return true;
-    if (end == std::string_view::npos) return false;
-    from = end + 1;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(patterns.find(';', start), patterns.size());
+    const std::string_view one = DropBlanks(patterns.substr(start, end - start));
+    if (!one.empty() && MatchesOnePattern(name, one)) return true;
+    if (end == patterns.size()) return false;
+    start = end + 1;
   }
 }
 

@@ -1,7 +1,6 @@
 #include "programs/fselect/selector_window.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 
 #include "files/files.h"
@@ -18,6 +17,7 @@
 #include "toolkit/input.h"
 #include "toolkit/question.h"
 #include "toolkit/redraw.h"
+#include "toolkit/text_entry.h"
 #include "toolkit/windows.h"
 
 namespace fselect {
@@ -38,11 +38,6 @@ constexpr int kOkButton = 1;
 constexpr int kCancelButton = 2;
 constexpr int kYesButton = 3;  // "Replace NAME?"
 constexpr int kNoButton = 4;
-
-// Two presses on one row this close together answer with the row: half a
-// second in a window, 25 ticks of the input script in a headless run.
-constexpr long long kDoubleClickMilliseconds = 500;
-constexpr long long kDoubleClickTicks = 25;
 
 // The text a row shows: the name, cut short with "..." when it would run past
 // the scroll bar (the answer always carries the whole name).
@@ -70,21 +65,9 @@ void BuildWindow(const SelectorState& state) {
   toolkit::AddList(kListX, kListY, kListX2, kListRows, state.fileCount, rows, kList);
   toolkit::AddLabel(kListX, 214, "Name:", 0, kNameLabel);
   toolkit::AddTextField(state.request.currentName, 60, 212, kNameFieldWidth, kNameField);
-  toolkit::LetEscapeEndEntry(kNameField);  // Escape in the field cancels too
   toolkit::AddButton("OK", 288, 22, kOkButton);
   toolkit::AddButton("Cancel", 288, 62, kCancelButton);
   toolkit::RedrawScreen();
-}
-
-// The time of a click, in the unit of kDoubleClick...: ticks when headless.
-long long ClickTime() {
-  if (machine::Options().headless) return machine::EventScriptTicks();
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-long long DoubleClickLimit() {
-  return machine::Options().headless ? kDoubleClickTicks : kDoubleClickMilliseconds;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -107,14 +90,15 @@ bool MayAnswer(const std::string& name, const SelectorState& state) {
                                text, kButtons}) == kYesButton;
 }
 
-// Keys outside the name field: Enter answers as OK does, Escape cancels; the
-// others go nowhere. No tick when no key waits.
+// Keys outside the name field: Enter answers as OK does, Escape cancels, Tab
+// and Shift+Tab go into the field; the others go nowhere. No tick when no key
+// waits.
 enum class KeyAnswer { None, Ok, Cancel };
 KeyAnswer TakeKeys() {
   KeyAnswer answer = KeyAnswer::None;
   while (machine::KeyWaiting()) {
     const std::string key = machine::ReadKey();
-    if (key.size() != 1 || answer != KeyAnswer::None) continue;
+    if (answer != KeyAnswer::None || toolkit::EditFieldOnTab(key) || key.size() != 1) continue;
     if (key[0] == machine::kEscape) answer = KeyAnswer::Cancel;
     if (key[0] == machine::kEnter) answer = KeyAnswer::Ok;
   }
@@ -134,6 +118,8 @@ std::string RunSelectorWindow() {
   machine::ShowMouse();
   toolkit::RefreshDesktopFont();
   BuildWindow(state);
+  // The name field takes what is typed from the start.
+  toolkit::EditTextField(kNameField, kWindow, -1);
 
   int lastRow = 0;
   long long lastClick = 0;
@@ -151,8 +137,8 @@ std::string RunSelectorWindow() {
                   key == KeyAnswer::Ok;
     if (const int row = toolkit::ListRowClicked(kList); row >= 1 && row <= state.fileCount) {
       toolkit::SetTextFieldValue(kNameField, state.files[row]);
-      const long long now = ClickTime();
-      if (row == lastRow && now - lastClick <= DoubleClickLimit()) {
+      const long long now = toolkit::ClickTime();
+      if (row == lastRow && toolkit::IsDoubleClick(lastClick, now)) {
         answer = true;
         lastRow = 0;
       } else {

@@ -8,7 +8,6 @@
 #include "machine/display.h"
 #include "machine/machine.h"
 #include "tests/designer/designer_run.h"
-#include "tests/support/png_file.h"
 #include "toolkit/controls.h"
 #include "toolkit/font.h"
 #include "toolkit/paint.h"
@@ -29,7 +28,7 @@ void PaintMainWindow(int focusedButton) {
         Button{4, "Add", 253, 5}, Button{5, "Refresh", 325, 5}, Button{6, "Delete", 439, 5},
         Button{7, "Exit", 534, 5}, Button{20, "<<", 453, 381}, Button{21, ">>", 539, 381},
         Button{22, "Show", 5, 381}, Button{23, "Undo", 95, 381}, Button{24, "Redo", 185, 381},
-        Button{25, "Draw", 275, 381}}) {
+        Button{25, "Draw", 275, 381}, Button{26, "Pages", 365, 381}}) {
     toolkit::DrawButton(b.x + 13, b.y + 36, b.caption, 0, b.id == focusedButton ? 1 : 0);
   }
   toolkit::DrawFontText(toolkit::DesktopFont(), " 1", 529, 425, 0);
@@ -78,30 +77,6 @@ TEST(Screens, TheAddWindowOpensOverTheMainWindowAndItsKindOverBoth) {
       CompareScreens(temp3, Expected(PaintMainWindow, 4, PaintAddWindow, 2), "designer-temp3"), "");
 }
 
-// The screen of a screenshot as colour indices of the standard palette.
-Screen ScreenOfShot(const std::string& file) {
-  testing_support::RgbImage image;
-  std::string error;
-  if (!testing_support::ReadPng(file, image, error)) {
-    ADD_FAILURE() << file << ": " << error;
-    return {};
-  }
-  machine::ResetMachineHeadless();
-  machine::SetGraphicsMode();
-  const auto& palette = machine::Display().palette;
-  Screen screen(static_cast<size_t>(image.width) * static_cast<size_t>(image.height), 255);
-  for (size_t i = 0; i < screen.size(); ++i) {
-    for (uint8_t c = 0; c < 16; ++c) {
-      bool same = true;
-      for (int k = 0; k < 3; ++k)
-        same =
-            same && image.rgb[3 * i + static_cast<size_t>(k)] == machine::HostShade(palette[c][k]);
-      if (same) screen[i] = c;
-    }
-  }
-  return screen;
-}
-
 // Page numbers up to " 50" end clear of ">>" and start clear of "<<": on every
 // page the strip is what the number painted first and both buttons painted
 // over it give, so no ink of the number lies on a button.
@@ -121,7 +96,7 @@ TEST(Screens, ThePageLabelFromOneToFiftyTouchesNeitherButton) {
   for (int page = 1; page <= 50; ++page) {
     SCOPED_TRACE(page);
     const Screen actual =
-        ScreenOfShot((run.Space().Dir() / ("p" + std::to_string(page) + ".png")).string());
+        ScreenOfPng((run.Space().Dir() / ("p" + std::to_string(page) + ".png")).string());
     ASSERT_EQ(actual.size(), static_cast<size_t>(640 * 480));
     machine::ResetMachineHeadless();
     toolkit::ResetToolkit();

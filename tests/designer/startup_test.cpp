@@ -28,7 +28,7 @@ TEST(StartUp, MainWindowControlsAndPresentationState) {
        {Button{1, "New", 5, 5}, Button{2, "Open", 78, 5}, Button{3, "Save", 161, 5},
         Button{4, "Add", 253, 5}, Button{5, "Refresh", 325, 5}, Button{6, "Delete", 439, 5},
         Button{7, "Exit", 534, 5}, Button{20, "<<", 453, 381}, Button{21, ">>", 539, 381},
-        Button{22, "Show", 5, 381}}) {
+        Button{22, "Show", 5, 381}, Button{26, "Pages", 365, 381}}) {
     SCOPED_TRACE(b.caption);
     EXPECT_EQ(t.ButtonCaptions[b.id], b.caption);
     EXPECT_EQ(t.ButtonTable[b.id].x, b.x);

@@ -51,13 +51,14 @@ TEST(FileSelectorLogic, MatchesPatternsWithoutRegardToCase) {
       {"abcabd.prs", "*abd.prs", true},
       {"anything", "*", true},
       {"x.prs", "*.*", true},
+      // Several patterns, separated by ';' (blanks around each are dropped).
+      {"a.PNG", "*.bmp;*.png", true},
+      {"a.bmp", "*.bmp; *.png", true},
+      {"a.gif", "*.bmp;*.png", false},
+      {"a.jpeg", "*.bmp;;*.jpeg", true},
+      {"a.bmp;", "*.bmp;", false},
       {"a.b.prs", "*.prs", true},
       {"plan2.prs", "plan?.prs", true},
-      // Several patterns parted by ';': any of them.
-      {"a.BMP", "*.bmp;*.ico", true},
-      {"a.ico", "*.bmp;*.ico", true},
-      {"a.prs", "*.bmp;*.ico", false},
-      {"a.bmp;", "*.bmp;*.ico", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fselect::MatchesPattern(c.name, c.pattern), c.matches)
@@ -136,8 +137,6 @@ TEST(FileSelectorLogic, ChosenNameGetsTheEndingAndTheDirectory) {
   root.pattern = "*.prs";
   SelectorRequest sub = root;
   sub.directory = "\\TALKS";
-  SelectorRequest pictures = root;
-  pictures.pattern = "*.bmp;*.ico";
   SelectorRequest quoted = root;  // a folder the answer could not carry
   quoted.directory = "\\say \"hi\"";
   struct Case {
@@ -158,7 +157,6 @@ TEST(FileSelectorLogic, ChosenNameGetsTheEndingAndTheDirectory) {
       {&root, "dir\\", ""},
       {&sub, "talk", "TALKS\\talk.prs"},
       {&quoted, "talk", ""},
-      {&pictures, "logo", "logo.bmp"},  // the first pattern's ending
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fselect::ChosenName(c.typed, *c.request), c.chosen) << "typed: [" << c.typed << "]";

@@ -150,7 +150,10 @@
     startAudio();
     let code = -1;
     let scan = 0;
-    if (e.key in SCAN) {
+    if (e.key === 'Tab' && e.shiftKey) {
+      code = 0;
+      scan = 15;  // Shift+Tab
+    } else if (e.key in SCAN) {
       code = 0;
       scan = SCAN[e.key];
       // The arrows held with Shift have the top bit set.
