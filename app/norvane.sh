@@ -4,17 +4,31 @@
 # (or completed) first; files already there are never replaced, so a user's
 # own theme and presentations stay as they are.
 #
-#   norvane [WORKSPACE] [--scale N | --headless ...]
+#   norvane [WORKSPACE | FILE.prs] [--scale N | --headless ...]
+#   norvane --version
 #
-# WORKSPACE defaults to $NORVANE_WORKSPACE, else ~/.local/share/norvane/workspace.
+# WORKSPACE defaults to $NORVANE_WORKSPACE, else ~/Norvane. With FILE.prs the
+# designer opens that file, with the file's folder as its workspace (which gets
+# the theme and the font when it lacks them, but no sample).
 # Options are the designer's platform options (norvane-designer --help).
 set -e
 
+version="@PROJECT_VERSION@"
 here=$(dirname "$(readlink -f "$0")")
 share="${NORVANE_SHARE_DIR:-$here/../share/norvane}"
-workspace="${NORVANE_WORKSPACE:-${XDG_DATA_HOME:-$HOME/.local/share}/norvane/workspace}"
+workspace="${NORVANE_WORKSPACE:-$HOME/Norvane}"
+file=""
 case "$1" in
+  --version)
+    echo "norvane $version"
+    exit 0
+    ;;
   -*|"") ;;
+  *.prs|*.PRS)
+    workspace=$(dirname "$1")
+    file=$(basename "$1")
+    shift
+    ;;
   *) workspace="$1"; shift ;;
 esac
 
@@ -31,9 +45,14 @@ copy_new "$share/SYSTEM/THEME.INI" "$workspace/SYSTEM/THEME.INI"
 for font in "$share"/fonts/*.fon; do
   copy_new "$font" "$workspace/fonts/$(basename "$font")"
 done
-for sample in "$share"/samples/*; do
-  copy_new "$sample" "$workspace/$(basename "$sample")"
-done
+if [ -z "$file" ]; then
+  for sample in "$share"/samples/*; do
+    copy_new "$sample" "$workspace/$(basename "$sample")"
+  done
+fi
 
 cd "$workspace"
+if [ -n "$file" ]; then
+  exec "$here/norvane-designer" "$@" -- "$file"
+fi
 exec "$here/norvane-designer" "$@"

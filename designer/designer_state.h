@@ -49,6 +49,12 @@ struct PageEditorState {
   int entryPage = 0;
 };
 
+// The swatch beside the open property window's colour field: its window
+// (0: none), the number field, its place in the window and the colour shown.
+struct ColourSwatch {
+  int window = 0, field = 0, x = 0, y = 0, colour = -1;
+};
+
 struct DesignerState {
   presentation::Presentation pres;
   std::string FileName;             // the last non-empty answer of the file selector
@@ -60,6 +66,7 @@ struct DesignerState {
   ObjectId editing;
   int editingWindow = 0;
   PageEditorState editor;
+  ColourSwatch swatch;
 };
 
 DesignerState& Designer();

@@ -8,6 +8,7 @@
 #include "designer/messages.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
+#include "designer/unreadable_files.h"
 #include "designer/unsaved_changes.h"
 #include "files/files.h"
 #include "files/items.h"
@@ -43,7 +44,7 @@ std::string RequestText(std::string_view caption, std::string_view currentName,
 // An answer that cannot be read is shown and counts as empty.
 std::string ReadAnswer() {
   std::string answer;
-  const std::string problem = files::ReadFile(kAnswerFile, kAnswerFileLimit, answer);
+  const std::string problem = files::ReadOwnFile(kAnswerFile, kAnswerFileLimit, answer);
   if (!problem.empty() && problem != files::kMissing) {
     ShowMessage(std::string(kAnswerFile) + " cannot be read: " + problem);
   }
@@ -62,7 +63,7 @@ std::string AnswerName(std::string_view answer) {
 FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::string_view folder,
                        std::string_view patterns) {
   const std::string request = RequestText(caption, Designer().FileName, folder, patterns);
-  std::string problem = files::WriteFileSafely(kRequestFile, request);
+  std::string problem = files::WriteOwnFile(kRequestFile, request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
     return FileAnswer::Failed;
@@ -72,34 +73,41 @@ FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::strin
   std::error_code ignored;
   std::filesystem::remove(files::HostPath(kAnswerFile), ignored);
 
-  machine::RunShellCommand(kSelectorCommand);
+  machine::RunProgramCommand(kSelectorCommand);
 
   chosen = ReadAnswer();
   return chosen.empty() ? FileAnswer::Empty : FileAnswer::Chosen;
 }
 
+bool OpenPresentationFile(const std::string& name) {
+  DesignerState& state = Designer();
+  // Only a complete read replaces the presentation.
+  presentation::ScriptResult result = presentation::ReadPresentation(state.pres, name);
+  if (!result.ok) {
+    ShowMessage(name + " was not opened: " + result.Message());
+    return false;
+  }
+  state.selection = {};
+  state.FileName = name;
+  StartHistory();
+  // What was skipped is gone from the presentation, so it differs from the file.
+  if (result.skippedLines > 0) MarkUnsaved();
+  DocumentChanged();
+  HideWholePreview();
+  SetPageLabel();
+  ShowPageAndRedraw();
+  if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
+  // The presentation stays open whatever it names that cannot be read.
+  if (const std::string unreadable = UnreadableFilesMessage(state.pres); !unreadable.empty()) {
+    ShowMessage(unreadable);
+  }
+  return true;
+}
+
 void OpenCommand() {
   if (!MayLeavePresentation()) return;
-  DesignerState& state = Designer();
   std::string name;
-  if (AskFileName("Open", name) == FileAnswer::Chosen) {
-    // Only a complete read replaces the presentation.
-    presentation::ScriptResult result = presentation::ReadPresentation(state.pres, name);
-    if (result.ok) {
-      state.selection = {};
-      state.FileName = name;
-      StartHistory();
-      // What was skipped is gone from the presentation, so it differs from the file.
-      if (result.skippedLines > 0) MarkUnsaved();
-      DocumentChanged();
-      HideWholePreview();
-      SetPageLabel();
-      ShowPageAndRedraw();
-      if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
-      return;
-    }
-    ShowMessage(name + " was not opened: " + result.Message());
-  }
+  if (AskFileName("Open", name) == FileAnswer::Chosen && OpenPresentationFile(name)) return;
   toolkit::RedrawScreen();
 }
 

@@ -30,6 +30,10 @@ inline constexpr std::string_view kFontPatterns = "*.fon";
 inline constexpr std::string_view kBitmapPatterns = "*.bmp;*.png;*.jpg;*.jpeg;*.gif";
 inline constexpr std::string_view kIconPatterns = "*.ico;*.png;*.jpg;*.jpeg;*.gif";
 
+// Reads the file into the presentation, which takes its name, and shows its
+// first page; a refused file is shown and changes nothing (false, with the
+// screen still to be redrawn).
+bool OpenPresentationFile(const std::string& name);
 // Open: asks about unsaved changes first; only a complete read replaces the
 // presentation and takes the file's name.
 void OpenCommand();  // toolbar button 2

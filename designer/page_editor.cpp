@@ -205,6 +205,8 @@ void RunPropertyWindow() {
     if (TakeChangeWindowValues()) {
       d.editor.changed = true;
       if (id.kind == presentation::KindText) d.editor.fontPort = d.pres.PresTextTable[id.slot].font;
+    } else if (d.editing.kind != 0) {
+      return;  // the window stays for its file name
     }
     return EndPropertyVisit();
   }

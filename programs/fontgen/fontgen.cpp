@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "norvane_version.h"
 #include "programs/import/font.h"
 
 namespace {
@@ -46,6 +47,11 @@ Options ParseOptions(int argc, char** argv) {
       if (i + 1 >= argc) Fail("missing value after " + arg);
       return argv[++i];
     };
+    if (arg == "--version") {
+      std::printf("fontgen %.*s\n", static_cast<int>(norvane::kVersion.size()),
+                  norvane::kVersion.data());
+      std::exit(0);
+    }
     if (arg == "--size") {
       o.size = std::stoi(value());
     } else if (arg == "--baseline") {

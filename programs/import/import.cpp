@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "norvane_version.h"
 #include "presentation/script.h"
 #include "programs/import/font.h"
 #include "programs/import/outline.h"
@@ -349,6 +350,11 @@ bool ImportOutline(const CommandLine& line, Failure& failure) {
 int ImportProgram(int argc, char** argv) {
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
     std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("norvane-import %.*s\n", static_cast<int>(norvane::kVersion.size()),
+                norvane::kVersion.data());
     return 0;
   }
   CommandLine line;
