@@ -42,6 +42,7 @@ void StartDesigner() {
   machine::SaveScreen("TEMP");
   machine::ShowMouse();
   ResetDesigner();
+  ResetPageEditor();
 
   toolkit::OpenWindow(10, 10, 630, 470, "Norvane OS Presentations - Designer", kMainWindow);
   for (const ToolbarButton& b : kToolbar) toolkit::AddButton(b.caption, b.x, 5, b.id);
