@@ -12,6 +12,12 @@ namespace designer {
 // said so).
 enum class FileAnswer { Chosen, Empty, Failed };
 
+// At start-up, in a workspace this designer holds: both exchange files are
+// made where missing, with room kept for them on the disk, so that later
+// exchanges need no free space (a full disk never blocks a Save elsewhere).
+// Where that cannot be done, the exchanges find room when they run.
+void ReserveExchangeFiles();
+
 // The name an answer file's text carries: its first field, read like a
 // script's; empty for an empty answer.
 std::string AnswerName(std::string_view answer);
