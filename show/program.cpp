@@ -20,7 +20,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "norvane-show [options] FILE.prs [--from N] [--export OUT [--steps]]\n"
+    "norvane-show [options] FILE.prs [--from N] [--export OUT [--steps | --sheet | --handout N]]\n"
     "\n"
     "Plays the presentation FILE on the whole screen, from page N (default 1).\n"
     "A click, Space, Enter, Right, Down or PgDn goes on to the next stop (every\n"
@@ -32,6 +32,10 @@ constexpr const char* kUsage =
     "                the PDF file OUT when its name ends in .pdf, else into the\n"
     "                folder OUT as page-NN.png\n"
     "  --steps       with --export to a folder, also page-NN-K.png at every stop K\n"
+    "  --sheet       with --export: OUT is one PNG picture of every page's\n"
+    "                thumbnail, four to a row, numbered\n"
+    "  --handout N   with --export to a .pdf: A4 sheets of N pages each (1, 2, 3,\n"
+    "                4, 6 or 9); 2 and 3 a sheet leave lines for notes\n"
     "\n"
     "Fonts and pictures are found relative to the presentation's folder. The\n"
     "desktop's font is taken from fonts/verdana.fon in the current folder, else\n"
@@ -42,6 +46,8 @@ struct ShowOptions {
   int from = 1;
   std::optional<std::string> exportTo;
   bool steps = false;
+  bool sheet = false;
+  int handout = 0;    // pages a sheet; 0: no handout
   std::string error;  // what is wrong with the command line
 };
 
@@ -57,10 +63,13 @@ ShowProgram program;
   throw machine::RunEnded{2, why};
 }
 
+bool ParseNumber(std::string_view text, int& n) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
 bool ParsePage(std::string_view text, int& page) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
-  return error == std::errc() && end == text.data() + text.size() && page >= 1 &&
-         page <= presentation::kPages;
+  return ParseNumber(text, page) && page >= 1 && page <= presentation::kPages;
 }
 
 // Takes the show's own options out of the command line; what is left goes to
@@ -95,12 +104,29 @@ std::vector<char*> TakeShowOptions(int argc, char** argv, ShowOptions& options) 
         options.error = "--export needs a folder or a .pdf file";
     } else if (arg == "--steps") {
       options.steps = true;
+    } else if (arg == "--sheet") {
+      options.sheet = true;
+    } else if (name == "--handout") {
+      const std::optional<std::string> n = value("1, 2, 3, 4, 6 or 9");
+      int count = 0;
+      if (n && !ParseNumber(*n, count)) count = 0;
+      if (n && !show::HandoutPagesPerSheet(count) && options.error.empty())
+        options.error = "--handout needs 1, 2, 3, 4, 6 or 9 pages a sheet, not \"" + *n + "\"";
+      options.handout = count;
     } else {
       rest.push_back(argv[i]);
     }
   }
-  if (options.error.empty() && options.steps && !options.exportTo)
-    options.error = "--steps needs --export";
+  const int forms = (options.steps ? 1 : 0) + (options.sheet ? 1 : 0) + (options.handout ? 1 : 0);
+  if (options.error.empty() && forms > 0 && !options.exportTo) {
+    options.error = options.steps   ? "--steps needs --export"
+                    : options.sheet ? "--sheet needs --export"
+                                    : "--handout needs --export";
+  }
+  if (options.error.empty() && forms > 1)
+    options.error = "--steps, --sheet and --handout cannot be given together";
+  if (options.error.empty() && options.handout != 0 && !show::NamesPdfFile(*options.exportTo))
+    options.error = "--handout needs --export to a .pdf file";
   return rest;
 }
 
@@ -177,8 +203,12 @@ void Body() {
 
   machine::SetGraphicsMode();
   if (s.options.exportTo) {
+    const std::string& out = *s.options.exportTo;
     const std::string error =
-        show::ExportShow(s.pres, sources, s.options.from, *s.options.exportTo, s.options.steps);
+        s.options.sheet ? show::ExportSheet(s.pres, sources, s.options.from, out)
+        : s.options.handout != 0
+            ? show::ExportHandout(s.pres, sources, s.options.from, out, s.options.handout)
+            : show::ExportShow(s.pres, sources, s.options.from, out, s.options.steps);
     if (!error.empty()) {
       std::fprintf(stderr, "norvane-show: %s\n", error.c_str());
       throw machine::RunEnded{1, error};

@@ -70,6 +70,8 @@ ShowState& Show();
 void PrepareShow(const presentation::Presentation& p, const ShowSources& sources);
 // The first stop on a page at or after `page`; -1 when there is none.
 int FirstStopFrom(int page);
+// The pages shown from `page` on, in order, into pages[0..]; how many.
+int PagesShownFrom(int page, int* pages);
 
 // The screen at stop `index`: drawn on from the stop shown when that is an
 // earlier stop of the same page, else from the start of the page.
