@@ -16,11 +16,11 @@ set(NORVANE_MODULE_OPTIONS
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']")
 target_link_options(norvane-web PRIVATE ${NORVANE_MODULE_OPTIONS})
 
-# The show's export to PNG files: norvane-show as a module of its own, which
-# the page runs in a hidden frame of its own, as a separate program. (There
-# is no PDF: cairo is not built for the module.)
-add_executable(norvane-show ${CMAKE_CURRENT_SOURCE_DIR}/show.cpp)
-target_link_libraries(norvane-show PRIVATE norvane_show)
+# The show: norvane-show as a module of its own, which the page plays full-page
+# (?show=) or runs for its export to PNG files in a hidden frame of its own,
+# as a separate program. (There is no PDF: cairo is not built for the module.)
+add_executable(norvane-show ${CMAKE_CURRENT_SOURCE_DIR}/web_show.cpp)
+target_link_libraries(norvane-show PRIVATE norvane_show norvane_host)
 set_target_properties(norvane-show PROPERTIES SUFFIX ".js"
                                               RUNTIME_OUTPUT_DIRECTORY ${NORVANE_SITE_DIR})
 target_link_options(norvane-show PRIVATE ${NORVANE_MODULE_OPTIONS})
@@ -31,9 +31,18 @@ set(NORVANE_PAGE_FILES ${CMAKE_SOURCE_DIR}/host/web/page/index.html
                        ${CMAKE_SOURCE_DIR}/host/web/page/workspace.js
                        ${CMAKE_SOURCE_DIR}/host/web/page/export.html
                        ${CMAKE_SOURCE_DIR}/host/web/page/export.js
-                       ${CMAKE_SOURCE_DIR}/host/web/page/png.js)
+                       ${CMAKE_SOURCE_DIR}/host/web/page/png.js
+                       ${CMAKE_SOURCE_DIR}/host/web/page/show.js
+                       ${CMAKE_SOURCE_DIR}/host/web/page/sw.js
+                       ${CMAKE_SOURCE_DIR}/host/web/page/manifest.webmanifest)
+# The icons: the desktop's (package/icons/) and the larger ones an installed
+# web page asks for.
+file(GLOB NORVANE_PAGE_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/package/icons/*.png
+     ${CMAKE_SOURCE_DIR}/host/web/page/icons/*.png)
 add_custom_command(TARGET norvane-web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${NORVANE_PAGE_FILES} ${NORVANE_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${NORVANE_SITE_DIR}/icons
+  COMMAND ${CMAKE_COMMAND} -E copy ${NORVANE_PAGE_ICONS} ${NORVANE_SITE_DIR}/icons
   COMMAND ${CMAKE_COMMAND} -E make_directory ${NORVANE_SITE_DIR}/share
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${NORVANE_SHARE_DIR}/SYSTEM ${NORVANE_SITE_DIR}/share/SYSTEM
   COMMAND ${CMAKE_COMMAND} -E copy ${NORVANE_SHARE_DIR}/fonts/verdana.fon ${NORVANE_SITE_DIR}/share/fonts/verdana.fon
@@ -52,4 +61,5 @@ add_custom_command(TARGET norvane-web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/files.txt ${NORVANE_SITE_DIR}/share/files.txt
   VERBATIM)
 # The page's files are copied on every build of the module.
-set_property(TARGET norvane-web APPEND PROPERTY LINK_DEPENDS ${NORVANE_PAGE_FILES})
+set_property(TARGET norvane-web APPEND PROPERTY LINK_DEPENDS ${NORVANE_PAGE_FILES}
+                                                              ${NORVANE_PAGE_ICONS})

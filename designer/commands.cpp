@@ -109,6 +109,7 @@ void RunCommandCycle() {
   if (ButtonPressed(kEditEntryButton)) EditChosenEntry();
   if (ButtonPressed(kEarlierButton)) MoveChosenEntry(-1);
   if (ButtonPressed(kLaterButton)) MoveChosenEntry(1);
+  if (ButtonPressed(kBrowseButton)) BrowseForFile();
   if (ButtonPressed(kAddObjectButton)) AddObjectFromProperties();
   if (ButtonPressed(kAddKindButton)) AddChosenKind();
   if (ButtonPressed(kShowButton)) ShowFromCurrentPage();

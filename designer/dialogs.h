@@ -23,6 +23,10 @@ void OpenChangeWindow(ObjectId id, int windowId);
 // kept); the window closes (and the Delete window under it) and the canvas
 // shows the object at once.
 void ChangeObjectFromProperties();
+// The Font, Bitmap and Icon windows' "Browse" (button 15): the file selector
+// lists what fits the kind; a chosen BMP, ICO or FON fills the file field, a
+// PNG, JPEG or GIF is first brought into the workspace as a BMP or ICO.
+void BrowseForFile();
 
 void OpenDeleteDialog();   // the toolbar's "Delete"
 void DeleteChosenEntry();  // the Delete window's "Delete"

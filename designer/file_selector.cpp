@@ -28,8 +28,10 @@ constexpr size_t kAnswerFileLimit = 64 * files::kKiB;
 // The request in the value-line form of the script: strings in double quotes,
 // numbers bare, no blanks, CR LF. A Save request names the current file on a
 // second line, so the selector can offer it.
-std::string RequestText(std::string_view caption, std::string_view currentName) {
-  std::string text = "\"" + std::string(caption) + "\",\"C:\",\"\\\",\"*.prs\",135,115\r\n";
+std::string RequestText(std::string_view caption, std::string_view currentName,
+                        std::string_view folder, std::string_view patterns) {
+  std::string text = "\"" + std::string(caption) + "\",\"C:\",\"" + std::string(folder) + "\",\"" +
+                     std::string(patterns) + "\",135,115\r\n";
   if (caption == "Save" && !currentName.empty() &&
       currentName.find('"') == std::string_view::npos) {
     text += "\"" + std::string(currentName) + "\"\r\n";
@@ -57,8 +59,9 @@ std::string AnswerName(std::string_view answer) {
   return name;
 }
 
-FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
-  const std::string request = RequestText(caption, Designer().FileName);
+FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::string_view folder,
+                       std::string_view patterns) {
+  const std::string request = RequestText(caption, Designer().FileName, folder, patterns);
   std::string problem = files::WriteFileSafely(kRequestFile, request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
@@ -75,28 +78,31 @@ FileAnswer AskFileName(std::string_view caption, std::string& chosen) {
   return chosen.empty() ? FileAnswer::Empty : FileAnswer::Chosen;
 }
 
+bool OpenPresentationFile(const std::string& name) {
+  DesignerState& state = Designer();
+  // Only a complete read replaces the presentation.
+  presentation::ScriptResult result = presentation::ReadPresentation(state.pres, name);
+  if (!result.ok) {
+    ShowMessage(name + " was not opened: " + result.Message());
+    return false;
+  }
+  state.selection = {};
+  state.FileName = name;
+  StartHistory();
+  // What was skipped is gone from the presentation, so it differs from the file.
+  if (result.skippedLines > 0) MarkUnsaved();
+  DocumentChanged();
+  HideWholePreview();
+  SetPageLabel();
+  ShowPageAndRedraw();
+  if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
+  return true;
+}
+
 void OpenCommand() {
   if (!MayLeavePresentation()) return;
-  DesignerState& state = Designer();
   std::string name;
-  if (AskFileName("Open", name) == FileAnswer::Chosen) {
-    // Only a complete read replaces the presentation.
-    presentation::ScriptResult result = presentation::ReadPresentation(state.pres, name);
-    if (result.ok) {
-      state.selection = {};
-      state.FileName = name;
-      StartHistory();
-      // What was skipped is gone from the presentation, so it differs from the file.
-      if (result.skippedLines > 0) MarkUnsaved();
-      DocumentChanged();
-      HideWholePreview();
-      SetPageLabel();
-      ShowPageAndRedraw();
-      if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
-      return;
-    }
-    ShowMessage(name + " was not opened: " + result.Message());
-  }
+  if (AskFileName("Open", name) == FileAnswer::Chosen && OpenPresentationFile(name)) return;
   toolkit::RedrawScreen();
 }
 

@@ -17,9 +17,23 @@ enum class FileAnswer { Chosen, Empty, Failed };
 std::string AnswerName(std::string_view answer);
 
 // Writes the request (for "Save" with the current file name on a second
-// line), runs the selector and reads its answer into chosen.
-FileAnswer AskFileName(std::string_view caption, std::string& chosen);
+// line), runs the selector and reads its answer into chosen. The selector
+// lists the folder (in the system's form, "\" the current one) and what
+// matches the patterns, separated by ';'.
+FileAnswer AskFileName(std::string_view caption, std::string& chosen,
+                       std::string_view folder = "\\", std::string_view patterns = "*.prs");
 
+// What "Browse" lists: fonts (in the fonts folder), and the pictures a
+// bitmap or an icon takes, its own kind together with those brought in.
+inline constexpr std::string_view kFontFolder = "\\fonts";
+inline constexpr std::string_view kFontPatterns = "*.fon";
+inline constexpr std::string_view kBitmapPatterns = "*.bmp;*.png;*.jpg;*.jpeg;*.gif";
+inline constexpr std::string_view kIconPatterns = "*.ico;*.png;*.jpg;*.jpeg;*.gif";
+
+// Reads the file into the presentation, which takes its name, and shows its
+// first page; a refused file is shown and changes nothing (false, with the
+// screen still to be redrawn).
+bool OpenPresentationFile(const std::string& name);
 // Open: asks about unsaved changes first; only a complete read replaces the
 // presentation and takes the file's name.
 void OpenCommand();  // toolbar button 2

@@ -3,6 +3,7 @@
 #include "designer/commands.h"
 #include "designer/designer_state.h"
 #include "designer/document_status.h"
+#include "designer/file_selector.h"
 #include "designer/preview.h"
 #include "designer/recovery.h"
 #include "designer/undo.h"
@@ -62,8 +63,9 @@ void StartDesigner() {
   toolkit::RedrawScreen();
 }
 
-void RunDesigner() {
+void RunDesigner(const std::string& startFile) {
   StartDesigner();
+  if (!startFile.empty() && !OpenPresentationFile(startFile)) toolkit::RedrawScreen();
   OfferRecovery();
   RunCommandLoop();
 }

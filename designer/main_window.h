@@ -2,6 +2,8 @@
 // page navigation, with the ids every other window of the designer keeps clear of.
 #pragma once
 
+#include <string>
+
 namespace designer {
 
 // Window ids: the main window, the Add and Delete windows, the property windows.
@@ -27,6 +29,7 @@ constexpr int kPagesButton = 26;
 // Buttons of the dialogs.
 constexpr int kAddKindButton = 8;       // Add window
 constexpr int kAddObjectButton = 9;     // property windows
+constexpr int kBrowseButton = 15;       // Font, Bitmap and Icon windows: "Browse"
 constexpr int kDeleteEntryButton = 11;  // Delete window
 constexpr int kEditEntryButton = 12;    // Delete window: "Edit"
 constexpr int kEarlierButton = 13;      // Delete window: "Earlier"
@@ -42,8 +45,9 @@ constexpr int kKindList = 1;  // the list of the Add and of the Delete window
 // the pointer, the presentation's start-up state, the main window, one redraw.
 void StartDesigner();
 
-// The whole program: the start-up, the offer of a recovery copy left by an
-// earlier run, then the command loop until the run ends.
-void RunDesigner();
+// The whole program: the start-up, the presentation startFile when one is
+// named, the offer of a recovery copy left by an earlier run, then the
+// command loop until the run ends.
+void RunDesigner(const std::string& startFile);
 
 }  // namespace designer

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "designer/main_window.h"
 #include "designer/recovery.h"
@@ -14,15 +15,15 @@ namespace designer {
 namespace {
 
 void Body() {
-  if (!machine::ProgramArguments().empty()) {
-    const std::string report = "norvane-designer: unexpected argument " +
-                               machine::ProgramArguments().front() +
-                               " (the designer takes none of its own)";
+  const std::vector<std::string>& arguments = machine::ProgramArguments();
+  if (arguments.size() > 1) {
+    const std::string report = "norvane-designer: unexpected argument " + arguments[1] +
+                               " (the designer opens one presentation)";
     std::fprintf(stderr, "%s\nTry 'norvane-designer --help'.\n", report.c_str());
     throw machine::RunEnded{2, report};
   }
   try {
-    RunDesigner();
+    RunDesigner(arguments.empty() ? std::string() : arguments.front());
   } catch (const machine::RunEnded&) {
     FlushRecoveryCopy();
     throw;
@@ -32,7 +33,7 @@ void Body() {
 }  // namespace
 
 int DesignerProgram(int argc, char** argv) {
-  return host::RunProgram(argc, argv, "norvane-designer [platform options]", Body);
+  return host::RunProgram(argc, argv, "norvane-designer [platform options] [FILE.prs]", Body);
 }
 
 }  // namespace designer

@@ -82,22 +82,25 @@ struct PropertyWindow {
   const char* title;
   int x2;  // right edge; the windows share the other three
   std::span<const FieldControl> fields;
+  int browseX, browseY;  // "Browse" beside the file field; 0: none
 };
 
 constexpr int kNarrow = 220, kWide = 520;
+// The windows with "Browse" are wider, so that it fits right of the file field.
+constexpr int kFontWide = 320, kPictureWide = 620;
 
 // Indexed by kind 1..9.
 const PropertyWindow kPropertyWindows[] = {
-    {"", 0, {}},
-    {"Font", kNarrow, kFontFields},
-    {"Text", kWide, kTextFields},
-    {"Line", kNarrow, kShapeFields},
-    {"Box", kNarrow, kShapeFields},
-    {"Filled Box", kNarrow, kShapeFields},
-    {"Backdrop", kNarrow, kBackdropFields},
-    {"Bitmap", kWide, kPictureFields},
-    {"Icon", kWide, kPictureFields},
-    {"Circle", kNarrow, kCircleFields},
+    {"", 0, {}, 0, 0},
+    {"Font", kFontWide, kFontFields, 160, 20},
+    {"Text", kWide, kTextFields, 0, 0},
+    {"Line", kNarrow, kShapeFields, 0, 0},
+    {"Box", kNarrow, kShapeFields, 0, 0},
+    {"Filled Box", kNarrow, kShapeFields, 0, 0},
+    {"Backdrop", kNarrow, kBackdropFields, 0, 0},
+    {"Bitmap", kPictureWide, kPictureFields, 459, 78},
+    {"Icon", kPictureWide, kPictureFields, 459, 78},
+    {"Circle", kNarrow, kCircleFields, 0, 0},
 };
 
 // The record field that number field `id` of the kind's window stands for;
@@ -182,6 +185,7 @@ void BuildPropertyWindow(presentation::Kind kind, int windowId, int slot,
     }
   }
   toolkit::AddButton(caption, 15, 123, kAddObjectButton);
+  if (w.browseX != 0) toolkit::AddButton("Browse", w.browseX, w.browseY, kBrowseButton);
 }
 
 void CloseEditedWindows(int windowId) {

@@ -13,6 +13,7 @@
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "toolkit/controls.h"
+#include "toolkit/text_entry.h"
 
 namespace designer {
 
@@ -81,6 +82,8 @@ void RunShortcut(const std::string& key) {
 void TakeShortcutKeys() {
   while (machine::KeyWaiting()) {
     const std::string key = machine::ReadKey();
+    // Tab and Shift+Tab go into the fields of a window that has some.
+    if (toolkit::EditFieldOnTab(key)) continue;
     // A dialog over the main window takes no shortcut: its own buttons decide.
     if (toolkit::ActiveWindow() == kMainWindow) RunShortcut(key);
   }

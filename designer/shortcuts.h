@@ -6,8 +6,9 @@
 
 namespace designer {
 
-// Takes every key waiting and carries out the shortcuts among them while the
-// main window is active; every other key goes nowhere, so nothing typed
+// Takes every key waiting: Tab and Shift+Tab start the entry of the active
+// window's first or last field when it has fields; the shortcuts are carried
+// out while the main window is active; every other key goes nowhere, so nothing typed
 // outside a field reaches a later text entry. Costs no read of the keyboard
 // (no tick of the input script) when no key waits.
 void TakeShortcutKeys();

@@ -129,6 +129,7 @@ void HandleKey(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_BACKSPACE:
       return machine::PushCharacter(machine::kBackspace);
     case SDLK_TAB:
+      if ((modifiers & KMOD_SHIFT) != 0) return machine::PushScanKey(machine::scan::kShiftTab);
       return machine::PushCharacter(machine::kTab);
     case SDLK_RETURN:
     case SDLK_KP_ENTER:

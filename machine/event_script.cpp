@@ -27,6 +27,7 @@ constexpr NamedKey kKeyNames[] = {
     {"backspace", {kBackspace, 0}},
     {"escape", {kEscape, 0}},
     {"tab", {kTab, 0}},
+    {"shift+tab", {0, scan::kShiftTab}},
     {"space", {' ', 0}},
     {"up", {0, scan::kUp}},
     {"down", {0, scan::kDown}},
@@ -41,7 +42,8 @@ constexpr NamedKey kKeyNames[] = {
 };
 
 constexpr std::string_view kKeyNameList =
-    "enter, backspace, escape, tab, space, up, down, left, right, home, end, pageup, pagedown, "
+    "enter, backspace, escape, tab, shift+tab, space, up, down, left, right, home, end, pageup, "
+    "pagedown, "
     "insert, delete, f1 to f10, ctrl+a to ctrl+z";
 
 // A key by its name: one of the table's, a function key f1..f10, or a

@@ -15,6 +15,7 @@
 #include "machine/run.h"
 #include "machine/screen_link.h"
 #include "machine/screen_save.h"
+#include "norvane_version.h"
 
 namespace machine {
 
@@ -39,6 +40,7 @@ struct CommandLine {
   MachineOptions options;
   std::vector<std::string> arguments;
   bool help = false;
+  bool version = false;
   std::string error;  // what is wrong with it, for the usage message
 };
 
@@ -50,12 +52,13 @@ bool ParseScale(std::string_view text, int& scale) {
 
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine line;
-  // Asking for help wins over whatever else is wrong with the line.
+  // Asking for help or the version wins over whatever else is wrong with the line.
   for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; i++) {
     if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h")
       line.help = true;
+    if (std::string_view(argv[i]) == "--version") line.version = true;
   }
-  if (line.help) return line;
+  if (line.help || line.version) return line;
   bool optionsEnded = false;
   for (int i = 1; i < argc && line.error.empty(); i++) {
     std::string arg = argv[i];
@@ -117,7 +120,8 @@ void PrintHelp(std::string_view program, std::string_view usage) {
       "  --screenshot FILE    writes the screen as a 640x480 PNG at the end of the run\n"
       "  --scale N            shows the window at N times 640x480 (1..%d; default: the\n"
       "                       largest that fits the desktop)\n"
-      "  --help               this text\n",
+      "  --help               this text\n"
+      "  --version            the version of the programs\n",
       static_cast<int>(usage.empty() ? program.size() : usage.size()),
       usage.empty() ? program.data() : usage.data(), kLargestScale);
 }
@@ -153,7 +157,7 @@ struct RunRequest {
 };
 
 // Reads the command line and the input script. Returns the exit status when
-// the run ends here (help, a usage error), else nothing.
+// the run ends here (help, the version, a usage error), else nothing.
 std::optional<int> ReadRequest(int argc, char** argv, std::string_view usage, RunRequest& run) {
   run.program =
       argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("program");
@@ -161,6 +165,11 @@ std::optional<int> ReadRequest(int argc, char** argv, std::string_view usage, Ru
   if (!run.line.error.empty()) return UsageError(run.program, run.line.error);
   if (run.line.help) {
     PrintHelp(run.program, usage);
+    return 0;
+  }
+  if (run.line.version) {
+    std::printf("%s %.*s\n", run.program.c_str(), static_cast<int>(norvane::kVersion.size()),
+                norvane::kVersion.data());
     return 0;
   }
   MachineOptions& options = run.line.options;

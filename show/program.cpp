@@ -11,6 +11,7 @@
 
 #include "files/files.h"
 #include "host/program.h"
+#include "host/support_folder.h"
 #include "machine/display.h"
 #include "machine/machine.h"
 #include "machine/run.h"
@@ -134,18 +135,20 @@ std::vector<char*> TakeShowOptions(int argc, char** argv, ShowOptions& options) 
 // program of the desktop reads it, else the support files' copy.
 std::string DesktopFont() {
   if (files::FileExists("fonts\\verdana.fon")) return {};
-  for (const char* share : {NORVANE_SHARE_DIR, NORVANE_INSTALLED_SHARE_DIR}) {
-    const std::optional<std::string> bytes =
-        files::ReadWholeFile(std::string(share) + "/fonts/verdana.fon");
+  for (const std::string& share : {std::string(NORVANE_SHARE_DIR), host::SupportFolder()}) {
+    if (share.empty()) continue;
+    const std::optional<std::string> bytes = files::ReadWholeFile(share + "/fonts/verdana.fon");
     if (bytes && !bytes->empty()) return *bytes;
   }
   machine::FatalError("File not found", "fonts\\verdana.fon");
 }
 
-// Whether the machine will only print its help (which wins over every error).
+// Whether the machine will only print its help or its version (which win over
+// every error).
 bool HelpAsked(int argc, char** argv) {
   for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
-    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") return true;
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h" || arg == "--version") return true;
   }
   return false;
 }

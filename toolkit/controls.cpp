@@ -102,6 +102,7 @@ void AddTextField(std::string_view text, int x, int y, int width, int fieldId) {
   RaiseIdInUse(t.idsInUse.textFields, fieldId);
   t.TextFieldTable[fieldId] = {Word(x), Word(y), Word(width), 0, Word(CreationWindow())};
   t.TextFieldTexts[fieldId] = text;
+  t.textFieldAdded[fieldId] = ++t.fieldsAdded;
 }
 
 void AddNumberField(int x, int y, int min, int max, int fieldId) {
@@ -110,6 +111,7 @@ void AddNumberField(int x, int y, int min, int max, int fieldId) {
   RaiseIdInUse(t.idsInUse.numberFields, fieldId);
   t.NumberFieldTable[fieldId] = {Word(x), Word(y), Word(min), Word(max), Word(CreationWindow())};
   t.NumberFieldValues[fieldId] = Word(min);
+  t.numberFieldAdded[fieldId] = ++t.fieldsAdded;
 }
 
 void AddCheckBox(int x, int y, int checked, int checkBoxId) {
@@ -241,11 +243,6 @@ int ListRowClicked(int listId) {
 bool TextFieldEntered(int fieldId) {
   CheckSmall(fieldId, "TextFieldTable");
   return std::exchange(Toolkit().textFieldEntered[fieldId], false);
-}
-
-void LetEscapeEndEntry(int fieldId) {
-  CheckSmall(fieldId, "TextFieldTable");
-  Toolkit().escapeEndsEntry[fieldId] = true;
 }
 
 bool TextFieldEscaped(int fieldId) {

@@ -12,6 +12,7 @@
 #include "files/file_stamp.h"
 #include "toolkit/font.h"
 #include "toolkit/paint.h"
+#include "toolkit/screen_patch.h"
 
 namespace toolkit {
 
@@ -146,9 +147,20 @@ struct ToolkitState {
   // entries ended with Enter, until asked (ListRowClicked, TextFieldEntered).
   int16_t listRowClicked[kSmallTable + 1];
   bool textFieldEntered[kSmallTable + 1];
-  // Fields whose entry Escape ends (LetEscapeEndEntry), and entries so ended.
-  bool escapeEndsEntry[kSmallTable + 1];
+  // What the entry of a text field draws over for a while: its focus mark's
+  // four edges and the note under it (text_entry.cpp).
+  ScreenPatch underFocusMark[4];
+  ScreenPatch underQuoteNote;
+  // An entry ended by a press outside the fields: the next input pass takes
+  // that press as its own, though the button may be up by then.
+  bool pressLeftByEntry;
+  // Entries ended with Escape, until asked (TextFieldEscaped).
   bool textFieldEscaped[kSmallTable + 1];
+  // When each text and number field was added, counted over both tables:
+  // Tab goes from field to field of a window in this order.
+  int32_t textFieldAdded[kSmallTable + 1];
+  int32_t numberFieldAdded[kSmallTable + 1];
+  int32_t fieldsAdded;
 };
 
 ToolkitState& Toolkit();
@@ -205,10 +217,8 @@ int ListSelection(int listId);
 int ListRowClicked(int listId);
 // Whether an entry into the field ended with Enter since the last call.
 bool TextFieldEntered(int fieldId);
-// Escape ends an entry into this field too, leaving its text as it was before
-// the entry (elsewhere Escape is a key without a character, and ignored).
-void LetEscapeEndEntry(int fieldId);
-// Whether an entry into the field ended with Escape since the last call.
+// Whether an entry into the field ended with Escape (which leaves its text as
+// it was before the entry) since the last call.
 bool TextFieldEscaped(int fieldId);
 std::string ListSelectedText(int listId);
 std::string ListItemText(int listId, int index);

@@ -187,6 +187,16 @@ int FontTextWidth(const Font& font, std::string_view text, int style) {
   return width;
 }
 
+size_t CharactersFitting(const Font& font, std::string_view text, int room) {
+  size_t n = 0;
+  int width = 0;
+  for (; n < text.size(); ++n) {
+    width += FontTextWidth(font, text.substr(n, 1), kStylePlain);
+    if (width > room) break;
+  }
+  return n;
+}
+
 std::string TextCutToWidth(const Font& font, std::string_view text, int room) {
   if (FontTextWidth(font, text, kStylePlain) <= room) return std::string(text);
   std::string cut(text);

@@ -53,6 +53,8 @@ void DrawFontText(const Font& font, std::string_view text, int x, int y, int col
 void DrawCenteredText(const Font& font, std::string_view text, double x1, double x2, double y,
                       double colour);
 int FontTextWidth(const Font& font, std::string_view text, int style);
+// How many of the text's first characters fit in room pixels (plain style).
+size_t CharactersFitting(const Font& font, std::string_view text, int room);
 // The text as it fits in room pixels (plain style): whole, or cut short with
 // "..." where it would run past.
 std::string TextCutToWidth(const Font& font, std::string_view text, int room);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "machine/event_script.h"
 #include "machine/machine.h"
@@ -88,17 +89,32 @@ AfterScan ScanButtons(Pass& pass) {
   return AfterScan::GoOn;
 }
 
+namespace {
+
+bool Live(const TextFieldRecord& field, int window) {
+  return field.window == window && field.width != 0;
+}
+
+}  // namespace
+
+bool OnTextField(const Pass& pass, int f, int x, int y) {
+  const TextFieldRecord& field = Toolkit().TextFieldTable[f];
+  const int fx = field.x + pass.wx;
+  const int fy = field.y + pass.wy;
+  return Live(field, pass.window) && x >= fx && x <= fx + 8 * field.width + 6 && y >= fy &&
+         y <= fy + 28;
+}
+
 AfterScan ScanTextFields(Pass& pass) {
   ToolkitState& tk = Toolkit();
   for (int f = 1; f <= kSmallTable; ++f) {
     const TextFieldRecord& field = tk.TextFieldTable[f];
-    if (field.window != pass.window || field.width == 0) continue;
-    const int fx = field.x + pass.wx;
-    const int fy = field.y + pass.wy;
-    if (PointerIn(fx, fy, 8 * field.width + 6, 28)) {
+    if (!Live(field, pass.window)) continue;
+    if (PointerIn(field.x + pass.wx, field.y + pass.wy, 8 * field.width + 6, 28)) {
       pass.taken = true;
-      EditTextField(f, pass.window);
-      DrawTextField(tk.TextFieldTexts[f], fx, fy, field.width, field.focused);
+      EditTextField(f, pass.window, pass.px);
+      // A press that ended the entry is the next pass's.
+      if (tk.pressLeftByEntry) return AfterScan::EndPass;
     }
   }
   return AfterScan::GoOn;
@@ -117,7 +133,8 @@ void ClearFocus() {
 void ProcessInput() {
   using input::AfterScan;
   input::Pass pass;
-  if (!input::ReadLeftDown(pass)) return;
+  const bool down = input::ReadLeftDown(pass);
+  if (!std::exchange(Toolkit().pressLeftByEntry, false) && !down) return;
 
   pass.window = ActiveWindow();
   const WindowRecord& window = Toolkit().WindowTable[pass.window];

@@ -71,20 +71,24 @@ void ClickSpinArrow(Pass& pass, int f, int ax, int ay, int direction) {
   RepaintNumber(field.x + pass.wx, field.y + pass.wy, field.max, value);
 }
 
-// Whether a field painted after field f (a higher id of the same window) has
-// its box under the point: there the later field is what shows.
-bool CoveredByLaterField(const Pass& pass, int f, Point p) {
-  const ToolkitState& tk = Toolkit();
-  for (int g = f + 1; g <= kSmallTable; ++g) {
-    const NumberFieldRecord& field = tk.NumberFieldTable[g];
-    if (field.window != pass.window || !Placed(field.x, field.y)) continue;
-    const int width = 8 * static_cast<int>(NumberText(field.max).size()) + 16;
-    if (Holds(p, field.x + pass.wx, field.y + pass.wy, width, 22)) return true;
-  }
-  return false;
-}
-
 }  // namespace
+
+bool OnNumberDigits(const Pass& pass, int f, int x, int y) {
+  const ToolkitState& tk = Toolkit();
+  const NumberFieldRecord& field = tk.NumberFieldTable[f];
+  if (field.window != pass.window || !Placed(field.x, field.y)) return false;
+  const int digitsWidth = 8 * static_cast<int>(NumberText(field.max).size());
+  if (!Holds({x, y}, field.x + pass.wx, field.y + pass.wy, digitsWidth - 1, 22)) return false;
+  // A field painted after this one (a higher id) whose box is under the point
+  // is what shows there.
+  for (int g = f + 1; g <= kSmallTable; ++g) {
+    const NumberFieldRecord& later = tk.NumberFieldTable[g];
+    if (later.window != pass.window || !Placed(later.x, later.y)) continue;
+    const int width = 8 * static_cast<int>(NumberText(later.max).size()) + 16;
+    if (Holds({x, y}, later.x + pass.wx, later.y + pass.wy, width, 22)) return false;
+  }
+  return true;
+}
 
 AfterScan ScanNumberFields(Pass& pass) {
   ToolkitState& tk = Toolkit();
@@ -107,8 +111,7 @@ AfterScan ScanNumberFields(Pass& pass) {
     // The digits, left of the arrow column and inside the well, take a typed
     // value. They are tested on the down arrow's reading: a field costs a pass
     // two reads of the mouse, however many of its parts react.
-    if (Holds(atDownTest, fx, fy, digitsWidth - 1, 22) &&
-        !CoveredByLaterField(pass, f, atDownTest)) {
+    if (OnNumberDigits(pass, f, atDownTest.x, atDownTest.y)) {
       EditNumberField(f, pass.window);
       return AfterScan::EndPass;
     }

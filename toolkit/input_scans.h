@@ -29,6 +29,12 @@ void HoldWhileInside(Pass& pass, int left, int top, int width, int height);
 // Paints a number field's value over its digits, as after an arrow click.
 void RepaintNumber(int x, int y, int max, int value);
 
+// Whether the point lies where a click starts the entry of text field f, or of
+// number field f (its digits, where no later field's box lies over them), of
+// the pass's window.
+bool OnTextField(const Pass& pass, int f, int x, int y);
+bool OnNumberDigits(const Pass& pass, int f, int x, int y);
+
 AfterScan ScanButtons(Pass& pass);
 AfterScan ScanTextFields(Pass& pass);
 AfterScan ScanNumberFields(Pass& pass);

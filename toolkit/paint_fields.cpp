@@ -18,7 +18,13 @@ void DrawTextField(std::string_view text, int x, int y, int width, int focused) 
   machine::HideMouse();
   DrawSunkenFrame(x, y, xr, y + 20);
   if (focused == 1) DrawDottedRect(x - 3, y - 5, xr + 3, y + 23, 0, 3);
-  DrawFontText(DesktopFont(), text, x + 5, y + 2, 0);
+  // A text wider than the field shows as far as it fits.
+  const int room = 8 * width;
+  const Font& font = DesktopFont();
+  if (FontTextWidth(font, text, kStylePlain) > room) {
+    text = text.substr(0, CharactersFitting(font, text, room));
+  }
+  DrawFontText(font, text, x + 5, y + 2, 0);
   machine::ShowMouse();
 }
 

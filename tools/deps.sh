@@ -11,14 +11,17 @@ set -e
 # close as a window manager sends it, the programs a program started);
 # norvane-import's readers, scaling, colour reduction, fonts and Markdown, and
 # the fonts the shipped bitmap fonts are made from; img2pdf for
-# tools/export-bench.sh.
+# tools/export-bench.sh; the man pages, the Debian package and the tools its
+# test checks it with.
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libpng-dev libcairo2-dev
   libturbojpeg0-dev libgif-dev libpixman-1-dev libimagequant-dev libfreetype-dev libcmark-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool python3 procps
-  imagemagick poppler-utils img2pdf"
+  imagemagick poppler-utils img2pdf
+  scdoc dpkg-dev file fakeroot lintian man-db desktop-file-utils appstream
+  shared-mime-info xdg-utils libfile-mimeinfo-perl"
 # The web build (emscripten) and the browser tests (headless Chromium driven
 # by node; ImageMagick reads the native screenshots back).
 if [ "${1:-}" = web ]; then

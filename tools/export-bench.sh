@@ -61,7 +61,7 @@ for deck in deck sample; do
     mkdir magick.out
     for f in pages/*.png; do "$convert" "$f" "magick.out/${f#pages/}"; done
     t2=$(now_ms)
-    line="  run $run: export $((t1 - t0)) ms, $(bytes pages/*.png) bytes, $(ls pages | wc -l) pages;"
+    line="  run $run: export $((t1 - t0)) ms, $(bytes pages/*.png) bytes, $(find pages -name "*.png" | wc -l) pages;"
     line="$line ImageMagick $((t2 - t1)) ms, $(bytes magick.out/*.png) bytes"
     if [ -n "$img2pdf" ]; then
       t3=$(now_ms)

@@ -39,8 +39,10 @@ std::string_view DropBlanks(std::string_view s) {
   return s;
 }
 
-// ".prs" for "*.prs"; patterns of another shape give the designer's ending.
+// ".prs" for "*.prs" (of several patterns, the first's); patterns of another
+// shape give the designer's ending.
 std::string PatternEnding(std::string_view pattern) {
+  pattern = DropBlanks(pattern.substr(0, pattern.find(';')));
   if (pattern.size() > 2 && pattern.substr(0, 2) == "*." &&
       pattern.find_first_of("*?", 1) == std::string_view::npos) {
     return std::string(pattern.substr(1));
@@ -110,8 +112,10 @@ std::string ParseSelectorRequest(std::string_view text, SelectorRequest& out) {
   return {};
 }
 
-bool MatchesPattern(std::string_view name, std::string_view pattern) {
-  // Greedy match that backs up to the last '*' on a mismatch.
+namespace {
+
+// One pattern: a greedy match that backs up to the last '*' on a mismatch.
+bool MatchesOnePattern(std::string_view name, std::string_view pattern) {
   size_t n = 0, p = 0;
   size_t starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {
@@ -130,6 +134,19 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   }
   while (p < pattern.size() && pattern[p] == '*') ++p;
   return p == pattern.size();
+}
+
+}  // namespace
+
+bool MatchesPattern(std::string_view name, std::string_view patterns) {
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(patterns.find(';', start), patterns.size());
+    const std::string_view one = DropBlanks(patterns.substr(start, end - start));
+    if (!one.empty() && MatchesOnePattern(name, one)) return true;
+    if (end == patterns.size()) return false;
+    start = end + 1;
+  }
 }
 
 std::string HostDirectory(std::string_view directory) {

@@ -20,7 +20,7 @@ struct SelectorRequest {
   std::string caption;    // the window's title, "Open" or "Save"
   std::string drive;      // "C:"; one drive only, so it is shown but not used
   std::string directory;  // "\" is the current directory
-  std::string pattern;    // "*.prs"
+  std::string pattern;    // "*.prs", or several: "*.bmp;*.png"
   int16_t x = 0, y = 0;   // the window's top-left corner
   // A Save request's second line: the file the presentation has now, offered
   // in the name field (and replaced without asking). Empty when none.
@@ -43,8 +43,9 @@ void ResetSelector();
 std::string ParseSelectorRequest(std::string_view text, SelectorRequest& out);
 
 // '*' stands for any run of characters, '?' for one; letters match without
-// regard to case.
-bool MatchesPattern(std::string_view name, std::string_view pattern);
+// regard to case. Several patterns separated by ';' ("*.bmp;*.png") match
+// what any of them matches.
+bool MatchesPattern(std::string_view name, std::string_view patterns);
 
 // The host directory a request's directory names ("\" is the current one).
 std::string HostDirectory(std::string_view directory);

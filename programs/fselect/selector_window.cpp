@@ -17,6 +17,7 @@
 #include "toolkit/input.h"
 #include "toolkit/question.h"
 #include "toolkit/redraw.h"
+#include "toolkit/text_entry.h"
 #include "toolkit/windows.h"
 
 namespace fselect {
@@ -64,7 +65,6 @@ void BuildWindow(const SelectorState& state) {
   toolkit::AddList(kListX, kListY, kListX2, kListRows, state.fileCount, rows, kList);
   toolkit::AddLabel(kListX, 214, "Name:", 0, kNameLabel);
   toolkit::AddTextField(state.request.currentName, 60, 212, kNameFieldWidth, kNameField);
-  toolkit::LetEscapeEndEntry(kNameField);  // Escape in the field cancels too
   toolkit::AddButton("OK", 288, 22, kOkButton);
   toolkit::AddButton("Cancel", 288, 62, kCancelButton);
   toolkit::RedrawScreen();
@@ -90,14 +90,15 @@ bool MayAnswer(const std::string& name, const SelectorState& state) {
                                text, kButtons}) == kYesButton;
 }
 
-// Keys outside the name field: Enter answers as OK does, Escape cancels; the
-// others go nowhere. No tick when no key waits.
+// Keys outside the name field: Enter answers as OK does, Escape cancels, Tab
+// and Shift+Tab go into the field; the others go nowhere. No tick when no key
+// waits.
 enum class KeyAnswer { None, Ok, Cancel };
 KeyAnswer TakeKeys() {
   KeyAnswer answer = KeyAnswer::None;
   while (machine::KeyWaiting()) {
     const std::string key = machine::ReadKey();
-    if (key.size() != 1 || answer != KeyAnswer::None) continue;
+    if (answer != KeyAnswer::None || toolkit::EditFieldOnTab(key) || key.size() != 1) continue;
     if (key[0] == machine::kEscape) answer = KeyAnswer::Cancel;
     if (key[0] == machine::kEnter) answer = KeyAnswer::Ok;
   }
@@ -117,6 +118,8 @@ std::string RunSelectorWindow() {
   machine::ShowMouse();
   toolkit::RefreshDesktopFont();
   BuildWindow(state);
+  // The name field takes what is typed from the start.
+  toolkit::EditTextField(kNameField, kWindow, -1);
 
   int lastRow = 0;
   long long lastClick = 0;

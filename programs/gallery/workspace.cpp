@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "files/files.h"
+#include "host/support_folder.h"
 #include "machine/run.h"
 
 namespace fs = std::filesystem;
@@ -22,14 +23,14 @@ bool HoldsSupportFiles(const fs::path& dir) {
   return true;
 }
 
-// The source tree's share/ for a program run from the build, else the
-// installed copy.
+// The source tree's share/ for a program run from the build, else the copy
+// installed beside the programs.
 fs::path ShareDirectory() {
-  for (const char* dir : {NORVANE_SHARE_DIR, NORVANE_INSTALLED_SHARE_DIR}) {
-    if (HoldsSupportFiles(dir)) return dir;
+  const std::string installed = host::SupportFolder();
+  for (const std::string& dir : {std::string(NORVANE_SHARE_DIR), installed}) {
+    if (!dir.empty() && HoldsSupportFiles(dir)) return dir;
   }
-  machine::FatalError("File not found",
-                      std::string(NORVANE_INSTALLED_SHARE_DIR) + "/" + kSupportFiles[0]);
+  machine::FatalError("File not found", installed + "/" + kSupportFiles[0]);
 }
 
 }  // namespace

@@ -77,6 +77,12 @@ IndexedPicture ReducedPicture(const RgbaPicture& picture, const PictureOptions& 
 std::string BitmapFileBytes(const IndexedPicture& picture);
 std::string IconFileBytes(const IndexedPicture& picture);
 
+// The n-th (from 1) 8.3 name for a picture brought in from `file`: the
+// letters and digits of its own name, lower case, at most 8 ("My Photo.JPG"
+// gives "myphoto"), then from the second on a number in place of the last
+// characters ("myphoto2"), then `ending` (".bmp").
+std::string ShortPictureName(std::string_view file, std::string_view ending, int n);
+
 // The whole path from a picture file's bytes to the BMP or ICO bytes. Returns
 // an empty string, or why the picture was refused.
 std::string ImportPictureBytes(std::string_view bytes, const PictureOptions& options,

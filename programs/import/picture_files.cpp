@@ -1,4 +1,5 @@
 // The 4-bit BMP and ICO files that the desktop's picture readers draw.
+#include <algorithm>
 #include <string>
 
 #include "machine/display.h"
@@ -104,6 +105,19 @@ std::string IconFileBytes(const IndexedPicture& picture) {
     out += row;
   }
   return out;
+}
+
+std::string ShortPictureName(std::string_view file, std::string_view ending, int n) {
+  std::string_view stem = file.substr(file.find_last_of("/\\") + 1);
+  stem = stem.substr(0, stem.find('.'));
+  std::string clean;
+  for (const char c : stem) {
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-') clean += c;
+    if (c >= 'A' && c <= 'Z') clean += static_cast<char>(c - 'A' + 'a');
+  }
+  if (clean.empty()) clean = "picture";
+  const std::string number = n <= 1 ? "" : std::to_string(n);
+  return clean.substr(0, 8 - std::min<size_t>(number.size(), 8)) + number + std::string(ending);
 }
 
 std::string ImportPictureBytes(std::string_view bytes, const PictureOptions& options,

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "norvane_version.h"
+
 namespace launcher {
 
 namespace {
@@ -49,6 +51,11 @@ const char* ProgramFile(std::string_view name) {
 int LauncherProgram(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("SHROOM %.*s\n", static_cast<int>(norvane::kVersion.size()),
+                norvane::kVersion.data());
     return 0;
   }
   if (argc < 2) {

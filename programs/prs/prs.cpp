@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "norvane_version.h"
 #include "presentation/script.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr std::string_view kUsage =
     "Usage: prs check FILE        exit 0 when the designer would open FILE\n"
     "       prs rewrite IN OUT    open IN and save it as OUT, as the designer would\n"
     "       prs list FILE         list the fonts, then each page's objects in order\n"
-    "       prs --help\n"
+    "       prs --help | --version\n"
     "A refused file gives one line on standard error naming the line and the reason,\n"
     "and exit status 1; OUT is then left as it was. Lines the designer would skip\n"
     "without understanding them are counted in a warning on standard error (the\n"
@@ -148,6 +149,10 @@ int PrsProgram(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::printf("prs %.*s\n", static_cast<int>(norvane::kVersion.size()), norvane::kVersion.data());
     return 0;
   }
   if (args.empty()) return UsageError("no command given");

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "presentation/presentation.h"
+#include "presentation/script.h"
 #include "tests/import/encoders.h"
 #include "tests/support/command.h"
 #include "tests/support/workspace.h"
@@ -90,6 +93,83 @@ TEST(ImportProgram, RefusesWhatItCannotBringInAndWritesNothing) {
     EXPECT_NE(std::string::npos, output.find("norvane-import: " + c.message)) << output;
     EXPECT_EQ(c.status == 2, output.find("usage: norvane-import") != std::string::npos);
     for (const char* name : {"out.bmp", "out.ico", "out.gif", "out"}) {
+      EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    }
+  }
+}
+
+TEST(ImportProgram, MakesATalkFromAnOutlineWithItsPicturesBesideIt) {
+  testing_support::Workspace workspace;
+  std::filesystem::create_directories("notes/pics");
+  std::filesystem::create_directories("talks");
+  const auto photo = MakePixels(800, 600, [](int x, int y) {
+    return Rgba{uint8_t(x % 256), uint8_t(y % 256), uint8_t((x + y) % 256), 255};
+  });
+  workspace.Write("notes/pics/beach.png", import_test::PngBytes(photo));
+  workspace.Write("notes/pics/hills.jpg", import_test::JpegBytes(photo));
+  workspace.Write("notes/talk.md",
+                  "# Holidays\n\nWe went away.\n\n![](pics/beach.png)\n\n# Hills\n+\n"
+                  "![](pics/hills.jpg)\n");
+  std::string output;
+  ASSERT_EQ(0, RunCommand(ProgramPath("norvane-import") +
+                              " notes/talk.md talks/talk.prs --backdrop 0 --title-colour 12"
+                              " --text-colour 7 --font fonts/verdana.fon",
+                          &output))
+      << output;
+  auto p = std::make_unique<presentation::Presentation>();
+  presentation::SetStartUpState(*p);
+  const presentation::ScriptResult read = presentation::ReadPresentation(*p, "talks/talk.prs");
+  ASSERT_TRUE(read.ok) << read.Message();
+  EXPECT_EQ(0, read.skippedLines);
+  EXPECT_EQ("fonts\\verdana.fon", p->PresFontFiles[1]);
+  EXPECT_EQ(0, p->PresBackdropTable[1].colour);
+  EXPECT_EQ("Holidays", p->PresTextStrings[1]);
+  EXPECT_EQ(12, p->PresTextTable[1].colour);
+  EXPECT_EQ(7, p->PresTextTable[2].colour);
+  EXPECT_EQ("beach.bmp", p->PresBitmapFiles[1]);
+  EXPECT_EQ("hills.bmp", p->PresBitmapFiles[2]);
+  EXPECT_EQ(2, p->PresBitmapTable[2].page);
+  EXPECT_EQ(2, p->PresWaitTable[1].page);
+  // The pictures lie beside the script, fitted to where they were put.
+  for (const char* bitmap : {"talks/beach.bmp", "talks/hills.bmp"}) {
+    const std::string bmp = workspace.Read(bitmap);
+    ASSERT_GT(bmp.size(), 54u) << bitmap;
+    const int width = static_cast<uint8_t>(bmp[18]) | static_cast<uint8_t>(bmp[19]) << 8;
+    const int height = static_cast<uint8_t>(bmp[22]) | static_cast<uint8_t>(bmp[23]) << 8;
+    EXPECT_NEAR(width * 3, height * 4, 4) << bitmap;  // 4:3, to the pixel
+    EXPECT_LE(width, 560);
+    EXPECT_LE(height, 370);
+  }
+}
+
+TEST(ImportProgram, RefusesAnOutlineItCannotBringInAndWritesNothing) {
+  testing_support::Workspace workspace;
+  workspace.Write("ok.png", Small());
+  workspace.Write("photo.md", "Hi\n\n![](ok.png)\n");
+  workspace.Write("missing.md", "# One\n\n![](ok.png)\n\n# Two\n\n![](gone.jpg)\n");
+  std::string many;
+  for (int i = 1; i <= 51; ++i) many += "# Page " + std::to_string(i) + "\n\n![](ok.png)\n\n";
+  workspace.Write("many.md", many);
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing.md out.prs", 1, "missing.md:7: gone.jpg: the file does not exist"},
+      {"many.md out.prs", 1,
+       "many.md:201: the talk needs more than 50 pages, the most the designer holds"},
+      {"photo.md out.txt", 1, "out.txt: an outline is written as a .prs presentation"},
+      {"photo.md out.prs --font nofont.fon", 1, "nofont.fon: the file does not exist"},
+      {"photo.md out.prs --backdrop 16", 2, "bad value for --backdrop: 16"},
+      {"photo.md out.prs --bold", 2, "unknown option --bold for an outline"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    std::string output;
+    EXPECT_EQ(c.status, RunCommand(ProgramPath("norvane-import") + " " + c.arguments, &output));
+    EXPECT_NE(std::string::npos, output.find("norvane-import: " + c.message)) << output;
+    for (const char* name : {"out.prs", "out.txt", "ok.bmp"}) {
       EXPECT_FALSE(std::filesystem::exists(name)) << name;
     }
   }

@@ -96,11 +96,11 @@ TEST(EventScript, KeyNamesGiveThePcKeyboardCodes) {
     std::string codes;
   };
   const Case cases[] = {
-      {"space", "32"},    {"ctrl+a", "1"},    {"CTRL+S", "19"},     {"ctrl+z", "26"},
-      {"f1", "0 59"},     {"F5", "0 63"},     {"f10", "0 68"},      {"home", "0 71"},
-      {"up", "0 72"},     {"pageup", "0 73"}, {"left", "0 75"},     {"right", "0 77"},
-      {"end", "0 79"},    {"down", "0 80"},   {"PageDown", "0 81"}, {"insert", "0 82"},
-      {"delete", "0 83"},
+      {"space", "32"},    {"ctrl+a", "1"},       {"CTRL+S", "19"},      {"ctrl+z", "26"},
+      {"f1", "0 59"},     {"F5", "0 63"},        {"f10", "0 68"},       {"home", "0 71"},
+      {"up", "0 72"},     {"pageup", "0 73"},    {"left", "0 75"},      {"right", "0 77"},
+      {"end", "0 79"},    {"down", "0 80"},      {"PageDown", "0 81"},  {"insert", "0 82"},
+      {"delete", "0 83"}, {"shift+tab", "0 15"}, {"Shift+Tab", "0 15"},
   };
   for (const Case& c : cases) {
     ResetMachineHeadless("key " + c.name);

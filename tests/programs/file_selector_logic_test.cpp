@@ -39,13 +39,26 @@ TEST(FileSelectorLogic, MatchesPatternsWithoutRegardToCase) {
     bool matches;
   };
   const Case cases[] = {
-      {"talk.prs", "*.prs", true},      {"TALK.PRS", "*.prs", true},
-      {"Talk.Prs", "*.PRS", true},      {".prs", "*.prs", true},
-      {"talk.prs.bak", "*.prs", false}, {"talk.bmp", "*.prs", false},
-      {"prs", "*.prs", false},          {"a.prs", "?.prs", true},
-      {"ab.prs", "?.prs", false},       {"abcabd.prs", "*abd.prs", true},
-      {"anything", "*", true},          {"x.prs", "*.*", true},
-      {"a.b.prs", "*.prs", true},       {"plan2.prs", "plan?.prs", true},
+      {"talk.prs", "*.prs", true},
+      {"TALK.PRS", "*.prs", true},
+      {"Talk.Prs", "*.PRS", true},
+      {".prs", "*.prs", true},
+      {"talk.prs.bak", "*.prs", false},
+      {"talk.bmp", "*.prs", false},
+      {"prs", "*.prs", false},
+      {"a.prs", "?.prs", true},
+      {"ab.prs", "?.prs", false},
+      {"abcabd.prs", "*abd.prs", true},
+      {"anything", "*", true},
+      {"x.prs", "*.*", true},
+      // Several patterns, separated by ';' (blanks around each are dropped).
+      {"a.PNG", "*.bmp;*.png", true},
+      {"a.bmp", "*.bmp; *.png", true},
+      {"a.gif", "*.bmp;*.png", false},
+      {"a.jpeg", "*.bmp;;*.jpeg", true},
+      {"a.bmp;", "*.bmp;", false},
+      {"a.b.prs", "*.prs", true},
+      {"plan2.prs", "plan?.prs", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fselect::MatchesPattern(c.name, c.pattern), c.matches)

@@ -15,7 +15,8 @@
 namespace {
 
 // Screen points of the window's controls when it stands at (135, 115).
-constexpr const char* kClickNameField = "click 200 335\n";
+constexpr const char* kClickNameField =
+    "click 380 335\n";  // right of the name: the caret at its end
 constexpr const char* kClickOk = "click 440 175\n";
 constexpr const char* kClickCancel = "click 440 215\n";
 constexpr const char* kClickFirstRow = "click 200 178\n";
@@ -71,6 +72,9 @@ TEST_F(FileSelectorWindow, AnswersWhatWasPickedOrTyped) {
        "c.prs"},
       {"Enter in the name field answers as OK does",
        std::string(kClickFirstRow) + kClickNameField + "type x\nkey enter\n", "b.prsx"},
+      {"the name field takes keys from the start", "type talk\nkey enter\n", "talk.prs"},
+      {"Tab goes back into the field",
+       std::string(kClickSecondRow) + "key tab\ntype x\nkey enter\n", "Intro.prsx"},
       {"Enter outside the field too", std::string(kClickFirstRow) + "key enter\n", "b.prs"},
       {"a double click on a row answers with it", "doubleclick 200 196\n", "Intro.prs"},
       {"Escape", std::string(kClickSecondRow) + "key escape\n", ""},

@@ -54,14 +54,15 @@ TEST_F(InputTest, OnePassReadsTheMouseAsItsScansAndHandlersSay) {
        "click 200 130", 58},
       // Button state, close box, title strip, then the drag's own reads.
       {"title strip", [] {}, "click 200 30", 51},
-      // Button state, hit, key reads until Enter arrives at tick 151, then
-      // two reads for a number field elsewhere, close box, title strip.
+      // Button state, hit, the entry's mouse reads until Enter arrives at
+      // tick 151 and the key read that takes it, then two reads for a number
+      // field elsewhere, close box, title strip.
       {"text field, then a number field",
        [] {
          toolkit::AddTextField("", 100, 100, 10, 1);
          toolkit::AddNumberField(300, 300, 0, 100, 1);
        },
-       "click 130 130\nkey enter", 105},
+       "click 130 130\nkey enter", 106},
   };
   for (const ReadsCase& c : cases) {
     SCOPED_TRACE(c.what);

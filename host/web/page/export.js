@@ -25,7 +25,8 @@
   }
 
   window.Module = {
-    norvanePage: {encodePng: norvaneEncodePng},
+    // The export draws no window; the end of its run is the answer below.
+    norvanePage: {encodePng: norvaneEncodePng, present() {}, showPointer() {}, runEnded() {}},
     print: (text) => log.push(text),
     printErr: (text) => log.push(text),
     onRuntimeInitialized: () => {

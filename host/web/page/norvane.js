@@ -1,9 +1,10 @@
 // The page around the machine's module: the canvas (the 640x480 screen at
-// whole-number scale), the mouse, touch and keyboard queued for the module,
-// the tone through Web Audio; the workspace is workspace.js's. `?events=NAME`
-// runs the designer headless with the input script NAME served beside the
-// page; `?scale=N` fixes the scale. When the run ends the title becomes
-// "norvane: done".
+// whole-number scale, or in steps of a half below 1), the mouse, touch and
+// keyboard queued for the module, the tone through Web Audio; the workspace is
+// workspace.js's. `?events=NAME` runs the designer headless with the input
+// script NAME served beside the page, and when the run ends the title becomes
+// "norvane: done". `?show=URL-OR-NAME` plays a presentation full-page with the
+// show's module (show.js). `?scale=N` fixes the scale.
 'use strict';
 
 (function () {
@@ -15,6 +16,9 @@
   const params = new URLSearchParams(location.search);
   const eventsName = params.get('events');
   const headless = eventsName !== null;
+  const showName = headless ? null : params.get('show');
+  const showing = showName !== null;
+  const pageTitle = document.title;
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
   const image = context.createImageData(WIDTH, HEIGHT);
@@ -57,19 +61,40 @@
   }
 
   // A whole number of the display's own pixels to each pixel of the screen,
-  // whatever the browser's zoom or the display's density.
+  // whatever the browser's zoom or the display's density; where not even one
+  // fits, the largest half step that does, down to a half (the stage scrolls
+  // to whatever does not fit then).
   function fit() {
     const stage = document.getElementById('stage');
     const density = window.devicePixelRatio || 1;
-    const fitting = Math.floor(Math.min(stage.clientWidth * density / WIDTH,
-                                        stage.clientHeight * density / HEIGHT));
-    scale = fixedScale > 0 ? fixedScale : Math.max(1, fitting);
+    const fitting = Math.min(stage.clientWidth * density / WIDTH,
+                             stage.clientHeight * density / HEIGHT);
+    const steps = fitting >= 1 ? Math.floor(fitting) : Math.max(0.5, Math.floor(fitting * 2) / 2);
+    scale = fixedScale > 0 ? fixedScale : steps;
     canvas.style.width = WIDTH * scale / density + 'px';
     canvas.style.height = HEIGHT * scale / density + 'px';
     makePointerCursor();
     canvas.style.cursor = pointerShown ? pointerCursor : 'none';
   }
   window.addEventListener('resize', fit);
+  // A change of the display's density (the window moved to another monitor)
+  // is followed as a resize is.
+  function followDensity() {
+    const density = window.devicePixelRatio || 1;
+    matchMedia(`(resolution: ${density}dppx)`).addEventListener('change', () => {
+      fit();
+      followDensity();
+    }, {once: true});
+  }
+  followDensity();
+
+  // "Click the screen to type" while the keys go elsewhere.
+  const focusHint = document.getElementById('focus-hint');
+  function showFocusHint() {
+    focusHint.hidden = !running || headless || showing || document.activeElement === canvas;
+  }
+  canvas.addEventListener('focus', showFocusHint);
+  canvas.addEventListener('blur', showFocusHint);
 
   // ---- input
 
@@ -150,7 +175,10 @@
     startAudio();
     let code = -1;
     let scan = 0;
-    if (e.key in SCAN) {
+    if (e.key === 'Tab' && e.shiftKey) {
+      code = 0;
+      scan = 15;  // Shift+Tab
+    } else if (e.key in SCAN) {
       code = 0;
       scan = SCAN[e.key];
     } else if (e.key in CONTROL) {
@@ -236,6 +264,7 @@
     setTitle(title) {
       hostTitle = title;
       document.title = title;
+      norvaneWorkspace.setOpenPresentation(title);
     },
     runEnded(status) {
       running = false;
@@ -243,17 +272,22 @@
       document.documentElement.dataset.exitStatus = String(status);
       queue.length = 0;
       keys.length = 0;
-      say('The designer has ended' + (status !== 0 ? ' (exit status ' + status + ')' : '') +
+      showFocusHint();
+      document.body.classList.remove('show');
+      say('The ' + (showing ? 'show' : 'designer') + ' has ended' +
+          (status !== 0 ? ' (exit status ' + status + ')' : '') +
           '. Reload the page to start it again.');
       norvaneWorkspace.persist().then(() => {
         norvaneWorkspace.listDownloads();
-        document.title = 'norvane: done';
+        // Input scripts' runs mark their end for those who wait for it.
+        document.title = headless ? 'norvane: done' : pageTitle;
       });
     },
   };
 
   async function start() {
     await norvaneWorkspace.open();
+    let folder = WORKSPACE;
     const args = [];
     const scaleParam = params.get('scale');
     if (scaleParam !== null) args.push('--scale', scaleParam);
@@ -269,13 +303,24 @@
       FS.writeFile(path, new Uint8Array(await response.arrayBuffer()));
       args.push('--headless', '--events', path);
     }
-    FS.chdir(WORKSPACE);
+    if (showing) {
+      const played = await norvaneShow.prepare(showName, WORKSPACE);
+      if (played.problem) {
+        log('The presentation ' + played.problem);
+        page.runEnded(1);
+        return;
+      }
+      folder = played.folder;
+      args.push(played.file);
+    }
+    FS.chdir(folder);
     norvaneWorkspace.listDownloads();
     fit();
     running = true;
     document.documentElement.dataset.running = 'yes';
     say(headless ? 'Running ' + eventsName : '');
     canvas.focus();
+    showFocusHint();
     // Saved presentations reach the browser's storage within a second or so.
     if (!headless) setInterval(() => { if (running) norvaneWorkspace.persistWhenIdle(); }, 1000);
     Module.callMain(args);
@@ -292,7 +337,15 @@
       });
     },
   };
+  if (showing) document.body.classList.add('show');
   const module = document.createElement('script');
-  module.src = 'norvane-designer.js';
+  module.src = showing ? 'norvane-show.js' : 'norvane-designer.js';
   document.body.appendChild(module);
+
+  // Kept for use without a network (sw.js).
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((error) => {
+      log('The page cannot be kept for use offline: ' + error);
+    });
+  }
 })();

@@ -1,14 +1,21 @@
 // The workspace in the browser's storage (IndexedDB through the module's
 // file system, at /work): filled with the support files and the sample where
-// they are missing, stored while the designer runs; "Upload", "Download" and
-// "Export pages" beside the canvas; the messages beside it.
+// they are missing, stored while the designer runs; "Upload" (and files
+// dropped on the page), "Download" (the presentation open in the designer),
+// "Other files…" and "Export pages" beside the canvas; the messages beside it.
 'use strict';
 
 const norvaneWorkspace = (function () {
   const WORKSPACE = '/work';
   const UPLOADABLE = /\.(prs|bmp|ico)$/i;
-  // Screen saves are the designer's scratch files, not the user's.
-  const NOT_DOWNLOADED = /^TEMP\d*\.BSV$/i;
+  // Pictures that norvane-import brings in on the desktop; the page has no
+  // importer of its own.
+  const TO_IMPORT = /\.(png|jpe?g|gif)$/i;
+  // The designer's and the desktop's own files, never the user's: screen
+  // saves, the file selector's exchange, the recovery copy, the theme and the
+  // desktop's font.
+  const INTERNAL = /^(TEMP\d*\.BSV|FSELECT\.INI|FSELECT\.DAT|RECOVER\.DAT|SYSTEM\/.*|fonts\/verdana\.fon)$/i;
+  const PICTURE = /\.(bmp|ico|png|jpe?g|gif)$/i;
   const statusLine = document.getElementById('status');
   const logBox = document.getElementById('log');
   let syncing = null;
@@ -69,23 +76,56 @@ const norvaneWorkspace = (function () {
       const mode = FS.stat(path).mode;
       if (FS.isDir(mode)) {
         workspaceFiles(path, prefix + name + '/', out);
-      } else if (FS.isFile(mode) && !NOT_DOWNLOADED.test(name)) {
+      } else if (FS.isFile(mode) && !INTERNAL.test(prefix + name)) {
         out.push(prefix + name);
       }
     }
     return out;
   }
 
+  // Presentations first, then pictures, then the rest, each by name.
+  function rank(name) {
+    return /\.prs$/i.test(name) ? 0 : PICTURE.test(name) ? 1 : 2;
+  }
+
+  // "Other files…": choosing one downloads it.
   const chooser = document.getElementById('download-file');
   function listDownloads() {
     if (typeof FS === 'undefined' || !exists(WORKSPACE)) return;
-    const chosen = chooser.value;
-    const files = workspaceFiles(WORKSPACE, '', []).sort((a, b) => a.localeCompare(b));
-    chooser.replaceChildren(...files.map((name) => new Option(name, name)));
-    if (files.includes(chosen)) chooser.value = chosen;
+    const files = workspaceFiles(WORKSPACE, '', [])
+        .sort((a, b) => rank(a) - rank(b) || a.localeCompare(b));
+    chooser.replaceChildren(new Option('Other files…', ''),
+        ...files.map((name) => new Option(name, name)));
   }
+  chooser.replaceChildren(new Option('Other files…', ''));
   chooser.addEventListener('focus', listDownloads);
   chooser.addEventListener('mousedown', listDownloads);
+  chooser.addEventListener('change', () => {
+    const name = chooser.value;
+    chooser.value = '';
+    if (!name || !exists(WORKSPACE + '/' + name)) return;
+    download(name);
+    say('Downloaded ' + name);
+  });
+
+  // The presentation open in the designer, as its title names it
+  // ("NAME - Norvane OS Presentations", " *" after NAME for unsaved changes).
+  let openName = '';
+  let openUnsaved = false;
+  function setOpenPresentation(title) {
+    const named = /^(.*?)( \*)? - Norvane OS Presentations$/.exec(title);
+    openName = named && named[1] !== 'new presentation' ? named[1] : '';
+    openUnsaved = Boolean(named && named[2]);
+  }
+  // Its file in the workspace: the one of that name nearest the top.
+  function openPresentationFile() {
+    if (!openName || typeof FS === 'undefined' || !exists(WORKSPACE)) return '';
+    const lower = openName.toLowerCase();
+    const matches = workspaceFiles(WORKSPACE, '', [])
+        .filter((f) => f.slice(f.lastIndexOf('/') + 1).toLowerCase() === lower)
+        .sort((a, b) => a.split('/').length - b.split('/').length || a.localeCompare(b));
+    return matches.length > 0 ? matches[0] : '';
+  }
 
   function download(name) {
     const bytes = FS.readFile(WORKSPACE + '/' + name);
@@ -98,23 +138,25 @@ const norvaneWorkspace = (function () {
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
   document.getElementById('download').addEventListener('click', () => {
-    listDownloads();
-    const name = chooser.value;
-    if (!name) return;
+    const name = openPresentationFile();
+    if (!name) {
+      say('No presentation of the workspace is open in the designer: save it first, or choose' +
+          ' one under "Other files…"');
+      return;
+    }
     download(name);
-    say('Downloaded ' + name);
+    say('Downloaded ' + name + (openUnsaved ? ' as last saved (the changes since are not in it)' : ''));
   });
 
-  // The show's export of the chosen presentation: norvane-show --export runs
+  // The show's export of the open presentation: norvane-show --export runs
   // in a hidden frame as a program of its own, on the workspace as stored;
   // its pages come into the workspace (exports/NAME/page-NN.png) and to the
   // user's disk.
   let exportFrame = null;
   document.getElementById('export').addEventListener('click', async () => {
-    listDownloads();
-    const name = chooser.value;
-    if (!/\.prs$/i.test(name)) {
-      say('Choose a presentation (.prs) in the list to export its pages');
+    const name = openPresentationFile();
+    if (!name) {
+      say('Open or save a presentation in the designer to export its pages');
       return;
     }
     if (exportFrame !== null) return;
@@ -146,12 +188,18 @@ const norvaneWorkspace = (function () {
     say('Exported ' + pages.length + ' page(s) of ' + name + ' to ' + folder);
   });
 
-  const picker = document.getElementById('upload-files');
-  document.getElementById('upload').addEventListener('click', () => picker.click());
-  picker.addEventListener('change', async () => {
+  // Files from the user's disk into the workspace, asking before one replaces
+  // a file there.
+  async function upload(files) {
     const done = [];
-    for (const file of picker.files) {
+    for (const file of files) {
       const name = file.name;
+      if (TO_IMPORT.test(name)) {
+        log(name + ' was not uploaded: PNG, JPEG and GIF pictures are brought in with' +
+            ' norvane-import on the desktop, which this page does not have; upload the .bmp or' +
+            ' .ico it makes');
+        continue;
+      }
       if (!UPLOADABLE.test(name) || name.includes('/') || name.includes('\\')) {
         log(name + ' was not uploaded: only .prs, .bmp and .ico files go into the workspace');
         continue;
@@ -161,13 +209,32 @@ const norvaneWorkspace = (function () {
       FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
       done.push(name);
     }
-    picker.value = '';
     if (done.length > 0) {
       await persist();
       say('Uploaded ' + done.join(', '));
       listDownloads();
     }
     document.getElementById('screen').focus();
+  }
+
+  const picker = document.getElementById('upload-files');
+  document.getElementById('upload').addEventListener('click', () => picker.click());
+  picker.addEventListener('change', async () => {
+    const files = [...picker.files];
+    picker.value = '';
+    await upload(files);
+  });
+
+  // Files dropped anywhere on the page are uploaded; nothing else of a drop
+  // (a link, text) does anything.
+  window.addEventListener('dragover', (e) => {
+    e.preventDefault();
+    if (e.dataTransfer) e.dataTransfer.dropEffect = 'copy';
+  });
+  window.addEventListener('drop', (e) => {
+    e.preventDefault();
+    const files = e.dataTransfer ? [...e.dataTransfer.files] : [];
+    if (files.length > 0 && typeof FS !== 'undefined' && exists(WORKSPACE)) upload(files);
   });
 
   // Mounts the stored workspace and fills in what it lacks.
@@ -183,5 +250,5 @@ const norvaneWorkspace = (function () {
     if (syncing === null) persist();
   }
 
-  return {WORKSPACE, log, say, open, persist, persistWhenIdle, listDownloads};
+  return {WORKSPACE, log, say, open, persist, persistWhenIdle, listDownloads, setOpenPresentation};
 })();

@@ -4,7 +4,10 @@
 // canvas's pixels, read back from the page, must equal the native screenshot
 // pixel for pixel; files the script saves must equal the native ones byte for
 // byte. Then the workspace is kept in the browser's storage across a reload,
-// and real mouse and key events reach the designer.
+// real mouse and key events reach the designer, the open presentation is
+// downloaded and exported, dropped files are uploaded, small windows and
+// density changes are followed, ?show= plays a talk, the page loads without a
+// console error and, once loaded, works without its server.
 //
 //   node tests/host/web/run.mjs [SITE] [NATIVE_BIN]   (defaults: build-web/site build/bin)
 import {execFileSync} from 'node:child_process';
@@ -15,8 +18,8 @@ import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {Browser} from './cdp.mjs';
-import {canvasRgb, difference, keepCanvas, openForAPerson, pngRgb, runNative,
-  screenComesOut, serve, workspaceFile} from './screens.mjs';
+import {canvasRgb, difference, keepCanvas, openForAPerson, pngRgb, runNative, screenComesOut,
+  screenMapping, serve, workspaceFile} from './screens.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../../..');
@@ -42,12 +45,8 @@ async function loadRun(page, port, script) {
   return Number(await page.evaluate('document.documentElement.dataset.exitStatus'));
 }
 
-// A person at the page: real mouse and key events through the protocol, at
-// the canvas's scale, doing what scripts/text.txt does (the name typed into
-// the file selector, which draws in the same page). The screen and the saved
-// file must come out as the native run of that script left them.
-async function personAtThePage(page, port, native) {
-  const point = await openForAPerson(page, port);
+// Real mouse and key events through the protocol, at the canvas's scale.
+function personInput(page, point) {
   const settle = () => new Promise((r) => setTimeout(r, 150));
   const mouse = (type, x, y) => page.send('Input.dispatchMouseEvent', {
     type, ...point(x, y), button: 'left', clickCount: 1,
@@ -70,6 +69,15 @@ async function personAtThePage(page, port, native) {
     for (const c of text) await key(c, '', c);
     await settle();
   };
+  return {settle, click, key, type};
+}
+
+// A person at the page, doing what scripts/text.txt does (the name typed into
+// the file selector, which draws in the same page). The screen and the saved
+// file must come out as the native run of that script left them.
+async function personAtThePage(page, port, native) {
+  const point = await openForAPerson(page, port);
+  const {settle, click, key, type} = personInput(page, point);
   await click(301, 56);   // Add
   await click(100, 127);  // Text
   await click(78, 236);   // the Add window's Add
@@ -111,32 +119,41 @@ async function personAtThePage(page, port, native) {
   return problems.join('; ');
 }
 
-// The show's export from the page ("Export pages" on the sample) against
+// The sample opened in the designer as a person opens it (Open, its name
+// typed into the file selector): "Download" saves it to the disk byte for
+// byte, and the show's export from the page ("Export pages") equals
 // norvane-show --export natively: the same pages, pixel for pixel, in the
-// workspace and downloaded to the disk.
+// workspace and downloaded to the disk. After Exit the tab's title is the
+// page's own again.
 async function exportFromThePage(page, port, workspace) {
   const downloads = mkdtempSync(join(tmpdir(), 'norvane-web-downloads-'));
   try {
     await page.browser.send('Browser.setDownloadBehavior',
         {behavior: 'allow', downloadPath: downloads, browserContextId: page.contextId});
-    await page.navigate(`http://127.0.0.1:${port}/`);
-    await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
-    await page.evaluate(`(() => {
-      const chooser = document.getElementById('download-file');
-      chooser.dispatchEvent(new Event('focus'));
-      chooser.value = 'sample.prs';
-      document.getElementById('export').click();
-    })()`);
+    const {click, key, type} = personInput(page, await openForAPerson(page, port));
+    await click(130, 56);   // Open: the file selector
+    await click(250, 334);  // its name field
+    await type('sample.prs');
+    await key('Enter', 'Enter');
+    await page.waitFor(`document.title.startsWith('sample.prs')`, 20000);
+    await page.evaluate(`document.getElementById('download').click()`);
+    const downloaded = join(downloads, 'sample.prs');
+    for (const until = Date.now() + 5000; !existsSync(downloaded) && Date.now() < until;) {
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    const problems = [];
+    if (!existsSync(downloaded) ||
+        !readFileSync(downloaded).equals(readFileSync(join(root, 'share/samples/sample.prs')))) {
+      problems.push('Download did not save the open sample.prs as it is');
+    }
+    await page.evaluate(`document.getElementById('export').click()`);
     const status = await page.waitFor(`(() => {
       const text = document.getElementById('status').textContent;
       return (text.startsWith('Exported') || text.includes('could not')) && text;
     })()`);
-    const native = join(workspace, 'native-export');
-    execFileSync(join(nativeBin, 'norvane-show'), ['--export', native, 'sample.prs'],
-        {cwd: workspace, stdio: 'pipe'});
+    const native = nativeExport(workspace);
     const expected = readdirSync(native).filter((f) => f.endsWith('.png')).sort();
     if (expected.length === 0) return 'the native export made no pages';
-    const problems = [];
     for (const name of expected) {
       const exported = await workspaceFile(page, 'exports/sample/' + name);
       if (exported === null) {
@@ -156,6 +173,18 @@ async function exportFromThePage(page, port, workspace) {
     }
     const more = await page.evaluate(`FS.readdir('/work/exports/sample').length - 2`);
     if (more !== expected.length) problems.push(`${more} pages exported, natively ${expected.length}`);
+    // The messages beside the buttons may have moved the screen.
+    await personInput(page, await screenMapping(page)).click(582, 56);  // Exit
+    const ended = await page.waitFor(`document.documentElement.dataset.running === 'no'`, 10000)
+        .then(() => true, () => false);
+    await new Promise((r) => setTimeout(r, 500));
+    const title = await page.evaluate('document.title');
+    if (!ended) {
+      problems.push('Exit did not end the designer');
+      await keepCanvas(site, page, 'exit');
+    } else if (title !== 'Norvane OS Presentations') {
+      problems.push(`the title after Exit is "${title}"`);
+    }
     return problems.join('; ');
   } finally {
     rmSync(downloads, {recursive: true, force: true});
@@ -203,6 +232,200 @@ async function touchAndTone(page, port, addWindow) {
     problems.push('the tones played: ' + tones);
   }
   return problems.join('; ');
+}
+
+// The sample's pages as norvane-show --export makes them natively, in the
+// workspace's native-export/.
+function nativeExport(workspace) {
+  const native = join(workspace, 'native-export');
+  if (!existsSync(native)) {
+    execFileSync(join(nativeBin, 'norvane-show'), ['--export', native, 'sample.prs'],
+        {cwd: workspace, stdio: 'pipe'});
+  }
+  return native;
+}
+
+// Two files dropped on the page (a synthetic drop, as a file manager's drag
+// ends) go into the workspace as they are; the drop does nothing else.
+async function dropOnThePage(page, port) {
+  await page.navigate(`http://127.0.0.1:${port}/`);
+  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+  const talk = 'usemouse\r\npage\r\n1\r\ncircle\r\n100,100,50,4\r\npagesplit\r\n';
+  const picture = readFileSync(join(root, 'share/samples/sample.bmp'));
+  const handled = await page.evaluate(`(() => {
+    const bytes = Uint8Array.from(atob('${picture.toString('base64')}'), (c) => c.charCodeAt(0));
+    const files = new DataTransfer();
+    files.items.add(new File([${JSON.stringify(talk)}], 'dropped.prs'));
+    files.items.add(new File([bytes], 'dropped.bmp'));
+    const drop = new DragEvent('drop', {dataTransfer: files, bubbles: true, cancelable: true});
+    return !document.getElementById('log').dispatchEvent(drop);
+  })()`);
+  const problems = [];
+  if (!handled) problems.push('the browser went on with its own handling of the drop');
+  await page.waitFor(`document.getElementById('status').textContent.startsWith('Uploaded')`, 10000)
+      .catch(() => problems.push('nothing was uploaded'));
+  const prs = await workspaceFile(page, 'dropped.prs');
+  if (!prs || prs.toString('latin1') !== talk) problems.push('dropped.prs differs or is missing');
+  const bmp = await workspaceFile(page, 'dropped.bmp');
+  if (!bmp || !bmp.equals(picture)) problems.push('dropped.bmp differs or is missing');
+  // "Other files…" offers them, presentations first, and no internal file.
+  const offered = await page.evaluate(`(() => {
+    const chooser = document.getElementById('download-file');
+    chooser.dispatchEvent(new Event('focus'));
+    return [...chooser.options].map((o) => o.value);
+  })()`);
+  const want = ['', 'dropped.prs', 'sample.prs', 'dropped.bmp', 'sample.bmp', 'sample.ico'];
+  if (JSON.stringify(offered) !== JSON.stringify(want)) problems.push('Other files… offers ' + offered);
+  return problems.join('; ');
+}
+
+// The canvas's size on the page, in CSS pixels, and whether the stage shows
+// all of it or scrolls to what it does not show: never cut at the left or top.
+const SCREEN_PLACE = `(() => {
+  const stage = document.getElementById('stage');
+  stage.scrollTo(0, 0);
+  const s = stage.getBoundingClientRect();
+  const c = document.getElementById('screen').getBoundingClientRect();
+  const fromTopLeft = c.left >= s.left && c.top >= s.top;
+  stage.scrollTo(stage.scrollWidth, stage.scrollHeight);
+  const e = document.getElementById('screen').getBoundingClientRect();
+  const toBottomRight = e.right <= s.right + 0.5 && e.bottom <= s.bottom + 0.5;
+  stage.scrollTo(0, 0);
+  return JSON.stringify({width: c.width, height: c.height, fromTopLeft, toBottomRight});
+})()`;
+
+async function screenPlace(page, width, height, deviceScaleFactor) {
+  await page.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor,
+    mobile: false});
+  await page.evaluate('tellMediaQueries()');
+  await new Promise((r) => setTimeout(r, 300));
+  return JSON.parse(await page.evaluate(SCREEN_PLACE));
+}
+
+// A window smaller than 640x480 shows the screen at half its size, and one
+// too small even for that scrolls to all of it. A change of the display's
+// density alone (the window moved to another monitor) is followed.
+async function smallWindowsAndDensity(page, port) {
+  // Headless Chromium changes the density it reports, but tells no media
+  // query of the change as a browser does when a window moves to another
+  // monitor: the test tells those that the page asked for.
+  await page.send('Page.addScriptToEvaluateOnNewDocument', {source: `
+    window.mediaQueries = [];
+    const match = window.matchMedia;
+    window.matchMedia = (media) => {
+      const query = match.call(window, media);
+      mediaQueries.push(query);
+      return query;
+    };
+    window.tellMediaQueries = () => {
+      for (const query of mediaQueries.splice(0)) {
+        query.dispatchEvent(new MediaQueryListEvent('change', {media: query.media,
+          matches: query.matches}));
+      }
+    };`});
+  await page.send('Emulation.setDeviceMetricsOverride', {width: 500, height: 400,
+    deviceScaleFactor: 1, mobile: false});
+  await page.navigate(`http://127.0.0.1:${port}/`);
+  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+  const problems = [];
+  const expect = (what, place, width) => {
+    if (place.width !== width || place.height !== width * 3 / 4) {
+      problems.push(`${what}: the screen is ${place.width}x${place.height}, not ${width}x${width * 3 / 4}`);
+    }
+    if (!place.fromTopLeft || !place.toBottomRight) {
+      problems.push(`${what}: the screen is cut (${JSON.stringify(place)})`);
+    }
+  };
+  expect('at 500x400', await screenPlace(page, 500, 400, 1), 320);
+  expect('at 260x200', await screenPlace(page, 260, 200, 1), 320);
+  expect('at 1000x1000', await screenPlace(page, 1000, 1000, 1), 640);
+  // The same window on a display of twice the density: three of its pixels a
+  // screen pixel fit, 960 CSS pixels wide.
+  expect('at 1000x1000, density 2', await screenPlace(page, 1000, 1000, 2), 960);
+  await page.send('Emulation.clearDeviceMetricsOverride');
+  return problems.join('; ');
+}
+
+// ?show= plays the sample served beside the page full-page, clicks going on:
+// each page comes out as norvane-show --export makes it natively.
+async function showFromALink(page, port, workspace) {
+  const native = nativeExport(workspace);
+  const expected = readdirSync(native).filter((f) => /^page-\d+\.png$/.test(f)).sort();
+  await page.navigate(`http://127.0.0.1:${port}/?show=share/samples/sample.prs`);
+  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+  const problems = [];
+  if (!await page.evaluate(`getComputedStyle(document.getElementById('bar')).display === 'none'`)) {
+    problems.push('the page\'s bar shows beside the show');
+  }
+  const {click} = personInput(page, await screenMapping(page));
+  for (const name of expected) {
+    const rgb = pngRgb(join(native, name));
+    let screen = null;
+    for (let stop = 0; stop < 12; stop++) {
+      screen = await screenComesOut(page, rgb, 1500);
+      if (!screen) break;
+      await click(320, 240);
+    }
+    if (screen) {
+      problems.push(`${name} did not come out: ${screen}`);
+      await keepCanvas(site, page, 'show-' + name.replace(/\.png$/, ''));
+      break;
+    }
+    await click(320, 240);
+  }
+  if (problems.length === 0) {
+    await page.waitFor(`document.documentElement.dataset.running === 'no'`, 10000)
+        .catch(() => problems.push('the show did not end after the last page'));
+  }
+  return problems.join('; ');
+}
+
+// Loaded, the page logs no error to its console (no missing favicon.ico
+// either).
+async function quietLoad(browser, port) {
+  const page = await browser.newPage();
+  const errors = [];
+  browser.listeners.push((m) => {
+    if (m.sessionId !== page.sessionId) return;
+    if (m.method === 'Log.entryAdded' && m.params.entry.level === 'error') {
+      errors.push(m.params.entry.text + ' ' + (m.params.entry.url || ''));
+    } else if (m.method === 'Runtime.consoleAPICalled' && m.params.type === 'error') {
+      errors.push(m.params.args.map((a) => a.value).join(' '));
+    } else if (m.method === 'Runtime.exceptionThrown') {
+      errors.push(JSON.stringify(m.params.exceptionDetails).slice(0, 300));
+    }
+  });
+  await page.send('Log.enable');
+  await page.navigate(`http://127.0.0.1:${port}/`);
+  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+  await page.waitFor(`navigator.serviceWorker.ready.then(() => true)`);
+  await new Promise((r) => setTimeout(r, 1000));
+  await page.close();
+  return errors.length === 0 ? null : errors.join('; ');
+}
+
+// Once loaded, the page works without its server: the service worker answers.
+async function offline(browser) {
+  const server = await serve(site);
+  const port = server.address().port;
+  const page = await browser.newPage();
+  try {
+    await page.navigate(`http://127.0.0.1:${port}/`);
+    await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+    await page.waitFor(`navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null)`);
+    await page.waitFor(`caches.open('norvane-site').then((c) => c.match('norvane-show.wasm'))
+        .then((r) => r !== undefined)`);
+    server.closeAllConnections();
+    await new Promise((r) => server.close(r));
+    await page.reload();
+    await page.waitFor(`document.documentElement.dataset.running === 'yes'`, 30000);
+    return null;
+  } catch (error) {
+    return String(error.message).split('\n')[0];
+  } finally {
+    server.close();
+    await page.close();
+  }
 }
 
 const scripts = readdirSync(join(here, 'scripts')).filter((f) => f.endsWith('.txt')).sort();
@@ -254,9 +477,22 @@ try {
       await touchAndTone(touching, port, natives['add-window']));
   await touching.close();
   const exporting = await browser.newPage();
-  check('the show\'s pages exported from the page equal the native export',
+  check('Download saves the open presentation; its exported pages equal the native export',
       await exportFromThePage(exporting, port, natives['startup'].workspace));
   await exporting.close();
+  const dropping = await browser.newPage();
+  check('files dropped on the page go into the workspace', await dropOnThePage(dropping, port));
+  await dropping.close();
+  const sizing = await browser.newPage();
+  check('small windows show the screen at half size and scroll; density changes are followed',
+      await smallWindowsAndDensity(sizing, port));
+  await sizing.close();
+  const showing = await browser.newPage();
+  check('?show= plays the sample, every page as norvane-show --export draws it',
+      await showFromALink(showing, port, natives['startup'].workspace));
+  await showing.close();
+  check('the page loads without a console error', await quietLoad(browser, port));
+  check('the page works offline once loaded', await offline(browser));
 } finally {
   await browser.close();
   server.close();

@@ -12,7 +12,7 @@ export const WIDTH = 640;
 export const HEIGHT = 480;
 
 const MIME = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.txt': 'text/plain'};
+  '.txt': 'text/plain', '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
 
 export function serve(folder) {
   const server = createServer((request, response) => {
@@ -103,11 +103,9 @@ export function difference(a, b) {
   return count === 0 ? null : `${count} pixels differ, the first at ${first}`;
 }
 
-// The page opened for a person (no input script): where a screen pixel's
-// centre lies on the page, at the canvas's scale.
-export async function openForAPerson(page, port) {
-  await page.navigate(`http://127.0.0.1:${port}/`);
-  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+// Where a screen pixel's centre lies on the page, at the canvas's scale and
+// where the canvas is now.
+export async function screenMapping(page) {
   const [left, top, scale] = await page.evaluate(`(() => {
     const r = document.getElementById('screen').getBoundingClientRect();
     return [r.left, r.top, r.width / ${WIDTH}];
@@ -115,11 +113,18 @@ export async function openForAPerson(page, port) {
   return (x, y) => ({x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale});
 }
 
-// Waits (ten seconds at most) for the canvas to show the screen; what still
-// differs then, or null.
-export async function screenComesOut(page, rgb) {
+// The page opened for a person (no input script), and its screenMapping.
+export async function openForAPerson(page, port) {
+  await page.navigate(`http://127.0.0.1:${port}/`);
+  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+  return screenMapping(page);
+}
+
+// Waits (ten seconds unless told) for the canvas to show the screen; what
+// still differs then, or null.
+export async function screenComesOut(page, rgb, waitMs = 10000) {
   let screen = null;
-  for (const until = Date.now() + 10000; Date.now() < until;) {
+  for (const until = Date.now() + waitMs; Date.now() < until;) {
     screen = difference(await canvasRgb(page), rgb);
     if (!screen) break;
     await new Promise((r) => setTimeout(r, 150));

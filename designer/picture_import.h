@@ -1,0 +1,15 @@
+// Pictures "Browse" brings into the workspace: a PNG, JPEG or GIF becomes a
+// BMP or ICO, as norvane-import makes them, under a free 8.3 name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace designer {
+
+// Brings the picture in (an icon when `icon`, else a bitmap) under a free 8.3
+// name in the current folder, made from its own. Returns an empty string and
+// the name, or the reason nothing was written.
+std::string BringPictureIn(std::string_view file, bool icon, std::string& name);
+
+}  // namespace designer
