@@ -112,8 +112,7 @@ void WaitForRelease() {
 
 }  // namespace
 
-void HandleCanvasPress() {
-  const toolkit::FreePressRecord press = toolkit::TakeFreePress();
+void HandleCanvasPress(const toolkit::FreePressRecord& press) {
   if (press.window != kMainWindow || toolkit::ActiveWindow() != kMainWindow) return;
   if (!InCanvas(press.x, press.y)) return;
   DesignerState& d = Designer();

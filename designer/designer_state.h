@@ -38,6 +38,12 @@ struct PageEditorState {
   machine::SurfaceCopy beforeEditor;  // the designer's screen, put back at the end
 };
 
+// The swatch beside the open property window's colour field: its window
+// (0: none), the number field, its place in the window and the colour shown.
+struct ColourSwatch {
+  int window = 0, field = 0, x = 0, y = 0, colour = -1;
+};
+
 struct DesignerState {
   presentation::Presentation pres;
   std::string FileName;             // the last non-empty answer of the file selector
@@ -49,6 +55,7 @@ struct DesignerState {
   ObjectId editing;
   int editingWindow = 0;
   PageEditorState editor;
+  ColourSwatch swatch;
 };
 
 DesignerState& Designer();

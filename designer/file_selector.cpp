@@ -8,6 +8,7 @@
 #include "designer/messages.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
+#include "designer/unreadable_files.h"
 #include "designer/unsaved_changes.h"
 #include "files/files.h"
 #include "files/items.h"
@@ -43,7 +44,7 @@ std::string RequestText(std::string_view caption, std::string_view currentName,
 // An answer that cannot be read is shown and counts as empty.
 std::string ReadAnswer() {
   std::string answer;
-  const std::string problem = files::ReadFile(kAnswerFile, kAnswerFileLimit, answer);
+  const std::string problem = files::ReadOwnFile(kAnswerFile, kAnswerFileLimit, answer);
   if (!problem.empty() && problem != files::kMissing) {
     ShowMessage(std::string(kAnswerFile) + " cannot be read: " + problem);
   }
@@ -62,7 +63,7 @@ std::string AnswerName(std::string_view answer) {
 FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::string_view folder,
                        std::string_view patterns) {
   const std::string request = RequestText(caption, Designer().FileName, folder, patterns);
-  std::string problem = files::WriteFileSafely(kRequestFile, request);
+  std::string problem = files::WriteOwnFile(kRequestFile, request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
     return FileAnswer::Failed;
@@ -72,7 +73,7 @@ FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::strin
   std::error_code ignored;
   std::filesystem::remove(files::HostPath(kAnswerFile), ignored);
 
-  machine::RunShellCommand(kSelectorCommand);
+  machine::RunProgramCommand(kSelectorCommand);
 
   chosen = ReadAnswer();
   return chosen.empty() ? FileAnswer::Empty : FileAnswer::Chosen;
@@ -96,6 +97,10 @@ bool OpenPresentationFile(const std::string& name) {
   SetPageLabel();
   ShowPageAndRedraw();
   if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
+  // The presentation stays open whatever it names that cannot be read.
+  if (const std::string unreadable = UnreadableFilesMessage(state.pres); !unreadable.empty()) {
+    ShowMessage(unreadable);
+  }
   return true;
 }
 

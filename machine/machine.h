@@ -39,9 +39,22 @@ void PlayTone(double frequency, double ticks);  // never blocks longer than the 
 const std::vector<ToneRecord>& RecordedTones();
 
 // Runs the command line through /bin/sh and waits; the directory of the
-// project's programs is appended to the command's search path. A headless run
-// runs the command headless too and hands it the pending `select` answer.
+// project's programs is appended to the command's search path, and a first
+// word that names one of them is run by its absolute path, never searched
+// for. The command and all it starts are ended together when any of them
+// ends, and none outlives this program. A headless run runs the command
+// headless too and hands it the pending `select` answer.
 void RunShellCommand(std::string_view commandLine);
+// The same for a command whose first word must name one of the project's
+// programs: when it names none, nothing runs (and standard error says so).
+void RunProgramCommand(std::string_view commandLine);
+
+// The folder of the project's programs: the running program's own, unless
+// SetProgramFolder named another (empty: the own again). ProgramPath is the
+// absolute path of the executable `name` there, empty when there is none.
+std::string ProgramFolder();
+void SetProgramFolder(std::string_view folder);
+std::string ProgramPath(std::string_view name);
 
 // Headless programs asked for a file name (the file selector): the answer the
 // input script holds for them, nullopt when there is none.

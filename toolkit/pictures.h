@@ -12,6 +12,11 @@ namespace toolkit {
 // not a regular file, draws nothing.
 inline constexpr size_t kPictureFileLimit = 64 * 1024 * 1024;
 
+// Whether the bytes are a picture the desktop draws: a bitmap of 1, 4 or 8
+// bits a pixel, uncompressed; an icon whose first picture has 4 bits a pixel.
+bool IsBitmapPicture(std::string_view bytes);
+bool IsIconPicture(std::string_view bytes);
+
 // Uncompressed 1, 4 or 8 bits a pixel, top-left corner at (x, y); loads the
 // file's palette into the colour registers. Anything else draws nothing.
 void DrawBitmapFile(std::string_view file, int x, int y);

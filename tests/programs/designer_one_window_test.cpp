@@ -24,7 +24,7 @@ constexpr int kSelectorX1 = 135, kSelectorY1 = 115, kSelectorX2 = 535, kSelector
 // $wid its window, then a click on Open and $child the selector's command once
 // it has drawn. sel() waits for the command to end.
 constexpr const char* kStart = R"sh(set -u
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$DESIGNER" --scale 1 --screenshot end.png 2>designer.err &
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ${DESIGNER_TMPDIR:+env TMPDIR="$DESIGNER_TMPDIR"} "$DESIGNER" --scale 1 --screenshot end.png 2>designer.err &
 pid=$!
 wid=$(xdotool search --sync --name 'Norvane OS Presentations' | head -n 1)
 for i in $(seq 100); do [ -f TEMP3.BSV ] && break; sleep 0.05; done
@@ -81,6 +81,31 @@ ended "$child" selector
 echo "the selector ended"
 )sh";
 
+// The chain an Open starts: $child (sh), the launcher and the selector; one of
+// them, or the designer ($VICTIM names which), killed with -9. Three seconds
+// later nothing of the chain runs and no screen-save folder is left; a
+// designer that still runs ends at its close box. The designer's scratch
+// folders go to the workspace (its TMPDIR) to be counted there.
+constexpr const char* kKillOneOfTheChain = R"sh(
+launcher=''; selector=''
+for i in $(seq 100); do launcher=$(pgrep -P "$child" || true); [ -n "$launcher" ] && break; sleep 0.05; done
+for i in $(seq 100); do selector=$(pgrep -P "$launcher" || true); [ -n "$selector" ] && break; sleep 0.05; done
+[ -n "$selector" ] || { echo "no chain of three"; kill "$pid"; exit 3; }
+ls | grep -c norvane-screens >folders-during.txt
+eval "kill -9 \"\$$VICTIM\""
+sleep 3
+for p in "$child" "$launcher" "$selector"; do
+  state=$(ps -o stat= -p "$p" 2>/dev/null || true)
+  case "$state" in ''|Z*) ;; *) echo "left running: $p $state"; kill -9 "$p";; esac
+done
+ls | grep norvane-screens && echo "a folder was left"
+if [ "$VICTIM" != pid ]; then
+  xdotool mousemove --window "$wid" 20 20 click 1
+  ended "$pid" designer
+fi
+echo "chain checked"
+)sh";
+
 bool CanDriveAWindow() {
   return NORVANE_HAVE_WINDOW &&
          RunCommand(
@@ -89,10 +114,10 @@ bool CanDriveAWindow() {
 }
 
 int DriveTheDesigner(const testing_support::Workspace& workspace, const std::string& steps,
-                     std::string& output) {
+                     std::string& output, const std::string& variables = {}) {
   workspace.Write("drive.sh", std::string(kStart) + steps);
-  return RunCommand("DESIGNER=" + testing_support::ProgramPath("norvane-designer") + " CLOSE='" +
-                        NORVANE_SOURCE_DIR + "/tests/support/close_window.py'" +
+  return RunCommand(variables + " DESIGNER=" + testing_support::ProgramPath("norvane-designer") +
+                        " CLOSE='" + NORVANE_SOURCE_DIR + "/tests/support/close_window.py'" +
                         " xvfb-run -a -s '-screen 0 1024x768x24' sh drive.sh; cat designer.err",
                     &output);
 }
@@ -136,13 +161,18 @@ std::string FirstDifference(const testing_support::RgbImage& a, const testing_su
 TEST(DesignerOneWindow, TheSelectorDrawsInTheDesignersWindow) {
   if (!CanDriveAWindow()) GTEST_SKIP() << "needs a window backend, xvfb-run, xdotool, import";
   testing_support::Workspace headless;
-  std::filesystem::copy_file(std::filesystem::path(NORVANE_SHARE_DIR) / "samples" / "sample.prs",
-                             headless.Dir() / "sample.prs");
+  // The sample with the pictures it names, so that its Open has nothing to say.
+  for (const char* file : {"sample.prs", "sample.bmp", "sample.ico"}) {
+    std::filesystem::copy_file(std::filesystem::path(NORVANE_SHARE_DIR) / "samples" / file,
+                               headless.Dir() / file);
+  }
   RunHeadless(headless,
               "select\nclick 130 56\nshot cancelled.png\nselect sample.prs\n"
               "click 130 56\n");
   testing_support::Workspace window;
-  window.Write("sample.prs", headless.Read("sample.prs"));
+  for (const char* file : {"sample.prs", "sample.bmp", "sample.ico"}) {
+    window.Write(file, headless.Read(file));
+  }
   std::string output;
   ASSERT_EQ(DriveTheDesigner(window, kChoose, output), 0) << output;
 
@@ -191,6 +221,25 @@ TEST(DesignerOneWindow, TheSelectorEndsWhenTheDesignerIsKilled) {
   std::string output;
   ASSERT_EQ(DriveTheDesigner(window, kKillDesigner, output), 0) << output;
   EXPECT_NE(output.find("the selector ended"), std::string::npos) << output;
+}
+
+TEST(DesignerOneWindow, KillingAnyPartOfTheOpenLeavesNoProcessAndNoFolder) {
+  if (!CanDriveAWindow()) GTEST_SKIP() << "needs a window backend, xvfb-run, xdotool, import";
+  for (const char* victim : {"child", "launcher", "selector", "pid"}) {
+    SCOPED_TRACE(victim);
+    testing_support::Workspace window;
+    std::string output;
+    ASSERT_EQ(DriveTheDesigner(window, kKillOneOfTheChain, output,
+                               "VICTIM=" + std::string(victim) + " DESIGNER_TMPDIR='" +
+                                   window.Dir().string() + "'"),
+              0)
+        << output;
+    EXPECT_NE(output.find("chain checked"), std::string::npos) << output;
+    EXPECT_EQ(output.find("left running"), std::string::npos) << output;
+    EXPECT_EQ(output.find("never ended"), std::string::npos) << output;
+    EXPECT_EQ(output.find("a folder was left"), std::string::npos) << output;
+    EXPECT_EQ(window.Read("folders-during.txt"), "1\n") << "the selector's, while it ran";
+  }
 }
 
 }  // namespace
