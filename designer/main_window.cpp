@@ -35,7 +35,7 @@ constexpr ToolbarButton kToolbar[] = {
 
 void StartDesigner() {
   toolkit::ResetToolkit();
-  // The mouse driver needs no routine of its own here: the platform answers its calls.
+  // The mouse driver needs no routine of its own here: the machine answers its calls.
   machine::SetGraphicsMode();
   // Dragging the main window puts this bare screen back behind it.
   machine::SaveScreen("TEMP");
