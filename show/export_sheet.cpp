@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "files/png_file.h"
 #include "machine/display.h"
 #include "show/show_state.h"
 #include "show/thumbnail.h"
@@ -57,13 +56,7 @@ std::string ExportSheet(const presentation::Presentation& p, const ShowSources& 
                   at(x, y + kThumbnailHeight + row));
     }
   }
-  uint8_t palette[16][3];
-  for (int c = 0; c < 16; ++c) {
-    for (int i = 0; i < 3; ++i)
-      palette[c][i] = static_cast<uint8_t>(machine::HostShade(machine::Display().palette[c][i]));
-  }
-  const std::string why = files::WriteIndexedPng(out, kWidth, height, sheet.data(), palette);
-  return why.empty() ? why : "cannot write " + std::string(out) + ": " + why;
+  return WriteSheetPicture(out, kWidth, height, sheet.data());
 }
 
 }  // namespace show
