@@ -56,7 +56,8 @@ std::string ExportSheet(const presentation::Presentation& p, const ShowSources& 
                   at(x, y + kThumbnailHeight + row));
     }
   }
-  return WriteSheetPicture(out, kWidth, height, sheet.data());
+  const std::string why = WriteStandardPng(out, kWidth, height, sheet.data());
+  return why.empty() ? why : "cannot write " + std::string(out) + ": " + why;
 }
 
 }  // namespace show

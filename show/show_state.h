@@ -87,8 +87,8 @@ void PrepareFiles();
 
 // Writes a picture of width x height colour numbers (row by row) as the PNG
 // file `out`, in the standard colours, safely. Returns what went wrong, empty
-// on success (builds without a PNG encoder of their own say they cannot).
-std::string WriteSheetPicture(std::string_view out, int width, int height, const uint8_t* pixels);
+// on success (builds without a PNG writer of their own say they cannot).
+std::string WriteStandardPng(std::string_view out, int width, int height, const uint8_t* pixels);
 
 // The file a presentation names, found relative to the presentation's folder.
 std::string PresentationFile(std::string_view name);

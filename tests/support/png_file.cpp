@@ -39,15 +39,10 @@ ColourImage ReadPngColours(const std::string& file) {
     ADD_FAILURE() << file << ": " << error;
     return {};
   }
-  // The standard registers, as a fresh display holds them.
-  static machine::DisplayState fresh;
-  machine::UseDisplayMemory(&fresh);
-  machine::ResetDisplay();
   int shade[16][3];
   for (int c = 0; c < 16; ++c) {
-    for (int k = 0; k < 3; ++k) shade[c][k] = machine::HostShade(fresh.palette[c][k]);
+    for (int k = 0; k < 3; ++k) shade[c][k] = machine::HostShade(machine::kStandardPalette[c][k]);
   }
-  machine::UseDisplayMemory(nullptr);
   ColourImage colours{image.width, image.height,
                       std::vector<uint8_t>(static_cast<size_t>(image.width * image.height), 255)};
   for (size_t i = 0; i < colours.pixel.size(); ++i) {
