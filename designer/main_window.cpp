@@ -35,12 +35,13 @@ constexpr ToolbarButton kToolbar[] = {
 
 void StartDesigner() {
   toolkit::ResetToolkit();
-  // The mouse driver needs no routine of its own here: the platform answers its calls.
+  // The mouse driver needs no routine of its own here: the machine answers its calls.
   machine::SetGraphicsMode();
   // Dragging the main window puts this bare screen back behind it.
   machine::SaveScreen("TEMP");
   machine::ShowMouse();
   ResetDesigner();
+  ResetPageEditor();
 
   toolkit::OpenWindow(10, 10, 630, 470, "Norvane OS Presentations - Designer", kMainWindow);
   for (const ToolbarButton& b : kToolbar) toolkit::AddButton(b.caption, b.x, 5, b.id);

@@ -226,7 +226,7 @@ void CloseEditedWindows(int windowId) {
   toolkit::RemoveWindowControls(windowId);
   toolkit::CloseWindow(windowId);
   // Opened over the Delete window: that closes too, as after an Add.
-  if (windowId > kListWindow) toolkit::CloseWindow(kListWindow);
+  if (windowId == kPropertyWindow) toolkit::CloseWindow(kListWindow);
 }
 
 }  // namespace
@@ -251,19 +251,24 @@ void OpenChangeWindow(ObjectId id, int windowId) {
   toolkit::RedrawScreen();
 }
 
-void ChangeObjectFromProperties() {
+bool TakeChangeWindowValues() {
   DesignerState& d = Designer();
   const ObjectId id = d.editing;
   d.editing = {};
-  if (id.kind < presentation::KindFont || id.kind > presentation::KindCircle) return;
+  if (id.kind < presentation::KindFont || id.kind > presentation::KindCircle) return false;
   if (!MayKeepFileName(static_cast<presentation::Kind>(id.kind))) {
     d.editing = id;
-    return;
+    return false;
   }
-  toolkit::RedrawBatch batch;
   FillRecord(d.pres, static_cast<presentation::Kind>(id.kind), id.slot);
   RecordChange();
-  CloseEditedWindows(d.editingWindow);
+  return true;
+}
+
+void ChangeObjectFromProperties() {
+  if (!TakeChangeWindowValues()) return;
+  toolkit::RedrawBatch batch;
+  CloseEditedWindows(Designer().editingWindow);
   ShowPageAndRedraw();
 }
 

@@ -1,7 +1,7 @@
 // The machine around the display: the run's options, the two backends (a real
 // window, or headless with an input script), the keyboard buffer, the speaker,
 // the command interpreter and the text cursor. Every program's main hands its
-// body to RunProgram, which reads the platform options and ends the run.
+// body to RunProgram, which reads the machine's options and ends the run.
 #pragma once
 
 #include <optional>
@@ -74,15 +74,19 @@ const std::string& HostWindowTitle();
 // Closing the host window ends the run at once, unless the program holds the
 // close: then the first close is only noted, for the program to take with
 // HostWindowCloseRequested (true once per close) and ask what to do; a
-// second close before it was taken ends the run all the same.
+// second close before it was taken, or while it is being answered (until the
+// program calls HostWindowCloseRequested again), ends the run all the same.
 void HoldHostWindowClose();
 bool HostWindowCloseRequested();
+// Gives a close taken with HostWindowCloseRequested back, to be taken again
+// by the program's own loop (a show inside the program ends on it).
+void ReturnHostWindowClose();
 // The backend's report of a close: ends the run unless it is held.
 void CloseHostWindow();
 
 // The options of the current run.
 const MachineOptions& Options();
-// The program's own arguments: what remains after the platform options.
+// The program's own arguments: what remains after the machine's options (the "platform options" of --help).
 const std::vector<std::string>& ProgramArguments();
 
 }  // namespace machine

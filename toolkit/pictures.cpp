@@ -431,6 +431,27 @@ bool DrawIconBytes(int x, int y, std::string_view file) {
   return drawn;
 }
 
+bool PictureSize(std::string_view file, bool icon, int& width, int& height) {
+  int64_t w = 0, h = 0;
+  const int64_t size = static_cast<int64_t>(file.size());
+  if (icon) {
+    if (size < kIconDirectorySize) return false;
+    const int64_t picture = Long(file, kIconPictureOffset);
+    if (picture < 0 || picture > size - kIconHeaderSize || Word(file, picture + 14) != 4)
+      return false;
+    w = Long(file, picture + 4);
+    const int64_t storedHeight = Long(file, picture + 8);
+    h = Word(file, 0) == 0 ? storedHeight / 2 : storedHeight;
+  } else {
+    if (file.size() < kBitmapPalette || Word(file, 0) != kBitmapSignature) return false;
+    w = Word(file, 18);
+    h = Word(file, 22);
+  }
+  width = static_cast<int>(std::clamp<int64_t>(w, 0, 1 << 16));
+  height = static_cast<int>(std::clamp<int64_t>(h, 0, 1 << 16));
+  return true;
+}
+
 void DrawIconFile(int x, int y, std::string_view file, int) {
   const auto bytes = files::ReadWholeFile(file, kPictureFileLimit);
   if (bytes) DrawIconBytes(x, y, *bytes);

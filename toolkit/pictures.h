@@ -31,4 +31,8 @@ void DrawIconFile(int x, int y, std::string_view file, int spare);
 // True when the bytes are a 4-bit icon (drawn); false when they drew nothing.
 bool DrawIconBytes(int x, int y, std::string_view bytes);
 
+// The width and height a bitmap (icon false) or an icon's first picture
+// (icon true) covers when drawn; false when the bytes are no such picture.
+bool PictureSize(std::string_view bytes, bool icon, int& width, int& height);
+
 }  // namespace toolkit

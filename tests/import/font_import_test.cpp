@@ -168,6 +168,16 @@ TEST(FontImport, TheProgramWritesTheFontAndWarnsOnceAboutCutGlyphs) {
   EXPECT_FALSE(std::filesystem::exists("x.fon"));
 }
 
+TEST(FontImport, FontgenMakesTheDesktopsFontWithTheSameRenderer) {
+  testing_support::Workspace workspace;
+  std::string output;
+  ASSERT_EQ(0, RunCommand(ProgramPath("fontgen") + " " + kDejaVu +
+                              "DejaVuSans.ttf made.fon --size 12 --baseline 10",
+                          &output))
+      << output;
+  EXPECT_EQ(Read(std::string(NORVANE_SHARE_DIR) + "/fonts/verdana.fon"), Read("made.fon"));
+}
+
 // The shipped fonts: each is what the renderer makes of its DejaVu face at
 // 12 pixels, and draws a line of text exactly as the reference picture shows.
 struct Shipped {

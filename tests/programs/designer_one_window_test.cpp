@@ -177,13 +177,16 @@ TEST(DesignerOneWindow, TheSelectorDrawsInTheDesignersWindow) {
   ASSERT_EQ(DriveTheDesigner(window, kChoose, output), 0) << output;
 
   EXPECT_EQ(window.Read("windows.txt"), "1\n") << "host windows while the selector ran";
-  // Over the designer's screen, as the Open left it, lies the selector's window
-  // (with the selector's pointer).
+  // Over the designer's screen, as the Open left it, lies the selector's window,
+  // and the selector's pointer where the host's is, on Open (130, 56), from the
+  // selector's first frame on.
   const testing_support::RgbImage during = Picture("during.png");
   const testing_support::RgbImage designer = Picture(headless.Dir() / "cancelled.png");
-  EXPECT_EQ(
-      FirstDifference(during, designer, {Box{kSelectorX1, kSelectorY1, kSelectorX2, kSelectorY2}}),
-      "");
+  EXPECT_EQ(FirstDifference(
+                during, designer,
+                {Box{kSelectorX1, kSelectorY1, kSelectorX2, kSelectorY2}, Box{130, 56, 150, 80}}),
+            "");
+  EXPECT_NE(during.At(130, 56), designer.At(130, 56)) << "the pointer's tip";
   EXPECT_EQ(during.At(200, 128), designer.At(100, 22)) << "the selector's title bar";
   EXPECT_NE(designer.At(200, 128), designer.At(100, 22));
   // The sample opened as it does headless: the same screen at the end.
