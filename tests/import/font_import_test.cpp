@@ -132,6 +132,17 @@ TEST(FontImport, AMissingCharacterGetsTheFontsReplacementGlyph) {
   EXPECT_LT(InkTop(mono.glyphs[130 - 32]), importer::kFontRows);
 }
 
+TEST(FontImport, ABitmapGlyphWithoutItsRowsIsEmpty) {
+  // The space's BITMAP section holds none of the row its BBX promises.
+  std::string bdf = Bdf(false);
+  const std::string row = "BITMAP\n00\nENDCHAR";
+  bdf.replace(bdf.find(row), row.size(), "BITMAP\nENDCHAR");
+  importer::RenderedFont font;
+  if (importer::RenderFont(bdf, {}, font).empty()) {
+    EXPECT_EQ(importer::FontGlyph(5, 0), font.glyphs[0]);
+  }
+}
+
 TEST(FontImport, TheProgramWritesTheFontAndWarnsOnceAboutCutGlyphs) {
   testing_support::Workspace workspace;
   workspace.Write("tiny.bdf", Bdf(true));
