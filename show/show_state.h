@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,6 @@ void PrepareFiles();
 std::string WriteStandardPng(std::string_view out, int width, int height, const uint8_t* pixels);
 
 // The file a presentation names, found relative to the presentation's folder.
-std::string PresentationFile(std::string_view name);
+std::optional<std::string> PresentationFile(std::string_view name);
 
 }  // namespace show
