@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "files/disk_room.h"
 #include "files/file_reasons.h"
 #include "files/files.h"
 
@@ -26,8 +27,7 @@ bool OwnWritableFile(const struct stat& st) {
 // keeps none.
 void KeepRoom(int fd, const struct stat& st) {
   const off_t room = static_cast<off_t>(st.st_blocks) * 512;
-  if (room > 0) [[maybe_unused]]
-    const int kept = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, room);
+  if (room > 0) KeepRoomBeyondEnd(fd, room);
 }
 
 }  // namespace
@@ -92,9 +92,9 @@ std::string ReserveScratchRoom(std::string_view name, size_t bytes) {
     error = errno;
   } else if (!OwnWritableFile(st)) {
     error = EPERM;
-  } else if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes)) != 0 &&
-             errno != EOPNOTSUPP) {
-    error = errno;
+  } else if (const int kept = KeepRoomBeyondEnd(fd, static_cast<off_t>(bytes));
+             kept != 0 && kept != EOPNOTSUPP) {
+    error = kept;
   }
   ::close(fd);
   return error == 0 ? std::string() : ErrorReason(error);
