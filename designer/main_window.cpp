@@ -7,6 +7,7 @@
 #include "designer/preview.h"
 #include "designer/recovery.h"
 #include "designer/undo.h"
+#include "designer/workspace_lock.h"
 #include "machine/display.h"
 #include "machine/machine.h"
 #include "machine/mouse.h"
@@ -65,9 +66,11 @@ void StartDesigner() {
 }
 
 void RunDesigner(const std::string& startFile) {
+  const bool held = TakeWorkspace();
   StartDesigner();
+  if (held) AskOpenReadOnly();
   if (!startFile.empty() && !OpenPresentationFile(startFile)) toolkit::RedrawScreen();
-  OfferRecovery();
+  if (!held) OfferRecovery();
   RunCommandLoop();
 }
 

@@ -109,4 +109,8 @@ std::string MakeScreenSaveFolder() {
   return pattern;
 }
 
+void SetScreenSaveFolder(const std::string& folder) {
+  Machine().screenSaveFolder = folder;
+}
+
 }  // namespace machine
