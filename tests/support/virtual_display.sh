@@ -25,6 +25,8 @@
 #                              with the host's pointer)
 #   wait_pixel WINDOW X Y RGB WHAT
 #                              waits until the pixel is RGB
+#   wait_still WINDOW WHAT     waits until two looks at the window a moment
+#                              apart show the same picture
 set -u
 
 # Under the leak checker, the host's display and message-bus libraries keep
@@ -142,6 +144,16 @@ pixel_is() {
 
 wait_pixel() {
   wait_until "$5 (the pixel at $2,$3 to be $4)" pixel_is "$1" "$2" "$3" "$4"
+}
+
+same_twice() {
+  import -window "$1" png24:"$work/look1.png" 2>/dev/null && sleep 0.3 &&
+    import -window "$1" png24:"$work/look2.png" 2>/dev/null &&
+    cmp -s "$work/look1.png" "$work/look2.png"
+}
+
+wait_still() {
+  wait_until "$2 to stop changing" same_twice "$1"
 }
 
 # The X server, on the first free display; it writes the display's number.
