@@ -6,6 +6,7 @@
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
 #include "designer/main_window.h"
+#include "designer/outline_trace.h"
 #include "designer/preview.h"
 #include "designer/selection.h"
 #include "designer/undo.h"
@@ -26,44 +27,6 @@ constexpr Bounds kCanvasInside{11, 66, 604, 444};
 bool InCanvas(int x, int y) {
   return x >= kCanvasInside.x1 && x <= kCanvasInside.x2 && y >= kCanvasInside.y1 &&
          y <= kCanvasInside.y2;
-}
-
-// The pixels an outline drawn during a drag covered, to be put back.
-constexpr int kTraceLength = 2 * (machine::kScreenWidth + machine::kScreenHeight);
-struct OutlineTrace {
-  int count = 0;
-  int16_t x[kTraceLength];
-  int16_t y[kTraceLength];
-  uint8_t colour[kTraceLength];
-};
-
-void PlotTraced(OutlineTrace& t, const Bounds& clip, int x, int y) {
-  if (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2 || t.count >= kTraceLength) return;
-  t.x[t.count] = static_cast<int16_t>(x);
-  t.y[t.count] = static_cast<int16_t>(y);
-  t.colour[t.count] = static_cast<uint8_t>(machine::ReadPixel(x, y));
-  ++t.count;
-  machine::SetPixel(x, y, 0);
-}
-
-// The outline of b (screen pixels), only what lies inside clip.
-void DrawTraced(OutlineTrace& t, Bounds b, const Bounds& clip) {
-  const int x1 = std::max(b.x1, clip.x1 - 1), x2 = std::min(b.x2, clip.x2 + 1);
-  const int y1 = std::max(b.y1, clip.y1 - 1), y2 = std::min(b.y2, clip.y2 + 1);
-  for (int x = x1; x <= x2; ++x) {
-    PlotTraced(t, clip, x, b.y1);
-    if (b.y2 != b.y1) PlotTraced(t, clip, x, b.y2);
-  }
-  for (int y = y1; y <= y2; ++y) {
-    if (y == b.y1 || y == b.y2) continue;
-    PlotTraced(t, clip, b.x1, y);
-    if (b.x2 != b.x1) PlotTraced(t, clip, b.x2, y);
-  }
-}
-
-void PutBack(OutlineTrace& t) {
-  for (int i = t.count - 1; i >= 0; --i) machine::SetPixel(t.x[i], t.y[i], t.colour[i]);
-  t.count = 0;
 }
 
 struct Movement {
@@ -97,9 +60,9 @@ Movement FollowPointer(const toolkit::FreePressRecord& press, Bounds bounds) {
     machine::HideMouse();
     PutBack(trace);
     if (now.dx != 0 || now.dy != 0) {
-      DrawTraced(trace,
-                 {bounds.x1 + now.dx, bounds.y1 + now.dy, bounds.x2 + now.dx, bounds.y2 + now.dy},
-                 clip);
+      TraceBox(trace,
+               {bounds.x1 + now.dx, bounds.y1 + now.dy, bounds.x2 + now.dx, bounds.y2 + now.dy},
+               clip, 0);
     }
     machine::ShowMouse();
   }
@@ -112,8 +75,7 @@ void WaitForRelease() {
 
 }  // namespace
 
-void HandleCanvasPress() {
-  const toolkit::FreePressRecord press = toolkit::TakeFreePress();
+void HandleCanvasPress(const toolkit::FreePressRecord& press) {
   if (press.window != kMainWindow || toolkit::ActiveWindow() != kMainWindow) return;
   if (!InCanvas(press.x, press.y)) return;
   DesignerState& d = Designer();

@@ -3,10 +3,13 @@
 // object already selected (or Enter) opens its property window to change it.
 #pragma once
 
+#include "toolkit/controls.h"
+
 namespace designer {
 
-// After each input pass: acts on a press on the canvas that no control took.
-void HandleCanvasPress();
+// After each input pass: acts on a press on the canvas that no control took
+// (TakeFreePress).
+void HandleCanvasPress(const toolkit::FreePressRecord& press);
 
 // The selection's own operations, each one change of the presentation.
 void MoveSelectedObject(int dx, int dy);

@@ -1,6 +1,7 @@
 #include "designer/commands.h"
 
 #include "designer/canvas_press.h"
+#include "designer/colour_swatch.h"
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
 #include "designer/document_status.h"
@@ -90,7 +91,10 @@ void RedoCommand() {
 void RunCommandCycle() {
   FlushRecoveryCopyWhenIdle();
   toolkit::ProcessInput();
-  HandleCanvasPress();
+  const toolkit::FreePressRecord press = toolkit::TakeFreePress();
+  HandleCanvasPress(press);
+  HandleSwatchPress(press);
+  UpdateColourSwatch();
   TakeShortcutKeys();
   using toolkit::ButtonPressed;
   if (ButtonPressed(kPreviousPageButton)) PreviousPage();

@@ -23,4 +23,8 @@ void ResetDesigner() {
   StartHistory();
 }
 
+void ResetPageEditor() {
+  state.editor = PageEditorState{};
+}
+
 }  // namespace designer

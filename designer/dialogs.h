@@ -23,6 +23,10 @@ void OpenChangeWindow(ObjectId id, int windowId);
 // kept); the window closes (and the Delete window under it) and the canvas
 // shows the object at once.
 void ChangeObjectFromProperties();
+// The values of the window OpenChangeWindow opened into its object, as one
+// step; no window closes. False when no window changes an object, or when
+// the window stays open for its file name (the object then stays `editing`).
+bool TakeChangeWindowValues();
 // The Font, Bitmap and Icon windows' "Browse" (button 15): the file selector
 // lists what fits the kind; a chosen BMP, ICO or FON fills the file field, a
 // PNG, JPEG or GIF is first brought into the workspace as a BMP or ICO.

@@ -3,6 +3,7 @@
 #include "designer/designer_state.h"
 #include "designer/recovery.h"
 #include "designer/undo.h"
+#include "designer/workspace_lock.h"
 #include "machine/machine.h"
 
 namespace designer {
@@ -18,6 +19,7 @@ std::string DocumentTitle() {
   const std::string& name = Designer().FileName;
   std::string title = name.empty() ? "new presentation" : DocumentName();
   if (HasUnsavedChanges()) title += " *";
+  if (ReadOnlyWorkspace()) title += " (read-only)";
   return title + " - Norvane OS Presentations";
 }
 

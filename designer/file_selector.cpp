@@ -8,7 +8,10 @@
 #include "designer/messages.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
+#include "designer/unreadable_files.h"
 #include "designer/unsaved_changes.h"
+#include "designer/workspace_lock.h"
+#include "files/exchange.h"
 #include "files/files.h"
 #include "files/items.h"
 #include "machine/machine.h"
@@ -43,7 +46,8 @@ std::string RequestText(std::string_view caption, std::string_view currentName,
 // An answer that cannot be read is shown and counts as empty.
 std::string ReadAnswer() {
   std::string answer;
-  const std::string problem = files::ReadFile(kAnswerFile, kAnswerFileLimit, answer);
+  const std::string problem =
+      files::ReadOwnFile(files::ExchangeFileName(kAnswerFile), kAnswerFileLimit, answer);
   if (!problem.empty() && problem != files::kMissing) {
     ShowMessage(std::string(kAnswerFile) + " cannot be read: " + problem);
   }
@@ -62,7 +66,7 @@ std::string AnswerName(std::string_view answer) {
 FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::string_view folder,
                        std::string_view patterns) {
   const std::string request = RequestText(caption, Designer().FileName, folder, patterns);
-  std::string problem = files::WriteFileSafely(kRequestFile, request);
+  std::string problem = files::WriteOwnFile(files::ExchangeFileName(kRequestFile), request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
     return FileAnswer::Failed;
@@ -70,9 +74,9 @@ FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::strin
   // An answer left from an earlier run must not pass for this one's: a
   // selector that cannot start leaves no answer, which counts as empty.
   std::error_code ignored;
-  std::filesystem::remove(files::HostPath(kAnswerFile), ignored);
+  std::filesystem::remove(files::HostPath(files::ExchangeFileName(kAnswerFile)), ignored);
 
-  machine::RunShellCommand(kSelectorCommand);
+  machine::RunProgramCommand(kSelectorCommand);
 
   chosen = ReadAnswer();
   return chosen.empty() ? FileAnswer::Empty : FileAnswer::Chosen;
@@ -96,6 +100,10 @@ bool OpenPresentationFile(const std::string& name) {
   SetPageLabel();
   ShowPageAndRedraw();
   if (result.skippedLines > 0) ShowMessage(presentation::SkippedLinesMessage(result, name));
+  // The presentation stays open whatever it names that cannot be read.
+  if (const std::string unreadable = UnreadableFilesMessage(state.pres); !unreadable.empty()) {
+    ShowMessage(unreadable);
+  }
   return true;
 }
 
@@ -108,6 +116,10 @@ void OpenCommand() {
 
 bool SavePresentationTo(const std::string& name) {
   DesignerState& state = Designer();
+  if (const std::string refusal = SaveRefusal(name); !refusal.empty()) {
+    ShowMessage(name + " was not saved: " + refusal);
+    return false;
+  }
   if (presentation::ScriptResult result = presentation::SavePresentation(state.pres, name);
       !result.ok) {
     ShowMessage(name + " was not saved: " + result.Message());

@@ -7,6 +7,7 @@
 #include "designer/preview.h"
 #include "designer/recovery.h"
 #include "designer/undo.h"
+#include "designer/workspace_lock.h"
 #include "machine/display.h"
 #include "machine/machine.h"
 #include "machine/mouse.h"
@@ -35,12 +36,13 @@ constexpr ToolbarButton kToolbar[] = {
 
 void StartDesigner() {
   toolkit::ResetToolkit();
-  // The mouse driver needs no routine of its own here: the platform answers its calls.
+  // The mouse driver needs no routine of its own here: the machine answers its calls.
   machine::SetGraphicsMode();
   // Dragging the main window puts this bare screen back behind it.
   machine::SaveScreen("TEMP");
   machine::ShowMouse();
   ResetDesigner();
+  ResetPageEditor();
 
   toolkit::OpenWindow(10, 10, 630, 470, "Norvane OS Presentations - Designer", kMainWindow);
   for (const ToolbarButton& b : kToolbar) toolkit::AddButton(b.caption, b.x, 5, b.id);
@@ -64,9 +66,11 @@ void StartDesigner() {
 }
 
 void RunDesigner(const std::string& startFile) {
+  const bool held = TakeWorkspace();
   StartDesigner();
+  if (held) AskOpenReadOnly();
   if (!startFile.empty() && !OpenPresentationFile(startFile)) toolkit::RedrawScreen();
-  OfferRecovery();
+  if (!held) OfferRecovery();
   RunCommandLoop();
 }
 

@@ -1,5 +1,7 @@
-// The designer's message window: one line and an "OK" button, over the active
-// window; the same line goes to standard error.
+// The designer's message window: the message and an "OK" button, over the
+// active window; the same text goes to standard error. A message wider than
+// the screen allows goes on more lines, broken at spaces, and the window grows
+// downward to hold them.
 #pragma once
 
 #include <string_view>

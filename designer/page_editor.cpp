@@ -4,6 +4,11 @@
 
 #include "designer/commands.h"
 #include "designer/designer_state.h"
+#include "designer/dialogs.h"
+#include "designer/file_selector.h"
+#include "designer/main_window.h"
+#include "designer/page_changes.h"
+#include "designer/page_tools.h"
 #include "designer/page_view.h"
 #include "designer/show_command.h"
 #include "designer/tools_window.h"
@@ -20,6 +25,19 @@ namespace designer {
 
 namespace {
 
+constexpr int kNudge = 1, kShiftNudge = 8;
+
+constexpr char Ctrl(char letter) {
+  return static_cast<char>(letter - 'a' + 1);
+}
+
+// The windows active before a property window opened over the page.
+struct PropertyVisit {
+  bool open = false;
+  toolkit::ActiveMark under{};
+};
+PropertyVisit propertyVisit;
+
 void WaitForRelease() {
   int left = -1, right = 0, x = 0, y = 0;
   while (left == -1) machine::ReadMouse(left, right, x, y);
@@ -35,14 +53,7 @@ void ChangePage(int page) {
 }
 
 void ChooseTool(int tool) {
-  PageEditorState& e = Designer().editor;
-  e.tool = static_cast<Tool>(tool);
-  MarkToolAndColour();
-}
-
-void ChooseColour(int colour) {
-  PageEditorState& e = Designer().editor;
-  e.colour = (colour + 16) % 16;
+  Designer().editor.tool = static_cast<Tool>(tool);
   MarkToolAndColour();
 }
 
@@ -76,6 +87,21 @@ void RunCharacterKey(char c) {
       return ToggleGrid();
     case machine::kTab:
       return ToggleToolsWindow();
+    case machine::kEnter:
+      return EditSelectionProperties();
+    case Ctrl('c'):
+      return CopySelection();
+    case Ctrl('v'):
+      return PasteCopy();
+    case Ctrl('d'):
+      return DuplicateSelection();
+    case Ctrl('z'):
+      return UndoInEditor();
+    case Ctrl('y'):
+      return RedoInEditor();
+    case Ctrl('s'):
+      SaveWithSelector();
+      return DrawEditorPage();
     case machine::kEscape:
       if (e.selection.kind != 0) {
         e.selection = {};
@@ -91,17 +117,36 @@ void RunCharacterKey(char c) {
 
 void RunScanKey(uint8_t scanCode) {
   const presentation::Presentation& p = Designer().pres;
+  namespace scan = machine::scan;
   switch (scanCode) {
-    case machine::scan::kF1 + 5:  // F6
+    case scan::kF1 + 5:  // F6
       Designer().editor.leaving = true;
       return;
-    case machine::scan::kF1 + 4:  // F5: the show, then this screen again
+    case scan::kF1 + 4:  // F5: the show, then this screen again
       ShowFromCurrentPage();
       return;
-    case machine::scan::kPageUp:
+    case scan::kPageUp:
       return ChangePage(p.CurrentPage - 1);
-    case machine::scan::kPageDown:
+    case scan::kPageDown:
       return ChangePage(p.CurrentPage + 1);
+    case scan::kDelete:
+      return DeleteSelection();
+    case scan::kLeft:
+      return MoveSelection(-kNudge, 0);
+    case scan::kRight:
+      return MoveSelection(kNudge, 0);
+    case scan::kUp:
+      return MoveSelection(0, -kNudge);
+    case scan::kDown:
+      return MoveSelection(0, kNudge);
+    case scan::kShiftLeft:
+      return MoveSelection(-kShiftNudge, 0);
+    case scan::kShiftRight:
+      return MoveSelection(kShiftNudge, 0);
+    case scan::kShiftUp:
+      return MoveSelection(0, -kShiftNudge);
+    case scan::kShiftDown:
+      return MoveSelection(0, kShiftNudge);
     default:
       return;
   }
@@ -109,24 +154,29 @@ void RunScanKey(uint8_t scanCode) {
 
 void TakeEditorKeys() {
   PageEditorState& e = Designer().editor;
-  while (!e.leaving && machine::KeyWaiting()) {
+  while (!e.leaving && !propertyVisit.open && machine::KeyWaiting()) {
     const std::string key = machine::ReadKey();
     if (key.size() == 1) RunCharacterKey(key[0]);
     if (key.size() == 2 && key[0] == 0) RunScanKey(static_cast<uint8_t>(key[1]));
   }
 }
 
-// A press of the left button on the page: the Tools window's free presses
-// (its swatches) or, when it is hidden, the pointer read here.
+// A press of the left button: on the Tools window its buttons and swatches,
+// elsewhere on the page the current tool's.
 void TakeMouse() {
   if (ToolsWindowOpen()) {
+    int left = 0, right = 0, x = 0, y = 0;
+    machine::ReadMouse(left, right, x, y);
+    if (left == -1 && TakeToolsHandlePress(x, y)) return;
     toolkit::ProcessInput();
-    FollowToolsDrag();
+    SettleToolsWindow();
     for (int t = 0; t < kToolCount; ++t) {
       if (toolkit::ButtonPressed(kFirstToolButton + t)) ChooseTool(t);
     }
     const toolkit::FreePressRecord press = toolkit::TakeFreePress();
     if (press.window == 0) return;
+    if (!OnToolsWindow(press.screenX, press.screenY))
+      return HandlePagePress(press.screenX, press.screenY);
     const int swatch = SwatchAt(press);
     if (swatch >= 0) ChooseColour(swatch);
     WaitForRelease();
@@ -134,33 +184,92 @@ void TakeMouse() {
   }
   int left = 0, right = 0, x = 0, y = 0;
   machine::ReadMouse(left, right, x, y);
-  if (left == -1) WaitForRelease();
+  if (left == -1) HandlePagePress(x, y);
+}
+
+// The page again once the property window over it is gone.
+void EndPropertyVisit() {
+  toolkit::RemoveWindowControls(kEditorPropertyWindow);
+  toolkit::ReturnToMark(propertyVisit.under);
+  propertyVisit.open = false;
+  DrawEditorPage();
+}
+
+// While a property window lies over the page: its "Change" takes the values,
+// its close box or Escape leaves the object as it was.
+void RunPropertyWindow() {
+  toolkit::ProcessInput();
+  DesignerState& d = Designer();
+  const ObjectId id = d.editing;
+  if (toolkit::ButtonPressed(kAddObjectButton)) {
+    if (TakeChangeWindowValues()) {
+      d.editor.changed = true;
+      if (id.kind == presentation::KindText) d.editor.fontPort = d.pres.PresTextTable[id.slot].font;
+    } else if (d.editing.kind != 0) {
+      return;  // the window stays for its file name
+    }
+    return EndPropertyVisit();
+  }
+  bool escaped = false;
+  while (machine::KeyWaiting()) escaped = machine::ReadKey() == std::string(1, machine::kEscape);
+  if (escaped || toolkit::ActiveWindow() != kEditorPropertyWindow) {
+    d.editing = {};
+    EndPropertyVisit();
+  }
 }
 
 }  // namespace
 
-void RunPageEditor() {
+void EditSelectionProperties() {
+  const ObjectId id = Designer().editor.selection;
+  if (id.kind == 0 || propertyVisit.open) return;
+  propertyVisit = {true, toolkit::MarkActiveWindow()};
+  // The page label's id is among the property windows' labels; the canvas
+  // makes it again on the way back.
+  Designer().editor.changed = true;
+  OpenChangeWindow(id, kEditorPropertyWindow);
+}
+
+void EnterPageEditor() {
   DesignerState& d = Designer();
   PageEditorState& e = d.editor;
   machine::CopySurface(e.beforeEditor);
-  const toolkit::ActiveMark mark = toolkit::MarkActiveWindow();
-  const int entryPage = d.pres.CurrentPage;
+  e.before = toolkit::MarkActiveWindow();
+  e.entryPage = d.pres.CurrentPage;
   e.tool = Tool::Select;
   e.selection = {};
   e.leaving = false;
   e.changed = false;
+  propertyVisit = {};
   DrawEditorPage();
   OpenToolsWindow();
+}
+
+void LeavePageEditor() {
+  DesignerState& d = Designer();
+  PageEditorState& e = d.editor;
+  toolkit::RemoveWindowControls(kToolsWindow);
+  toolkit::RemoveWindowControls(kEditorPropertyWindow);
+  d.editing = {};
+  machine::RestoreSurface(e.beforeEditor);
+  toolkit::ReturnToMark(e.before);
+  if (e.changed || d.pres.CurrentPage != e.entryPage) ShowCanvasPage(d.pres.CurrentPage);
+}
+
+void RunPageEditor() {
+  PageEditorState& e = Designer().editor;
+  EnterPageEditor();
   while (!e.leaving) {
-    TakeMouse();
-    TakeEditorKeys();
+    if (propertyVisit.open) {
+      RunPropertyWindow();
+    } else {
+      TakeMouse();
+      TakeEditorKeys();
+    }
     if (machine::HostWindowCloseRequested()) break;
   }
   const bool closing = !e.leaving;
-  toolkit::RemoveWindowControls(kToolsWindow);
-  machine::RestoreSurface(e.beforeEditor);
-  toolkit::ReturnToMark(mark);
-  if (e.changed || d.pres.CurrentPage != entryPage) ShowCanvasPage(d.pres.CurrentPage);
+  LeavePageEditor();
   if (closing) ExitCommand();
 }
 

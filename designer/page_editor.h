@@ -15,5 +15,12 @@ constexpr int kEditorPropertyWindow = 42;
 // selected); the designer's screen and colour registers then come back as
 // they were, with the canvas showing the page as it now is.
 void RunPageEditor();
+// Its two ends: the page and the Tools window shown, and the designer's
+// screen put back.
+void EnterPageEditor();
+void LeavePageEditor();
+// Enter, a double click, a click on the selected object: its property window
+// over the page, with "Change".
+void EditSelectionProperties();
 
 }  // namespace designer

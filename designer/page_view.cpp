@@ -1,6 +1,7 @@
 #include "designer/page_view.h"
 
 #include "designer/designer_state.h"
+#include "designer/page_objects.h"
 #include "designer/tools_window.h"
 #include "machine/display.h"
 #include "machine/mouse.h"
@@ -22,6 +23,12 @@ void DrawGrid() {
 
 }  // namespace
 
+int GridPoint(int v) {
+  if (!Designer().editor.grid) return v;
+  const int up = v + kGridStep / 2;
+  return (up >= 0 ? up / kGridStep : -((kGridStep - 1 - up) / kGridStep)) * kGridStep;
+}
+
 int BackdropColour() {
   const presentation::Presentation& p = Designer().pres;
   int colour = 0;
@@ -36,9 +43,11 @@ void DrawEditorPage() {
   DesignerState& d = Designer();
   machine::HideMouse();
   // The workspace is the presentation's folder, and its font the desktop's,
-  // as for the show.
-  show::DrawShownPage(d.pres, show::ShowSources{}, d.pres.CurrentPage);
+  // as for the show; what the show would warn about shows on the page.
+  show::DrawShownPage(d.pres, show::ShowSources{{}, {}, false}, d.pres.CurrentPage);
   if (d.editor.grid) DrawGrid();
+  if (!OnCurrentPage(d.editor.selection)) d.editor.selection = {};
+  DrawSelectionFrame(d.editor.selection);
   RepaintToolsWindow();
   machine::ShowMouse();
 }

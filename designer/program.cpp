@@ -6,6 +6,7 @@
 
 #include "designer/main_window.h"
 #include "designer/recovery.h"
+#include "designer/workspace_lock.h"
 #include "host/program.h"
 #include "machine/machine.h"
 #include "machine/run.h"
@@ -26,8 +27,10 @@ void Body() {
     RunDesigner(arguments.empty() ? std::string() : arguments.front());
   } catch (const machine::RunEnded&) {
     FlushRecoveryCopy();
+    LeaveWorkspace();
     throw;
   }
+  LeaveWorkspace();
 }
 
 }  // namespace

@@ -4,13 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "designer/colour_swatch.h"
 #include "designer/designer_state.h"
 #include "designer/dialogs.h"
 #include "designer/main_window.h"
 #include "designer/messages.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
+#include "designer/unreadable_files.h"
+#include "machine/display.h"
 #include "toolkit/controls.h"
+#include "toolkit/font.h"
+#include "toolkit/question.h"
 #include "toolkit/redraw.h"
 #include "toolkit/windows.h"
 
@@ -161,6 +166,7 @@ void BuildPropertyWindow(presentation::Kind kind, int windowId, int slot,
   presentation::Presentation& p = Designer().pres;
   const PropertyWindow& w = kPropertyWindows[kind];
   toolkit::OpenWindow(55, 30, w.x2, 215, w.title, windowId);
+  ForgetColourSwatch();
   for (const FieldControl& f : w.fields) {
     switch (f.type) {
       case FieldControl::Label:
@@ -181,6 +187,8 @@ void BuildPropertyWindow(presentation::Kind kind, int windowId, int slot,
         } else {
           toolkit::AddNumberField(f.x, f.y, f.min, f.max, f.id);
         }
+        // The fields of range 0..15 are the colours.
+        if (f.min == 0 && f.max == 15) AddColourSwatch(windowId, f.id, f.x, f.y);
         break;
     }
   }
@@ -188,11 +196,37 @@ void BuildPropertyWindow(presentation::Kind kind, int windowId, int slot,
   if (w.browseX != 0) toolkit::AddButton("Browse", w.browseX, w.browseY, kBrowseButton);
 }
 
+constexpr int kKeepNameButton = 35;
+constexpr int kBackToWindowButton = 36;
+
+// For a font, bitmap or icon whose file cannot be read: whether to keep the
+// name all the same (OK) or go back to the window to change it (Cancel, the
+// close box, Escape).
+bool MayKeepFileName(presentation::Kind kind) {
+  if (kind != presentation::KindFont && kind != presentation::KindBitmap &&
+      kind != presentation::KindIcon)
+    return true;
+  // An empty name names no file: nothing to look for.
+  const std::string name = toolkit::TextFieldValue(1);
+  const std::string problem = name.empty() ? "" : FileProblem(kind, name);
+  if (problem.empty()) return true;
+  const std::string text = "The file " + name + " cannot be read (" + problem + ")";
+  static constexpr toolkit::QuestionButton kButtons[] = {{"OK", 15, kKeepNameButton},
+                                                         {"Cancel", 100, kBackToWindowButton}};
+  const toolkit::WindowPlace w = toolkit::WindowPlaceOf(toolkit::ActiveWindow());
+  toolkit::RefreshDesktopFont();
+  const int width =
+      std::clamp(toolkit::FontTextWidth(toolkit::DesktopFont(), text, toolkit::kStylePlain) + 30,
+                 220, machine::kScreenWidth - 1 - w.x1);
+  return toolkit::AskQuestion({w.x1, w.y1 + 60, w.x1 + width, w.y1 + 160, "Message", text,
+                               kButtons}) == kKeepNameButton;
+}
+
 void CloseEditedWindows(int windowId) {
   toolkit::RemoveWindowControls(windowId);
   toolkit::CloseWindow(windowId);
   // Opened over the Delete window: that closes too, as after an Add.
-  if (windowId > kListWindow) toolkit::CloseWindow(kListWindow);
+  if (windowId == kPropertyWindow) toolkit::CloseWindow(kListWindow);
 }
 
 }  // namespace
@@ -217,15 +251,24 @@ void OpenChangeWindow(ObjectId id, int windowId) {
   toolkit::RedrawScreen();
 }
 
-void ChangeObjectFromProperties() {
+bool TakeChangeWindowValues() {
   DesignerState& d = Designer();
   const ObjectId id = d.editing;
   d.editing = {};
-  if (id.kind < presentation::KindFont || id.kind > presentation::KindCircle) return;
-  toolkit::RedrawBatch batch;
+  if (id.kind < presentation::KindFont || id.kind > presentation::KindCircle) return false;
+  if (!MayKeepFileName(static_cast<presentation::Kind>(id.kind))) {
+    d.editing = id;
+    return false;
+  }
   FillRecord(d.pres, static_cast<presentation::Kind>(id.kind), id.slot);
   RecordChange();
-  CloseEditedWindows(d.editingWindow);
+  return true;
+}
+
+void ChangeObjectFromProperties() {
+  if (!TakeChangeWindowValues()) return;
+  toolkit::RedrawBatch batch;
+  CloseEditedWindows(Designer().editingWindow);
   ShowPageAndRedraw();
 }
 
@@ -238,6 +281,7 @@ void AddObjectFromProperties() {
   const int chosen = toolkit::ListSelection(kKindList);
   if (chosen < presentation::KindFont || chosen > presentation::KindCircle) return;
   const presentation::Kind kind = static_cast<presentation::Kind>(chosen);
+  if (!MayKeepFileName(kind)) return;
   const int slot = presentation::CreateObject(p, kind);
   if (slot == 0) {
     ShowMessage(LimitMessage(p, kind));

@@ -12,6 +12,7 @@
 #include "designer/messages.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
+#include "designer/workspace_lock.h"
 #include "files/files.h"
 #include "files/items.h"
 #include "presentation/script.h"
@@ -74,6 +75,7 @@ std::optional<RecoveryCopy> ParseRecoveryCopy(std::string_view text) {
 }
 
 void KeepRecoveryCopy() {
+  if (ReadOnlyWorkspace()) return;  // the copy is the other designer's
   if (!HasUnsavedChanges()) {
     RemoveRecoveryCopy();
     return;
@@ -95,6 +97,7 @@ void KeepRecoveryCopy() {
 }
 
 void RemoveRecoveryCopy() {
+  if (ReadOnlyWorkspace()) return;
   std::error_code ignored;
   std::filesystem::remove(files::HostPath(kRecoveryFile), ignored);
   g_flush.pending = false;

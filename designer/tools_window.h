@@ -9,7 +9,8 @@ namespace designer {
 // Button ids of the tools, in the order of the Tool values.
 constexpr int kFirstToolButton = 41;
 
-// Opens the window (where it last lay) over the screen as it is and paints it.
+// Opens the window (where it last lay) over the screen as it is, which it
+// keeps as what lies beneath, and paints it.
 void OpenToolsWindow();
 // Takes the window off the screen, putting back what it covered.
 void HideToolsWindow();
@@ -22,10 +23,14 @@ void RepaintToolsWindow();
 bool OnToolsWindow(int x, int y);
 // A press on the window that no control took: the swatch under it, or -1.
 int SwatchAt(const toolkit::FreePressRecord& press);
+// A press on the window's close box (hides it) or title strip (drags it),
+// taken here before the input pass: true when it was one.
+bool TakeToolsHandlePress(int x, int y);
+// After an input pass over the open window: should the pass itself have
+// dragged or closed it (the pointer reached a handle between two reads), the
+// page comes back from what the window keeps and the window is painted anew.
+void SettleToolsWindow();
 // The marks follow the current tool and colour.
 void MarkToolAndColour();
-// After an input pass: a window dragged to another place gets its swatches
-// and marks again.
-void FollowToolsDrag();
 
 }  // namespace designer

@@ -155,25 +155,40 @@ std::string ReadOpenFile(int fd, size_t limit, std::string& bytes) {
   return {};
 }
 
-}  // namespace
+// Why a program may not take the file for its own (see ReadOwnFile); empty
+// when it may.
+std::string_view NotOwnReason(const struct stat& st) {
+  if (S_ISLNK(st.st_mode)) return kLink;
+  if (st.st_uid != ::geteuid()) return kOtherOwner;
+  return {};
+}
 
-std::string ReadFile(std::string_view name, size_t limit, std::string& bytes) {
+// The read of ReadFile and ReadOwnFile.
+std::string Read(std::string_view name, size_t limit, std::string& bytes, bool ownFile) {
   bytes.clear();
   const std::string path = HostPath(name);
   // The type is known before the file is opened: opening a FIFO would wait for
   // a writer, and a device may do something on open.
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return ErrorReason(errno);
+  if ((ownFile ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st)) != 0) {
+    return ErrorReason(errno);
+  }
+  if (const std::string_view why = ownFile ? NotOwnReason(st) : std::string_view(); !why.empty()) {
+    return std::string(why);
+  }
   if (const std::string_view kind = NotRegularReason(st.st_mode); !kind.empty()) {
     return std::string(kind);
   }
   if (static_cast<uintmax_t>(st.st_size) > limit) return TooLarge(st.st_size, limit);
   // Not blocking, in case something else took the name since.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return ErrorReason(errno);
+  const int fd = ::open(path.c_str(),
+                        O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (ownFile ? O_NOFOLLOW : 0));
+  if (fd < 0) return errno == ELOOP && ownFile ? std::string(kLink) : ErrorReason(errno);
   std::string problem;
   if (::fstat(fd, &st) != 0) {
     problem = ErrorReason(errno);
+  } else if (ownFile && st.st_uid != ::geteuid()) {
+    problem = kOtherOwner;
   } else if (const std::string_view kind = NotRegularReason(st.st_mode); !kind.empty()) {
     problem = kind;
   } else {
@@ -186,6 +201,16 @@ std::string ReadFile(std::string_view name, size_t limit, std::string& bytes) {
   ::close(fd);
   if (!problem.empty()) std::string().swap(bytes);
   return problem;
+}
+
+}  // namespace
+
+std::string ReadFile(std::string_view name, size_t limit, std::string& bytes) {
+  return Read(name, limit, bytes, false);
+}
+
+std::string ReadOwnFile(std::string_view name, size_t limit, std::string& bytes) {
+  return Read(name, limit, bytes, true);
 }
 
 std::optional<std::string> ReadWholeFile(std::string_view name, size_t limit) {

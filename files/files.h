@@ -33,6 +33,13 @@ inline constexpr size_t kDefaultReadLimit = 64 * kMiB;
 // too large (naming the limit), a read error, not enough memory.
 std::string ReadFile(std::string_view name, size_t limit, std::string& bytes);
 
+// The same for a file the program keeps for itself in the workspace (screen
+// saves, the selector's exchange): a link at its name is not followed and
+// another owner's file is not read (kLink, kOtherOwner).
+std::string ReadOwnFile(std::string_view name, size_t limit, std::string& bytes);
+inline constexpr std::string_view kLink = "it is a symbolic link, not read";
+inline constexpr std::string_view kOtherOwner = "it belongs to another user, not read";
+
 // The same for readers that need no reason: nullopt when not read.
 std::optional<std::string> ReadWholeFile(std::string_view name, size_t limit = kDefaultReadLimit);
 
@@ -54,6 +61,11 @@ inline constexpr std::string_view kDiskFull = "the disk is full";
 // read-only file (kReadOnlyFile) or folder (kReadOnlyFolder), whoever the
 // process is; a folder, a FIFO or a device as the target.
 std::string WriteFileSafely(std::string_view name, std::string_view bytes);
+// The same for a file the program keeps for itself in the workspace (the
+// selector's exchange, the recovery copy): a link at its name is replaced,
+// never followed, and so is another owner's or a read-only file, by a new
+// file of this process (a folder or a device at the name is refused).
+std::string WriteOwnFile(std::string_view name, std::string_view bytes);
 inline constexpr std::string_view kReadOnlyFile = "the file is read-only";
 inline constexpr std::string_view kReadOnlyFolder = "the folder is read-only";
 
@@ -92,9 +104,11 @@ inline constexpr size_t kSaveWriteBytes = 256 * kKiB;
 // step is kept until then, and later pieces are dropped). AbandonSafeWrite
 // instead leaves the target as it was.
 struct SafeWrite {
-  std::string path;    // the file replaced
-  std::string folder;  // its folder, "." for the current one
-  std::string temp;    // its fixed temporary name
+  std::string path;      // the file replaced
+  std::string folder;    // its folder, "." for the current one
+  std::string stem;      // the start of its temporary names: "folder/.NAME."
+  std::string temp;      // this save's temporary name, once it has one
+  bool ownFile = false;  // a file the program keeps for itself (WriteOwnFile)
   bool exists = false;
   struct stat old = {};  // the replaced file's owner and mode, when it exists
   std::string refusal;   // why it may not be replaced

@@ -1,13 +1,17 @@
 // The one safe way the system replaces a file: every save (presentations,
 // screenshots, screen saves, the file selector's exchange) goes through
 // WriteFileSafely.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "files/file_reasons.h"
@@ -55,15 +59,24 @@ mode_t NewFileMode() {
 // same (and permissions do not hold back the superuser), so the mode bits
 // themselves decide too.
 std::string Refusal(SafeWrite& t) {
+  const bool ownFile = t.ownFile;
   struct stat folder;
   if (::stat(t.folder.c_str(), &folder) != 0) {
     return errno == ENOENT ? "the folder does not exist" : ErrorReason(errno);
   }
   if (!S_ISDIR(folder.st_mode)) return "a part of its path is not a folder";
   if ((folder.st_mode & 0222) == 0) return std::string(kReadOnlyFolder);
-  if (::stat(t.path.c_str(), &t.old) != 0) {
+  if ((ownFile ? ::lstat(t.path.c_str(), &t.old) : ::stat(t.path.c_str(), &t.old)) != 0) {
     if (errno != ENOENT) return ErrorReason(errno);
     return {};
+  }
+  // A program's own file is replaced by a new one of its own whatever stands
+  // at its name: a link, another owner's file, a read-only file.
+  if (ownFile) {
+    if (S_ISLNK(t.old.st_mode)) return {};
+    t.exists = t.old.st_uid == ::geteuid() && (t.old.st_mode & 0200) != 0;
+    const std::string_view kind = NotRegularReason(t.old.st_mode);
+    return S_ISREG(t.old.st_mode) || S_ISFIFO(t.old.st_mode) ? std::string() : std::string(kind);
   }
   t.exists = true;
   if (const std::string_view kind = NotRegularReason(t.old.st_mode); !kind.empty()) {
@@ -75,17 +88,57 @@ std::string Refusal(SafeWrite& t) {
   return {};
 }
 
+// A temporary name of this process for the target: ".NAME.<process>-<n>.new",
+// n counting up from a random start, so that concurrent saves of one file
+// never share a name.
+std::string TemporaryName(const SafeWrite& t, unsigned& n) {
+  return t.stem + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".new";
+}
+
+unsigned RandomStart() {
+  return static_cast<unsigned>(std::random_device{}());
+}
+
+// Clears the temporary names of the target that saves left when they were
+// killed: those of processes that have ended.
+void ClearKilledSaves(const SafeWrite& t) {
+  const size_t slash = t.stem.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : t.stem.substr(0, slash);
+  const std::string prefix = slash == std::string::npos ? t.stem : t.stem.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix) || !name.ends_with(".new")) continue;
+    std::string_view rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    int pid = 0;
+    auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (dash == std::string_view::npos || error != std::errc() || end != rest.data() + dash ||
+        pid <= 0) {
+      continue;
+    }
+    if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 // The new file, open for writing: a file without a name in the target's
-// folder where the file system has those, else the fixed temporary name.
-int CreateNewFile(const SafeWrite& t, bool& named) {
+// folder where the file system has those, else a new file at a temporary name
+// of this save.
+int CreateNewFile(SafeWrite& t, bool& named) {
   named = false;
   const int fd = Injected(SaveStep::Create)
                      ? -1
                      : ::open(t.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
-  ::unlink(t.temp.c_str());
   named = true;
-  return ::open(t.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  for (unsigned n = RandomStart();;) {
+    t.temp = TemporaryName(t, n);
+    const int made =
+        ::open(t.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (made >= 0 || errno != EEXIST) return made;
+  }
 }
 
 // The old file's owner, group and permission bits; a new file's mode from the
@@ -109,13 +162,27 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Gives the complete file without a name the fixed temporary name, clearing
-// one that a killed save left.
-bool LinkNewFile(int fd, const SafeWrite& t) {
+// Gives the complete file without a name a temporary name of this save.
+bool LinkNewFile(int fd, SafeWrite& t) {
   if (Injected(SaveStep::Link)) return false;
-  ::unlink(t.temp.c_str());
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, t.temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  for (unsigned n = RandomStart();;) {
+    t.temp = TemporaryName(t, n);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, t.temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+}
+
+// Whether the temporary name still holds the file this save wrote (same
+// device, same inode), so that the rename puts this save's contents in place.
+bool StillOurs(const SafeWrite& t, const struct stat& written) {
+  struct stat now;
+  if (::lstat(t.temp.c_str(), &now) != 0) return false;
+  if (now.st_dev == written.st_dev && now.st_ino == written.st_ino) return true;
+  errno = ESTALE;
+  return false;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -165,17 +232,23 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
   return FinishSafeWrite(w);
 }
 
-void BeginSafeWrite(std::string_view name, SafeWrite& t) {
+namespace {
+
+// BeginSafeWrite, for a file of the user's (`ownFile` false) or one the
+// program keeps for itself (see WriteOwnFile).
+void Begin(std::string_view name, SafeWrite& t, bool ownFile) {
   t = SafeWrite{};
+  t.ownFile = ownFile;
   t.counted = gFaults.target.empty() || gFaults.target == name;
   gCounted = t.counted;
-  t.path = WrittenPath(HostPath(name));
+  t.path = ownFile ? HostPath(name) : WrittenPath(HostPath(name));
   const size_t slash = t.path.rfind('/');
   t.folder = slash == std::string::npos ? "." : t.path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? t.path : t.path.substr(slash + 1);
-  t.temp = (slash == std::string::npos ? "" : t.folder) + "." + base + ".new";
+  t.stem = (slash == std::string::npos ? "" : t.folder) + "." + base + ".";
   t.refusal = Refusal(t);
   if (!t.refusal.empty()) return;
+  ClearKilledSaves(t);
   t.fd = CreateNewFile(t, t.named);
   if (t.fd < 0) {
     t.failed = SaveStep::Create;
@@ -184,6 +257,12 @@ void BeginSafeWrite(std::string_view name, SafeWrite& t) {
     t.failed = SaveStep::Mode;
     t.error = errno;
   }
+}
+
+}  // namespace
+
+void BeginSafeWrite(std::string_view name, SafeWrite& t) {
+  Begin(name, t, false);
 }
 
 void AddToSafeWrite(SafeWrite& t, std::string_view bytes) {
@@ -219,6 +298,11 @@ std::string FinishSafeWrite(SafeWrite& t) {
       error = errno;
     }
   }
+  struct stat written = {};
+  if (failed == SaveStep::None && ::fstat(fd, &written) != 0) {
+    failed = SaveStep::Rename;
+    error = errno;
+  }
   // Named from here on: a failure must take the name away again.
   const bool named = t.named || failed == SaveStep::None;
   const bool closeInjected = Injected(SaveStep::Close);
@@ -227,8 +311,8 @@ std::string FinishSafeWrite(SafeWrite& t) {
     failed = SaveStep::Close;
     error = closeInjected ? gFaults.error : errno;
   }
-  if (failed == SaveStep::None &&
-      (Injected(SaveStep::Rename) || ::rename(t.temp.c_str(), t.path.c_str()) != 0)) {
+  if (failed == SaveStep::None && (Injected(SaveStep::Rename) || !StillOurs(t, written) ||
+                                   ::rename(t.temp.c_str(), t.path.c_str()) != 0)) {
     failed = SaveStep::Rename;
     error = errno;
   }
@@ -245,6 +329,13 @@ std::string WriteFileAtOnce(std::string_view name, std::string_view bytes) {
   SafeWrite w;
   BeginSafeWrite(name, w);
   w.flush = false;
+  AddToSafeWrite(w, bytes);
+  return FinishSafeWrite(w);
+}
+
+std::string WriteOwnFile(std::string_view name, std::string_view bytes) {
+  SafeWrite w;
+  Begin(name, w, true);
   AddToSafeWrite(w, bytes);
   return FinishSafeWrite(w);
 }

@@ -24,7 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static toolkit::Font font;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
+  // Whether the designer takes the file as a font: a whole one is read
+  // without a word past its end.
+  const bool whole = toolkit::IsWholeFont(bytes);
   toolkit::ParseFont(bytes, font);
+  if (whole && bytes.size() < 2 * static_cast<size_t>(toolkit::kGlyphCount)) std::abort();
   for (const auto& glyph : font.FontGlyphs) {
     if (glyph[0] < 0 || glyph[0] > toolkit::kGlyphWords - 1) std::abort();
   }

@@ -42,7 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto talk = std::make_unique<presentation::Presentation>();
   static auto back = std::make_unique<presentation::Presentation>();
   const std::string_view markdown(reinterpret_cast<const char*>(data), size);
-  const long long lines = std::count(markdown.begin(), markdown.end(), '\n') + 1;
+  // Lines as CommonMark counts them: a line ends at LF, CR LF or a lone CR.
+  long long lines = 1;
+  for (size_t i = 0; i < markdown.size(); ++i) {
+    if (markdown[i] == '\n' ||
+        (markdown[i] == '\r' && (i + 1 == markdown.size() || markdown[i + 1] != '\n')))
+      ++lines;
+  }
 
   std::vector<importer::OutlineImage> images = importer::OutlineImages(markdown);
   for (size_t i = 0; i < images.size(); ++i) {

@@ -4,6 +4,7 @@
 // host input the parent forwards, waits on the link when there is none, and
 // sends the tones to the parent's speaker.
 #include "host/program.h"
+#include "machine/child_process.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/mouse_driver.h"
@@ -45,10 +46,13 @@ void TakeClose() {
   }
 }
 
-// The program with the window has gone (killed, crashed): with no window to
-// show in and no input to come, the run ends as a closed window's does.
+// The program with the window has gone (killed, crashed), or the program that
+// started this one: with no window to show in and no input to come, the run
+// ends as a closed window's does.
 void EndWithoutOwner() {
-  if (!machine::LinkOwnerAlive(Link())) throw machine::RunEnded{0, {}};
+  if (!machine::LinkOwnerAlive(Link()) || machine::ParentHasEnded()) {
+    throw machine::RunEnded{0, {}};
+  }
 }
 
 // The waiting moves, up to and including one button change (none when

@@ -125,6 +125,7 @@ void HandleKey(SDL_Keycode key, Uint16 modifiers) {
   const bool ctrlOnly = (modifiers & KMOD_CTRL) != 0 && (modifiers & (KMOD_ALT | KMOD_MODE)) == 0;
   if (ctrlOnly && key >= SDLK_a && key <= SDLK_z)
     return machine::PushCharacter(static_cast<uint8_t>(key - SDLK_a + 1));
+  const bool shift = (modifiers & KMOD_SHIFT) != 0;
   switch (key) {
     case SDLK_BACKSPACE:
       return machine::PushCharacter(machine::kBackspace);
@@ -137,13 +138,13 @@ void HandleKey(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_ESCAPE:
       return machine::PushCharacter(machine::kEscape);
     case SDLK_UP:
-      return machine::PushScanKey(machine::scan::kUp);
+      return machine::PushScanKey(shift ? machine::scan::kShiftUp : machine::scan::kUp);
     case SDLK_DOWN:
-      return machine::PushScanKey(machine::scan::kDown);
+      return machine::PushScanKey(shift ? machine::scan::kShiftDown : machine::scan::kDown);
     case SDLK_LEFT:
-      return machine::PushScanKey(machine::scan::kLeft);
+      return machine::PushScanKey(shift ? machine::scan::kShiftLeft : machine::scan::kLeft);
     case SDLK_RIGHT:
-      return machine::PushScanKey(machine::scan::kRight);
+      return machine::PushScanKey(shift ? machine::scan::kShiftRight : machine::scan::kRight);
     case SDLK_HOME:
       return machine::PushScanKey(machine::scan::kHome);
     case SDLK_END:

@@ -33,6 +33,10 @@ constexpr NamedKey kKeyNames[] = {
     {"down", {0, scan::kDown}},
     {"left", {0, scan::kLeft}},
     {"right", {0, scan::kRight}},
+    {"shift+up", {0, scan::kShiftUp}},
+    {"shift+down", {0, scan::kShiftDown}},
+    {"shift+left", {0, scan::kShiftLeft}},
+    {"shift+right", {0, scan::kShiftRight}},
     {"home", {0, scan::kHome}},
     {"end", {0, scan::kEnd}},
     {"pageup", {0, scan::kPageUp}},
@@ -42,8 +46,8 @@ constexpr NamedKey kKeyNames[] = {
 };
 
 constexpr std::string_view kKeyNameList =
-    "enter, backspace, escape, tab, shift+tab, space, up, down, left, right, home, end, pageup, "
-    "pagedown, "
+    "enter, backspace, escape, tab, shift+tab, space, up, down, left, right, shift+up, "
+    "shift+down, shift+left, shift+right, home, end, pageup, pagedown, "
     "insert, delete, f1 to f10, ctrl+a to ctrl+z";
 
 // A key by its name: one of the table's, a function key f1..f10, or a

@@ -18,6 +18,9 @@ constexpr uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
 constexpr uint8_t kHome = 71, kEnd = 79, kPageUp = 73, kPageDown = 81;
 constexpr uint8_t kInsert = 82, kDelete = 83, kF1 = 59;  // F1..F10: 59..68
 constexpr uint8_t kShiftTab = 15;
+// The arrows held with Shift: the arrow's code with the top bit set.
+constexpr uint8_t kShiftUp = kUp | 0x80, kShiftDown = kDown | 0x80;
+constexpr uint8_t kShiftLeft = kLeft | 0x80, kShiftRight = kRight | 0x80;
 }  // namespace scan
 
 constexpr uint8_t kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;

@@ -88,11 +88,18 @@ void HoldHostWindowClose() {
 }
 
 bool HostWindowCloseRequested() {
-  return std::exchange(machine.closeRequested, false);
+  machine.closeTaken = std::exchange(machine.closeRequested, false);
+  return machine.closeTaken;
+}
+
+void ReturnHostWindowClose() {
+  machine.closeRequested = true;
+  machine.closeTaken = false;
 }
 
 void CloseHostWindow() {
-  if (!machine.holdClose || machine.closeRequested) throw RunEnded{0, {}};
+  // A second close, while the first waits or is being answered, ends the run.
+  if (!machine.holdClose || machine.closeRequested || machine.closeTaken) throw RunEnded{0, {}};
   machine.closeRequested = true;
 }
 

@@ -1,7 +1,7 @@
 // The machine around the display: the run's options, the two backends (a real
 // window, or headless with an input script), the keyboard buffer, the speaker,
 // the command interpreter and the text cursor. Every program's main hands its
-// body to RunProgram, which reads the platform options and ends the run.
+// body to RunProgram, which reads the machine's options and ends the run.
 #pragma once
 
 #include <optional>
@@ -39,9 +39,22 @@ void PlayTone(double frequency, double ticks);  // never blocks longer than the 
 const std::vector<ToneRecord>& RecordedTones();
 
 // Runs the command line through /bin/sh and waits; the directory of the
-// project's programs is appended to the command's search path. A headless run
-// runs the command headless too and hands it the pending `select` answer.
+// project's programs is appended to the command's search path, and a first
+// word that names one of them is run by its absolute path, never searched
+// for. The command and all it starts are ended together when any of them
+// ends, and none outlives this program. A headless run runs the command
+// headless too and hands it the pending `select` answer.
 void RunShellCommand(std::string_view commandLine);
+// The same for a command whose first word must name one of the project's
+// programs: when it names none, nothing runs (and standard error says so).
+void RunProgramCommand(std::string_view commandLine);
+
+// The folder of the project's programs: the running program's own, unless
+// SetProgramFolder named another (empty: the own again). ProgramPath is the
+// absolute path of the executable `name` there, empty when there is none.
+std::string ProgramFolder();
+void SetProgramFolder(std::string_view folder);
+std::string ProgramPath(std::string_view name);
 
 // Headless programs asked for a file name (the file selector): the answer the
 // input script holds for them, nullopt when there is none.
@@ -61,15 +74,19 @@ const std::string& HostWindowTitle();
 // Closing the host window ends the run at once, unless the program holds the
 // close: then the first close is only noted, for the program to take with
 // HostWindowCloseRequested (true once per close) and ask what to do; a
-// second close before it was taken ends the run all the same.
+// second close before it was taken, or while it is being answered (until the
+// program calls HostWindowCloseRequested again), ends the run all the same.
 void HoldHostWindowClose();
 bool HostWindowCloseRequested();
+// Gives a close taken with HostWindowCloseRequested back, to be taken again
+// by the program's own loop (a show inside the program ends on it).
+void ReturnHostWindowClose();
 // The backend's report of a close: ends the run unless it is held.
 void CloseHostWindow();
 
 // The options of the current run.
 const MachineOptions& Options();
-// The program's own arguments: what remains after the platform options.
+// The program's own arguments: what remains after the machine's options (the "platform options" of --help).
 const std::vector<std::string>& ProgramArguments();
 
 }  // namespace machine

@@ -32,6 +32,9 @@ struct MachineState {
   std::string title;
   bool holdClose = false;
   bool closeRequested = false;
+  // The close last taken is still being answered: the program has not asked
+  // again since (a question about it may be open).
+  bool closeTaken = false;
 };
 
 MachineState& Machine();

@@ -6,6 +6,7 @@
 #include "machine/display.h"
 #include "machine/input_poll.h"
 #include "machine/mouse_driver.h"
+#include "machine/screen_link.h"
 
 namespace machine {
 
@@ -63,11 +64,16 @@ void RestoreMouseCounters(const MouseDriverState& saved) {
 
 void MouseCall(int16_t& a, int16_t& b, int16_t& c, int16_t& d) {
   switch (a) {
-    case 0:
+    case 0: {
+      // A program started on its parent's screen finds the pointer where the
+      // host's pointer is (the parent's pointer), not in the middle.
+      const int x = driver.x, y = driver.y;
       ResetMouseDriver();
+      if (StartedOnParentScreen()) MoveMouseTo(x, y);
       a = -1;  // a driver is present
       b = 2;   // with two buttons
       break;
+    }
     case 1:
       driver.visibility = std::min(driver.visibility + 1, 0);
       break;

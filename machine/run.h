@@ -1,5 +1,5 @@
 // How a run of the machine ends: end program, a closed host window, the end of
-// the input script, or one of the platform's fatal reports. Ending unwinds to
+// the input script, or one of the machine's fatal reports. Ending unwinds to
 // the program's entry (RunProgram) so that tests can watch a run end.
 #pragma once
 

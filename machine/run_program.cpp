@@ -1,4 +1,4 @@
-// The platform options every program takes, and the run from start to exit status.
+// The machine's options every program takes (--help calls them the platform options), and the run from start to exit status.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "machine/child_process.h"
 #include "machine/machine_state.h"
 #include "machine/mouse_driver.h"
 #include "machine/screen_save.h"
@@ -30,8 +31,9 @@ constexpr const char* kLinkVariable = "NORVANE_SCREEN_LINK";
 struct LinkState {
   ScreenLink* link = nullptr;
   int fd = -1;
-  bool child = false;   // joined the link of the program that started this one
-  std::string scratch;  // this run's screen-save folder, made when it joined
+  bool child = false;          // joined the link of the program that started this one
+  std::string scratch;         // this run's screen-save folder
+  bool handedScratch = false;  // made by the parent, which removes it
 };
 
 LinkState state;
@@ -97,13 +99,22 @@ void JoinParentScreen() {
   state.child = true;
   UseDisplayMemory(&link->display);
   MoveMouseTo(link->pointerX.load(), link->pointerY.load());
-  state.scratch = MakeScreenSaveFolder();
+  EndWithParent();
+  state.scratch = FolderFromParent();
+  state.handedScratch = !state.scratch.empty();
+  if (!state.handedScratch) state.scratch = MakeScreenSaveFolder();
   // Without a folder of its own the saves would replace the parent's; they
   // go nowhere then, and a restore keeps the screen as it is.
   Machine().screenSaveFolder = state.scratch.empty() ? "/nonexistent" : state.scratch;
 }
 
 void LeaveScreenLink() {
+  // A folder the parent made is the parent's to remove, unless the parent
+  // is gone.
+  bool removeScratch = !state.scratch.empty();
+  if (state.handedScratch && state.link != nullptr) {
+    removeScratch = ParentHasEnded() || !LinkOwnerAlive(*state.link);
+  }
   if (state.link != nullptr) {
     const DisplayState& shared = state.link->display;
     UseDisplayMemory(nullptr);
@@ -111,7 +122,7 @@ void LeaveScreenLink() {
     ::munmap(state.link, sizeof(ScreenLink));
     ::close(state.fd);
   }
-  if (!state.scratch.empty()) {
+  if (removeScratch) {
     std::error_code ignored;
     std::filesystem::remove_all(state.scratch, ignored);
   }

@@ -92,7 +92,7 @@ void RestoreScreen(std::string_view prefix) {
   int counts[4] = {};
   for (int p = 0; p < 4; ++p) {
     const std::string name = PlaneFileName(prefix, p);
-    const std::string problem = files::ReadFile(name, kPlaneFileLimit, bytes[p]);
+    const std::string problem = files::ReadOwnFile(name, kPlaneFileLimit, bytes[p]);
     if (!problem.empty() || !HeldPlane(bytes[p], planes[p], counts[p])) {
       std::fprintf(stderr, "Cannot restore %s: %s\n", name.c_str(),
                    problem.empty() ? "not a plane file" : problem.c_str());
@@ -107,6 +107,10 @@ std::string MakeScreenSaveFolder() {
       (std::filesystem::temp_directory_path(error) / "norvane-screens-XXXXXX").string();
   if (error || ::mkdtemp(pattern.data()) == nullptr) return {};
   return pattern;
+}
+
+void SetScreenSaveFolder(const std::string& folder) {
+  Machine().screenSaveFolder = folder;
 }
 
 }  // namespace machine

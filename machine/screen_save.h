@@ -23,5 +23,8 @@ bool RestorePlane(int plane, std::string_view bytes);
 // the host's other temporary files, so that they never replace its parent's;
 // empty when none can be made.
 std::string MakeScreenSaveFolder();
+// The folder this run's screen saves go to from now on (empty: the current
+// directory).
+void SetScreenSaveFolder(const std::string& folder);
 
 }  // namespace machine

@@ -18,6 +18,7 @@ using machine::LineKind;
 using presentation::Kind;
 
 void Warn(const std::string& what) {
+  if (!Show().sources.warn) return;
   std::fprintf(stderr, "show: %s\n", what.c_str());
 }
 
@@ -50,14 +51,16 @@ void WarnOnce(PortFont& font) {
   }
 }
 
-void DrawText(ShowState& s, int slot) {
-  const presentation::Presentation& p = *s.pres;
-  const presentation::TextRecord& t = p.PresTextTable[slot];
-  const std::string& text = p.PresTextStrings[slot];
-  PortFont* font = PortOfText(s, t.font);
+// The font a port's texts are drawn in.
+const toolkit::Font& TextFont(ShowState& s, int port) {
+  PortFont* font = PortOfText(s, port);
   if (font != nullptr) WarnOnce(*font);
-  const toolkit::Font& drawn = font != nullptr && font->usable ? font->font : s.desktopFont;
-  toolkit::DrawFontText(drawn, text, t.x, t.y, t.colour);
+  return font != nullptr && font->usable ? font->font : s.desktopFont;
+}
+
+void DrawText(ShowState& s, int slot) {
+  const presentation::TextRecord& t = s.pres->PresTextTable[slot];
+  toolkit::DrawFontText(TextFont(s, t.font), s.pres->PresTextStrings[slot], t.x, t.y, t.colour);
 }
 
 // The picture file of that name, entered (and read) when first named;
@@ -97,6 +100,25 @@ void DrawPicture(ShowState& s, presentation::Kind kind, int slot) {
 }
 
 }  // namespace
+
+void DrawShownText(int port, std::string_view text, int x, int y, int colour) {
+  toolkit::DrawFontText(TextFont(Show(), port), text, x, y, colour);
+}
+
+int ShownTextWidth(int port, std::string_view text) {
+  return toolkit::FontTextWidth(TextFont(Show(), port), text, toolkit::kStylePlain);
+}
+
+bool ShownPictureSize(presentation::Kind kind, int slot, int& width, int& height) {
+  ShowState& s = Show();
+  const bool bitmap = kind == presentation::KindBitmap;
+  if ((!bitmap && kind != presentation::KindIcon) || slot < 0 || slot > presentation::kSlots)
+    return false;
+  PictureFile* picture =
+      Picture(s, bitmap ? s.pres->PresBitmapFiles[slot] : s.pres->PresIconFiles[slot]);
+  return picture != nullptr && picture->readable &&
+         toolkit::PictureSize(picture->bytes, !bitmap, width, height);
+}
 
 std::string PresentationFile(std::string_view name) {
   const std::string& folder = Show().sources.folder;

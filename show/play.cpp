@@ -98,7 +98,7 @@ bool PlayShow(const presentation::Presentation& p, const ShowSources& sources, i
     // A program that holds the host window's close ends the show and leaves
     // the close to itself, as if it came right after the show.
     if (machine::HostWindowCloseRequested()) {
-      machine::CloseHostWindow();
+      machine::ReturnHostWindowClose();
       break;
     }
     for (Move move : {click, MoveOfKey(key)}) {

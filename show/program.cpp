@@ -1,5 +1,7 @@
 // norvane-show [options] FILE.prs [--from N] [--export OUT [--steps]]: plays a
-// presentation on the whole screen, or exports its pages as PNG files or PDF.
+// presentation on the whole screen, or exports its pages as PNG files or PDF;
+// norvane-show --thumbnail SIZE FILE.prs OUT.png: page 1 as a file manager's
+// icon.
 #include "show/program.h"
 
 #include <charconv>
@@ -17,11 +19,13 @@
 #include "machine/run.h"
 #include "presentation/script.h"
 #include "show/show.h"
+#include "show/thumbnail_file.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "norvane-show [options] FILE.prs [--from N] [--export OUT [--steps]]\n"
+    "       norvane-show --thumbnail SIZE FILE.prs OUT.png\n"
     "\n"
     "Plays the presentation FILE on the whole screen, from page N (default 1).\n"
     "A click, Space, Enter, Right, Down or PgDn goes on to the next stop (every\n"
@@ -33,6 +37,8 @@ constexpr const char* kUsage =
     "                the PDF file OUT when its name ends in .pdf, else into the\n"
     "                folder OUT as page-NN.png\n"
     "  --steps       with --export to a folder, also page-NN-K.png at every stop K\n"
+    "  --thumbnail SIZE  no window: writes page 1 as the Pages window's thumbnail,\n"
+    "                SIZE pixels wide (16..1024) and 3/4 of that high, into OUT.png\n"
     "\n"
     "Fonts and pictures are found relative to the presentation's folder. The\n"
     "desktop's font is taken from fonts/verdana.fon in the current folder, else\n"
@@ -43,6 +49,7 @@ struct ShowOptions {
   int from = 1;
   std::optional<std::string> exportTo;
   bool steps = false;
+  int thumbnail = 0;  // the thumbnail's width, or 0
   std::string error;  // what is wrong with the command line
 };
 
@@ -58,10 +65,10 @@ ShowProgram program;
   throw machine::RunEnded{2, why};
 }
 
-bool ParsePage(std::string_view text, int& page) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
-  return error == std::errc() && end == text.data() + text.size() && page >= 1 &&
-         page <= presentation::kPages;
+bool ParseNumber(std::string_view text, int low, int high, int& number) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() && number >= low &&
+         number <= high;
 }
 
 // Takes the show's own options out of the command line; what is left goes to
@@ -88,12 +95,21 @@ std::vector<char*> TakeShowOptions(int argc, char** argv, ShowOptions& options) 
     };
     if (name == "--from") {
       const std::optional<std::string> page = value("a page number");
-      if (page && !ParsePage(*page, options.from) && options.error.empty())
+      if (page && !ParseNumber(*page, 1, presentation::kPages, options.from) &&
+          options.error.empty())
         options.error = "--from needs a page number from 1 to 50, not \"" + *page + "\"";
     } else if (name == "--export") {
       options.exportTo = value("a folder or a .pdf file");
       if (options.exportTo && options.exportTo->empty() && options.error.empty())
         options.error = "--export needs a folder or a .pdf file";
+    } else if (name == "--thumbnail") {
+      const std::optional<std::string> size = value("a size in pixels");
+      if (size &&
+          !ParseNumber(*size, show::kSmallestThumbnailFile, show::kLargestThumbnailFile,
+                       options.thumbnail) &&
+          options.error.empty()) {
+        options.error = "--thumbnail needs a size from 16 to 1024 pixels, not \"" + *size + "\"";
+      }
     } else if (arg == "--steps") {
       options.steps = true;
     } else {
@@ -102,6 +118,8 @@ std::vector<char*> TakeShowOptions(int argc, char** argv, ShowOptions& options) 
   }
   if (options.error.empty() && options.steps && !options.exportTo)
     options.error = "--steps needs --export";
+  if (options.error.empty() && options.thumbnail > 0 && options.exportTo)
+    options.error = "--thumbnail and --export cannot be used together";
   return rest;
 }
 
@@ -150,7 +168,11 @@ int CheckCommandLine(const std::vector<char*>& rest) {
   ShowProgram& s = program;
   std::string error = s.options.error;
   const std::vector<std::string> files = PlainArguments(rest);
-  if (error.empty() && files.size() != 1) error = "expected one presentation file (FILE.prs)";
+  const size_t expected = s.options.thumbnail > 0 ? 2 : 1;
+  if (error.empty() && files.size() != expected) {
+    error = expected == 2 ? "--thumbnail expects a presentation file and a PNG file to write"
+                          : "expected one presentation file (FILE.prs)";
+  }
   if (!error.empty()) {
     std::fprintf(stderr, "norvane-show: %s\nTry 'norvane-show --help'.\n", error.c_str());
     return 2;
@@ -171,15 +193,23 @@ int CheckCommandLine(const std::vector<char*>& rest) {
 
 void Body() {
   ShowProgram& s = program;
-  if (s.options.exportTo && !machine::Options().eventsFile.empty())
-    UsageError("--export reads no input script");
+  if ((s.options.exportTo || s.options.thumbnail > 0) && !machine::Options().eventsFile.empty())
+    UsageError(std::string(s.options.thumbnail > 0 ? "--thumbnail" : "--export") +
+               " reads no input script");
   const std::string& file = machine::ProgramArguments().at(0);
   show::ShowSources sources;
   sources.folder = std::filesystem::path(files::HostPath(file)).parent_path().string();
   sources.desktopFont = DesktopFont();
 
   machine::SetGraphicsMode();
-  if (s.options.exportTo) {
+  if (s.options.thumbnail > 0) {
+    const std::string& out = machine::ProgramArguments().at(1);
+    const std::string error = show::WriteThumbnailFile(s.pres, sources, s.options.thumbnail, out);
+    if (!error.empty()) {
+      std::fprintf(stderr, "norvane-show: %s: %s\n", out.c_str(), error.c_str());
+      throw machine::RunEnded{1, error};
+    }
+  } else if (s.options.exportTo) {
     const std::string error =
         show::ExportShow(s.pres, sources, s.options.from, *s.options.exportTo, s.options.steps);
     if (!error.empty()) {
@@ -199,7 +229,9 @@ namespace show {
 int ShowProgram(int argc, char** argv) {
   std::vector<char*> rest = TakeShowOptions(argc, argv, program.options);
   static char headless[] = "--headless";
-  if (program.options.exportTo) rest.insert(rest.begin() + 1, headless);
+  if (program.options.exportTo || program.options.thumbnail > 0) {
+    rest.insert(rest.begin() + 1, headless);
+  }
   if (!HelpAsked(argc, argv)) {
     if (const int status = CheckCommandLine(rest); status != 0) return status;
   }

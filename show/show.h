@@ -16,9 +16,11 @@ namespace show {
 // pictures are found relative to it; empty for the current folder) and the
 // desktop's own font (the bytes of a font file; empty: the desktop's font file
 // in the current folder). Every font is read when the show is prepared.
+// `warn` false keeps the warnings about missing fonts and pictures to itself.
 struct ShowSources {
   std::string folder;
   std::string desktopFont;
+  bool warn = true;
 };
 
 // Plays p from the first shown page at or after fromPage, with the pointer
@@ -40,6 +42,13 @@ std::string ExportShow(const presentation::Presentation& p, const ShowSources& s
 // stop (a page the show does not show: a fresh page). The pointer is left as
 // it is.
 void DrawShownPage(const presentation::Presentation& p, const ShowSources& sources, int page);
+
+// What DrawShownPage prepared for p (its fonts and pictures) serves these:
+// a text in the font of a port as the show draws it, the width it covers, and
+// the size of a bitmap's or icon's picture (false when it draws nothing).
+void DrawShownText(int port, std::string_view text, int x, int y, int colour);
+int ShownTextWidth(int port, std::string_view text);
+bool ShownPictureSize(presentation::Kind kind, int slot, int& width, int& height);
 
 // The first page at or after fromPage that a show shows (page 1 and every
 // page that is declared or holds objects, as Save writes them); 0 when none.

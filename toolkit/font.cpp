@@ -120,6 +120,16 @@ void ParseFont(std::string_view bytes, Font& font) {
   for (int g = 0; g < kGlyphCount; ++g) MakeGlyphRows(font, g);
 }
 
+bool IsWholeFont(std::string_view bytes) {
+  size_t pos = 0;
+  for (int g = 0; g < kGlyphCount; ++g) {
+    if (pos + 2 > bytes.size()) return false;
+    const int width = WordReader{bytes, pos}.Next();
+    pos += 2 + 2 * static_cast<size_t>(std::max(width, 0));
+  }
+  return pos <= bytes.size();
+}
+
 void LoadDesktopFontFile(Font& font) {
   std::string bytes;
   std::string problem = files::ReadFile(kFontFile, kFontFileLimit, bytes);

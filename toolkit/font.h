@@ -34,6 +34,10 @@ struct Font {
 // short file read as 0; the words of a glyph past its width keep what they held.
 void ParseFont(std::string_view bytes, Font& font);
 
+// Whether the bytes hold a whole font file: each of the 224 glyphs' width
+// word and as many column words (what ParseFont reads past the end is 0).
+bool IsWholeFont(std::string_view bytes);
+
 // Reads the desktop's font file into `font`; a missing or empty file prints
 // "Can't load " and the file's name and ends the run.
 void LoadDesktopFontFile(Font& font);

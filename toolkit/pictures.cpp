@@ -278,17 +278,13 @@ class Sweep {
 };
 
 bool DrawIconPicture(int x, int y, std::string_view file) {
-  // A file without the whole directory entry and picture header is no icon.
+  if (!IsIconPicture(file)) return false;
   const int64_t size = static_cast<int64_t>(file.size());
-  if (size < kIconDirectorySize) return false;
   const int64_t picture = Long(file, kIconPictureOffset);
-  if (picture < 0 || picture > size - kIconHeaderSize) return false;
   const int64_t width = Long(file, picture + 4);
   const int64_t storedHeight = Long(file, picture + 8);
-  const int bits = Word(file, picture + 14);
   // The stored height counts the colour picture and the mask below it.
   const int64_t height = Word(file, 0) == 0 ? storedHeight / 2 : storedHeight;
-  if (bits != 4) return false;
   const int background = machine::ReadPixel(x, y);
   if (width <= 0 || height <= 0) return true;
 
@@ -352,13 +348,27 @@ bool DrawIconPicture(int x, int y, std::string_view file) {
 
 }  // namespace
 
-bool DrawBitmapBytes(std::string_view file, int x, int y) {
+bool IsBitmapPicture(std::string_view file) {
   // A file without the whole of both headers is no bitmap.
   if (file.size() < kBitmapPalette) return false;
   if (Word(file, 0) != kBitmapSignature) return false;
   if (Word(file, 30) != 0) return false;
   const int bits = Word(file, 28);
-  if (bits != 1 && bits != 4 && bits != 8) return false;
+  return bits == 1 || bits == 4 || bits == 8;
+}
+
+bool IsIconPicture(std::string_view file) {
+  // A file without the whole directory entry and picture header is no icon.
+  const int64_t size = static_cast<int64_t>(file.size());
+  if (size < kIconDirectorySize) return false;
+  const int64_t picture = Long(file, kIconPictureOffset);
+  if (picture < 0 || picture > size - kIconHeaderSize) return false;
+  return Word(file, picture + 14) == 4;
+}
+
+bool DrawBitmapBytes(std::string_view file, int x, int y) {
+  if (!IsBitmapPicture(file)) return false;
+  const int bits = Word(file, 28);
   const int64_t step = 8 / bits;
   const int64_t dataOffset = Word(file, 10);
   const int64_t width = Word(file, 18);
@@ -419,6 +429,27 @@ bool DrawIconBytes(int x, int y, std::string_view file) {
   const bool drawn = DrawIconPicture(x, y, file);
   machine::ShowMouse();
   return drawn;
+}
+
+bool PictureSize(std::string_view file, bool icon, int& width, int& height) {
+  int64_t w = 0, h = 0;
+  const int64_t size = static_cast<int64_t>(file.size());
+  if (icon) {
+    if (size < kIconDirectorySize) return false;
+    const int64_t picture = Long(file, kIconPictureOffset);
+    if (picture < 0 || picture > size - kIconHeaderSize || Word(file, picture + 14) != 4)
+      return false;
+    w = Long(file, picture + 4);
+    const int64_t storedHeight = Long(file, picture + 8);
+    h = Word(file, 0) == 0 ? storedHeight / 2 : storedHeight;
+  } else {
+    if (file.size() < kBitmapPalette || Word(file, 0) != kBitmapSignature) return false;
+    w = Word(file, 18);
+    h = Word(file, 22);
+  }
+  width = static_cast<int>(std::clamp<int64_t>(w, 0, 1 << 16));
+  height = static_cast<int>(std::clamp<int64_t>(h, 0, 1 << 16));
+  return true;
 }
 
 void DrawIconFile(int x, int y, std::string_view file, int) {

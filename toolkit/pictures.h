@@ -12,6 +12,11 @@ namespace toolkit {
 // not a regular file, draws nothing.
 inline constexpr size_t kPictureFileLimit = 64 * 1024 * 1024;
 
+// Whether the bytes are a picture the desktop draws: a bitmap of 1, 4 or 8
+// bits a pixel, uncompressed; an icon whose first picture has 4 bits a pixel.
+bool IsBitmapPicture(std::string_view bytes);
+bool IsIconPicture(std::string_view bytes);
+
 // Uncompressed 1, 4 or 8 bits a pixel, top-left corner at (x, y); loads the
 // file's palette into the colour registers. Anything else draws nothing.
 void DrawBitmapFile(std::string_view file, int x, int y);
@@ -25,5 +30,9 @@ bool DrawBitmapBytes(std::string_view bytes, int x, int y);
 void DrawIconFile(int x, int y, std::string_view file, int spare);
 // True when the bytes are a 4-bit icon (drawn); false when they drew nothing.
 bool DrawIconBytes(int x, int y, std::string_view bytes);
+
+// The width and height a bitmap (icon false) or an icon's first picture
+// (icon true) covers when drawn; false when the bytes are no such picture.
+bool PictureSize(std::string_view bytes, bool icon, int& width, int& height);
 
 }  // namespace toolkit

@@ -50,9 +50,10 @@ void RemoveOwned(const Record* table, int last, int windowId, Remover remove) {
   }
 }
 
-}  // namespace
-
-void OpenWindow(int x1, int y1, int x2, int y2, std::string_view title, int windowId) {
+// Places the window, makes it the only active one and paints it; with
+// `saveBeneath`, the screen under it is saved first (window 1 excepted).
+void OpenWindowSaving(int x1, int y1, int x2, int y2, std::string_view title, int windowId,
+                      bool saveBeneath) {
   CheckWindowId(windowId);
   ToolkitState& t = Toolkit();
   WindowRecord& window = t.WindowTable[windowId];
@@ -62,7 +63,7 @@ void OpenWindow(int x1, int y1, int x2, int y2, std::string_view title, int wind
   window.y2 = Word(y2);
   MakeOnlyActive(windowId);
   t.WindowTitles[windowId] = title;
-  if (windowId != 1) {
+  if (saveBeneath && windowId != 1) {
     // The picture under the new window, for the drag that puts it back.
     machine::HideMouse();
     machine::SaveScreen("TEMP" + std::to_string(windowId));
@@ -71,6 +72,16 @@ void OpenWindow(int x1, int y1, int x2, int y2, std::string_view title, int wind
   t.FocusedButton = 0;
   ClearButtonFocus();
   RedrawScreen();
+}
+
+}  // namespace
+
+void OpenWindow(int x1, int y1, int x2, int y2, std::string_view title, int windowId) {
+  OpenWindowSaving(x1, y1, x2, y2, title, windowId, true);
+}
+
+void OpenWindowKeepingScreen(int x1, int y1, int x2, int y2, std::string_view title, int windowId) {
+  OpenWindowSaving(x1, y1, x2, y2, title, windowId, false);
 }
 
 void SetWindowTitle(int windowId, std::string_view title) {

@@ -8,6 +8,10 @@
 namespace toolkit {
 
 void OpenWindow(int x1, int y1, int x2, int y2, std::string_view title, int windowId);
+// OpenWindow without the save of the screen beneath, for a program that keeps
+// that screen itself and handles the window's close box and title strip
+// before the input pass sees them.
+void OpenWindowKeepingScreen(int x1, int y1, int x2, int y2, std::string_view title, int windowId);
 void CloseWindow(int windowId);  // window 1 ends the run
 // A new title for an open window; the next redraw shows it.
 void SetWindowTitle(int windowId, std::string_view title);

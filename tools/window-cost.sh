@@ -6,9 +6,10 @@
 # while idle, the program's peak memory, and the time from the click (or the
 # window's close) that ends it to the end of its process.
 #
-#   tools/window-cost.sh [designer|selector|show] [SECONDS]
+#   tools/window-cost.sh [designer|selector|show|drag] [SECONDS]
 #
-# designer: the designer alone. selector: the designer's Open, measured while
+# designer: the designer alone. drag: the designer's page editor (F6) with
+# a filled box drawn and dragged all the while, the button held. selector: the designer's Open, measured while
 # the file selector runs in the designer's window (the selector's share and
 # the designer's, which shows it). show: norvane-show playing the sample.
 # It is a measurement, not a test: other work on the machine shows in it, so
@@ -19,8 +20,8 @@ mode=${1:-designer}
 seconds=${2:-30}
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${NORVANE_BIN:-$root/build/bin}
-case $mode in designer | selector | show) ;; *)
-  echo "usage: $0 [designer|selector|show] [SECONDS]" >&2
+case $mode in designer | selector | show | drag) ;; *)
+  echo "usage: $0 [designer|selector|show|drag] [SECONDS]" >&2
   exit 2
   ;;
 esac
@@ -64,6 +65,15 @@ if [ "$MODE" = selector ]; then
   [ "$measured" != "$pid" ] || { echo "no selector started" >&2; exit 1; }
   sleep 1
 fi
+if [ "$MODE" = drag ]; then
+  # The page editor, a filled box from (160, 140) to (260, 200), the Select
+  # tool, and the button held on the box for the moves below.
+  xdotool key --window "$wid" F6 sleep 0.5 key --window "$wid" f sleep 0.2
+  xdotool mousemove --window "$wid" 160 140 mousedown 1 sleep 0.1
+  xdotool mousemove --window "$wid" 210 170 sleep 0.1 mousemove --window "$wid" 260 200 sleep 0.1
+  xdotool mouseup 1 sleep 0.2 key --window "$wid" s sleep 0.2
+  xdotool mousemove --window "$wid" 200 170 mousedown 1 sleep 0.2
+fi
 # Idle: nothing happens for a fifth of the time.
 idle=$((SECONDS_ / 5))
 a=$(ticks "$measured"); p=$(ticks "$pid"); x=$(ticks "$xserver"); t=$(now_ms)
@@ -90,11 +100,16 @@ if [ "$MODE" = selector ]; then
   echo "  the designer, showing the selector's screen: $(share $((q - p)) $((u - t)))"
 fi
 echo "peak memory: $(awk '/VmHWM/ {print $2, $3}' "/proc/$measured/status")"
+if [ "$MODE" = drag ]; then
+  # The release moves the box; F6 goes back to the main window.
+  # Both steps taken back, so that nothing is unsaved and the close asks nothing.
+  xdotool mouseup 1 sleep 0.3 key --window "$wid" ctrl+z ctrl+z F6 sleep 0.3
+fi
 # The end: the close box (the selector's Cancel), or the window's close. The
 # pointer is put there first; the time runs from the moment the click (or the
 # close) has left for the X server.
 case $MODE in
-  designer) xdotool mousemove --window "$wid" 20 20 ;;
+  designer | drag) xdotool mousemove --window "$wid" 20 20 ;;
   selector) xdotool mousemove --window "$wid" 467 217 ;;
 esac
 sleep 0.5

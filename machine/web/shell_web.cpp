@@ -81,4 +81,9 @@ void RunShellCommand(std::string_view commandLine) {
   RunLinkedProgram(SplitWords(commandLine));
 }
 
+// Every command of the module names a linked program already.
+void RunProgramCommand(std::string_view commandLine) {
+  RunShellCommand(commandLine);
+}
+
 }  // namespace machine

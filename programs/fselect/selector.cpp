@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "files/exchange.h"
 #include "files/files.h"
 #include "files/items.h"
 #include "machine/machine.h"
@@ -72,7 +73,7 @@ const char* ItemProblem(files::ItemStatus status) {
 }
 
 void WriteAnswer(std::string_view bytes) {
-  std::string problem = files::WriteFileSafely(kAnswerFile, bytes);
+  std::string problem = files::WriteOwnFile(files::ExchangeFileName(kAnswerFile), bytes);
   if (!problem.empty()) machine::FatalError("Cannot write " + std::string(kAnswerFile), problem);
 }
 
@@ -224,7 +225,8 @@ void RunFileSelector() {
   // A stale answer must never stand for this run's, whatever happens below.
   WriteAnswer({});
   std::string request;
-  std::string problem = files::ReadFile(kRequestFile, kExchangeFileLimit, request);
+  std::string problem =
+      files::ReadOwnFile(files::ExchangeFileName(kRequestFile), kExchangeFileLimit, request);
   if (problem == files::kMissing) machine::FatalError("File not found", kRequestFile);
   if (!problem.empty()) machine::FatalError(kRequestFile, problem);
   problem = ParseSelectorRequest(request, gState.request);

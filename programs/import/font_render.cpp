@@ -4,6 +4,7 @@
 // "15"), and accents above the top row are moved down into it.
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BITMAP_H
 #include FT_SYNTHESIS_H
 
 #include <algorithm>
@@ -28,16 +29,25 @@ bool RenderCell(FT_Face face, FT_UInt index, int baseline, bool bold, Cell& cell
   if (bold) FT_GlyphSlot_Embolden(slot);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return false;
   cell.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-  const FT_Bitmap& bm = slot->bitmap;
-  for (unsigned r = 0; r < bm.rows; ++r) {
-    const unsigned char* row = bm.buffer + static_cast<long>(r) * bm.pitch;
-    for (unsigned c = 0; c < bm.width; ++c) {
-      if ((row[c / 8] >> (7 - c % 8)) & 1) {
-        cell.ink.emplace_back(baseline - slot->bitmap_top + static_cast<int>(r),
-                              slot->bitmap_left + static_cast<int>(c));
+  // A bitmap font's glyph may come in grey levels, or with rows it has no
+  // bytes for: one byte a pixel, whatever it was, and ink where a pixel is
+  // at least half dark.
+  FT_Bitmap bytes;
+  FT_Bitmap_Init(&bytes);
+  if (slot->bitmap.buffer != nullptr &&
+      FT_Bitmap_Convert(slot->library, &slot->bitmap, &bytes, 1) == 0 && bytes.buffer != nullptr) {
+    const int dark = std::max(1, (bytes.num_grays + 1) / 2);
+    for (unsigned r = 0; r < bytes.rows; ++r) {
+      const unsigned char* row = bytes.buffer + static_cast<long>(r) * bytes.pitch;
+      for (unsigned c = 0; c < bytes.width; ++c) {
+        if (row[c] >= dark) {
+          cell.ink.emplace_back(baseline - slot->bitmap_top + static_cast<int>(r),
+                                slot->bitmap_left + static_cast<int>(c));
+        }
       }
     }
   }
+  FT_Bitmap_Done(slot->library, &bytes);
   return true;
 }
 

@@ -1,6 +1,5 @@
 // The launcher as a process: the program file is a process started from the
 // launcher's own directory.
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "machine/child_process.h"
 #include "programs/launcher/launcher.h"
 
 extern char** environ;
@@ -28,24 +28,16 @@ std::filesystem::path OwnDirectory(const char* argv0) {
 }  // namespace
 
 int StartProgram(const char* launcher, const char* file) {
+  // No part of the chain outlives the one before it.
+  machine::DieWithParent();
   std::string path = (OwnDirectory(launcher) / file).string();
   char* args[] = {path.data(), nullptr};
-  pid_t pid = 0;
-  int err = posix_spawn(&pid, path.c_str(), nullptr, nullptr, args, environ);
-  if (err != 0) {
-    std::fprintf(stderr, "SHROOM: cannot start %s: %s\n", path.c_str(), std::strerror(err));
+  const pid_t pid = machine::StartChild(path.c_str(), args, environ, false);
+  if (pid < 0) {
+    std::fprintf(stderr, "SHROOM: cannot start %s: %s\n", path.c_str(), std::strerror(errno));
     return 1;
   }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) {
-      std::fprintf(stderr, "SHROOM: lost %s: %s\n", path.c_str(), std::strerror(errno));
-      return 1;
-    }
-  }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return 1;
+  return machine::ReapChild(pid);
 }
 
 }  // namespace launcher

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/machine.h"
 #include "machine/run.h"
 #include "tests/support/workspace.h"
 
@@ -66,8 +67,14 @@ class ProgramsOnPath {
     saved_ = old ? old : "";
     std::string path_ = path ? path : std::string(NORVANE_BIN_DIR) + ":" + saved_;
     setenv("PATH", path_.c_str(), 1);
+    // The launcher is looked for in the programs' folder only: with a path of
+    // its own, the test's folder, which holds none.
+    machine::SetProgramFolder(path ? "" : NORVANE_BIN_DIR);
   }
-  ~ProgramsOnPath() { setenv("PATH", saved_.c_str(), 1); }
+  ~ProgramsOnPath() {
+    setenv("PATH", saved_.c_str(), 1);
+    machine::SetProgramFolder("");
+  }
 
  private:
   std::string saved_;

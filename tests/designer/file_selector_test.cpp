@@ -192,27 +192,28 @@ TEST(FileSelector, AFailingStepOfASaveIsNamedAndTheOldFileStaysWhole) {
               std::string::npos)
         << run.Stderr();
     EXPECT_EQ(run.Space().Read("old.prs"), kHandWritten);
-    EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / ".old.prs.new"));
+    for (const auto& entry : std::filesystem::directory_iterator(run.Space().Dir())) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".old.prs.")) << entry.path();
+    }
     EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Message");
   }
 }
 
 TEST(FileSelector, ASaveWhoseRequestCannotBeWrittenWritesNothing) {
-  // The selector never ran, so the last file is not overwritten unasked.
+  // The selector never ran, so the last file is not overwritten unasked. (A
+  // read-only request file is replaced like any other; a folder is not.)
   ProgramsOnPath programs;
   DesignerRun run(
       Click(kSave) + Click(kMessageOk),
       [] {
-        Files({{"A.prs", kHandWritten}, {"FSELECT.INI", "old request"}})();
-        chmod("FSELECT.INI", 0444);
+        Files({{"A.prs", kHandWritten}, {"FSELECT.INI/old", "old request"}})();
         Designer().FileName = "A.prs";
       },
       true);
-  EXPECT_NE(run.Stderr().find("FSELECT.INI cannot be written: the file is read-only"),
-            std::string::npos)
+  EXPECT_NE(run.Stderr().find("FSELECT.INI cannot be written: it is a folder"), std::string::npos)
       << run.Stderr();
   EXPECT_EQ(run.Space().Read("A.prs"), kHandWritten);
-  EXPECT_EQ(run.Space().Read("FSELECT.INI"), "old request");
+  EXPECT_EQ(run.Space().Read("FSELECT.INI/old"), "old request");
   EXPECT_EQ(toolkit::ActiveWindow(), 1);
 }
 
@@ -296,6 +297,52 @@ TEST(FileSelector, AMissingSelectorIsAnEmptyAnswerNotAStaleOne) {
   EXPECT_EQ(Designer().FileName, "");
   EXPECT_EQ(Designer().pres.PresCircleTable[1].radius, 0);
   EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "FSELECT.DAT"));
+}
+
+TEST(FileSelector, ALauncherPlantedInTheWorkspaceIsNeverRun) {
+  // An empty entry of PATH stands for the working directory, which holds an
+  // executable SHROOM; the real one in the programs' folder answers.
+  ProgramsOnPath programs(":/usr/bin:/bin");
+  machine::SetProgramFolder(NORVANE_BIN_DIR);
+  DesignerRun run(OpenWith("A.prs"), [] {
+    Files({{"A.prs", kHandWritten},
+           {"SHROOM", "#!/bin/sh\necho planted >PLANTED\necho B.prs >FSELECT.DAT\n"}})();
+    ::chmod("SHROOM", 0755);
+  });
+  EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "PLANTED"));
+  EXPECT_EQ(Designer().FileName, "A.prs");
+  EXPECT_TRUE(HasHandWrittenObjects());
+}
+
+}  // namespace
+}  // namespace designer_test
+
+namespace designer_test {
+namespace {
+
+TEST(FileSelector, AnOpenSaysWhichNamedFilesCannotBeRead) {
+  const std::string names =
+      "usemouse\r\nfopen\r\n\"fonts\\big.fon\",1\r\nfopen\r\n\"fonts\\verdana.fon\",2\r\n"
+      "page\r\n1\r\nbitmap\r\n40,60,\"LOGO.BMP\"\r\nicon\r\n10,10,\"ok.ico\",0\r\n"
+      "bitmap\r\n90,60,\"LOGO.BMP\"\r\npagesplit\r\n";
+  ProgramsOnPath programs;
+  DesignerRun run(OpenWith("a.prs"),
+                  Files({{"a.prs", names}, {"fonts/big.fon", ""}, {"ok.ico", "xx"}}), true);
+  // Each name once, with what is wrong with it; the font that can be read is
+  // not named, and the presentation is open all the same.
+  const std::string message =
+      "3 files this presentation names cannot be read: LOGO.BMP (missing), ok.ico (not a "
+      "picture), fonts\\big.fon (not a font)";
+  EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Message");
+  // Two lines on the screen: the label holds the first.
+  EXPECT_EQ(message.rfind(toolkit::Toolkit().LabelTexts[108], 0), 0u);
+  EXPECT_NE(run.Stderr().find(message), std::string::npos);
+  EXPECT_EQ(Designer().FileName, "a.prs");
+  EXPECT_EQ(Designer().pres.PresBitmapTable[2].x, 90);
+
+  // With every file there, nothing is said.
+  DesignerRun whole(OpenWith("a.prs"), Files({{"a.prs", kHandWritten}}), true);
+  EXPECT_EQ(toolkit::ActiveWindow(), 1);
 }
 
 }  // namespace

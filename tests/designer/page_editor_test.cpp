@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "designer/commands.h"
 #include "designer/designer_state.h"
 #include "machine/display.h"
 #include "machine/machine.h"
@@ -17,7 +18,9 @@
 #include "tests/show/show_fixture.h"
 #include "tests/support/png_file.h"
 #include "tests/toolkit/picture_files.h"
+#include "toolkit/controls.h"
 #include "toolkit/redraw.h"
+#include "toolkit/windows.h"
 
 namespace designer_test {
 namespace {
@@ -118,6 +121,7 @@ TEST(PageEditor, TheWayBackRestoresTheDesignersScreenAndRegisters) {
                       "key escape\nshot back.png\nkey pageup\nkey f6\nshot out2.png",
                   [] {
                     MakeTalk();
+                    designer::RefreshCanvas();
                     machine::CopySurface(before);
                   });
   EXPECT_EQ(ComparePngs("out1.png", "before.png"), "");
@@ -130,6 +134,28 @@ TEST(PageEditor, TheWayBackRestoresTheDesignersScreenAndRegisters) {
   toolkit::RedrawScreen();
   ASSERT_TRUE(machine::WriteScreenshot("redrawn.png"));
   EXPECT_EQ(ComparePngs("redrawn.png", "out2.png"), "");
+}
+
+TEST(PageEditor, TheToolsWindowHidesShowsMovesAndClosesOverThePage) {
+  // Its title dragged up and left by (160, 100), hidden, shown again where it
+  // was left; its close box hides it too. Under it the page stays whole.
+  DesignerRun run(
+      "key f6\nshot open.png\nkey tab\nkey tab\nshot again.png\ndrag 460 372 300 272\n"
+      "shot moved.png\nkey tab\nshot page.png\nkey tab\nshot moved-again.png\n"
+      "click 315 333\nclick 146 274\nshot closed.png",
+      MakeTalk);
+  ASSERT_EQ(show::ExportShow(Pres(), show::ShowSources{}, 1, "export", false), "");
+  EXPECT_EQ(ComparePngs("again.png", "open.png"), "");
+  EXPECT_NE(ComparePngs("moved.png", "open.png"), "");
+  EXPECT_EQ(ComparePngs("page.png", "export/page-01.png"), "");
+  EXPECT_EQ(ComparePngs("moved-again.png", "moved.png"), "");
+  EXPECT_EQ(ComparePngs("closed.png", "export/page-01.png"), "");
+  const toolkit::WindowPlace place = designer::Designer().editor.toolsPlace;
+  EXPECT_EQ(place.x1, 132);
+  EXPECT_EQ(place.y1, 260);
+  // The Circle button (moved with the window) chose its tool.
+  EXPECT_EQ(designer::Designer().editor.tool, designer::Tool::Circle);
+  EXPECT_EQ(toolkit::ActiveWindow(), designer::kToolsWindow - 1);
 }
 
 }  // namespace

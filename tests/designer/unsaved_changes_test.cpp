@@ -144,6 +144,21 @@ TEST(UnsavedChanges, SaveSavesFirstAndGoesOnOnlyWhenSaved) {
   }
 }
 
+TEST(UnsavedChanges, ASecondCloseWhileTheQuestionIsOpenEndsAtOnce) {
+  DesignerRun run(kChange + "close\nshot asked.png\nclose\nshot after.png\n");
+  EXPECT_EQ(run.Ended().status, 0) << run.Ended().message;
+  EXPECT_TRUE(Exists(run, "asked.png"));
+  EXPECT_FALSE(Exists(run, "after.png"));
+  EXPECT_EQ(toolkit::Toolkit().WindowTitles[2], "Unsaved changes");
+  // The recovery copy keeps the work.
+  EXPECT_TRUE(Exists(run, "RECOVER.DAT"));
+
+  // After Cancel the designer asks again at the next close.
+  DesignerRun again(kChange + "close\n" + Click(kCancelAnswer) + "close\nshot after.png\n");
+  EXPECT_TRUE(Exists(again, "after.png"));
+  EXPECT_EQ(toolkit::ActiveWindow(), 2);
+}
+
 TEST(UnsavedChanges, NothingUnsavedAsksNothing) {
   ProgramsOnPath programs;
   for (const std::string& leave : {Click(kExit), std::string("close\n"), Click(kMainCloseBox)}) {

@@ -139,22 +139,35 @@ TEST_F(SafeWriteTest, EachFailingOperationOfASaveLeavesTheOldFileAndNoTemporaryF
   }
 }
 
-TEST_F(SafeWriteTest, WithoutFilesWithoutANameTheFixedTemporaryNameIsUsedAndCleared) {
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(SafeWriteTest, WithoutFilesWithoutANameATemporaryNameOfItsOwnIsUsed) {
   // A file system without O_TMPFILE answers EOPNOTSUPP; the save then goes
-  // through ".talk.prs.new", and clears one a killed save left.
+  // through a name of its own, ".talk.prs.<process>-<n>.new". It clears what
+  // a killed save left, and keeps what a running one is writing.
+  const std::string killed = ".talk.prs." + std::to_string(EndedProcess()) + "-7.new";
+  const std::string running = ".talk.prs." + std::to_string(::getppid()) + "-7.new";
   ws_.Write("talk.prs", "old");
-  ws_.Write(".talk.prs.new", "left by a killed save");
+  ws_.Write(killed, "left by a killed save");
+  ws_.Write(running, "being written");
   FileFaults& faults = InjectedFileFaults();
   faults = FileFaults{"", SaveStep::Create, 1, EOPNOTSUPP};
   EXPECT_EQ(WriteFileSafely("talk.prs", "new"), "");
   EXPECT_EQ(ws_.Read("talk.prs"), "new");
-  EXPECT_EQ(Entries(ws_.Dir()), std::set<std::string>{"talk.prs"});
-  // With files without a name the stale one goes too.
-  ws_.Write(".talk.prs.new", "left by a killed save");
+  EXPECT_EQ(Entries(ws_.Dir()), (std::set<std::string>{"talk.prs", running}));
+  // With files without a name the same.
+  ws_.Write(killed, "left by a killed save");
   faults = FileFaults{};
   EXPECT_EQ(WriteFileSafely("talk.prs", "newer"), "");
   EXPECT_EQ(ws_.Read("talk.prs"), "newer");
-  EXPECT_EQ(Entries(ws_.Dir()), std::set<std::string>{"talk.prs"});
+  EXPECT_EQ(Entries(ws_.Dir()), (std::set<std::string>{"talk.prs", running}));
+  EXPECT_EQ(ws_.Read(running), "being written");
 }
 
 TEST_F(SafeWriteTest, AKilledSaveLeavesTheWholeOldOrTheWholeNewFileAndNoTemporaryFile) {
@@ -174,13 +187,97 @@ TEST_F(SafeWriteTest, AKilledSaveLeavesTheWholeOldOrTheWholeNewFileAndNoTemporar
     const std::string now = ws_.Read("big.prs");
     ASSERT_EQ(now.size(), kBytes);
     EXPECT_TRUE(now == std::string(kBytes, now[0]) && (now[0] == 'a' || now[0] == 'b'));
-    // At most the fixed name, between naming the new file and the rename.
+    // At most the killed save's own name, between naming the new file and
+    // the rename.
     std::set<std::string> entries = Entries(ws_.Dir());
-    entries.erase(".big.prs.new");
+    std::erase_if(entries, [&](const std::string& name) {
+      return name.starts_with(".big.prs." + std::to_string(child) + "-") && name.ends_with(".new");
+    });
     EXPECT_EQ(entries, std::set<std::string>{"big.prs"});
     // And the next save of the file clears it.
     ASSERT_EQ(WriteFileSafely("big.prs", std::string(kBytes, 'a')), "");
     EXPECT_EQ(Entries(ws_.Dir()), std::set<std::string>{"big.prs"});
+  }
+}
+
+TEST_F(SafeWriteTest, ConcurrentSavesOfOneNameEachLandWholeOrFail) {
+  // Three processes save one name 1,500 times each, every version a whole
+  // block of one letter; meanwhile the target is read again and again.
+  constexpr int kWriters = 3, kSaves = 1500;
+  constexpr size_t kBytes = 8 * kKiB;
+  ws_.Write("shared.prs", std::string(kBytes, 'a'));
+  pid_t writers[kWriters];
+  for (int w = 0; w < kWriters; ++w) {
+    writers[w] = ::fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      int failures = 0;
+      for (int n = 0; n < kSaves; ++n) {
+        const char letter = static_cast<char>('b' + (w * kSaves + n) % 24);
+        if (!WriteFileSafely("shared.prs", std::string(kBytes, letter)).empty()) ++failures;
+      }
+      ::_exit(std::min(failures, 255));
+    }
+  }
+  int reads = 0, broken = 0;
+  for (int running = kWriters; running > 0;) {
+    const std::string now = ws_.Read("shared.prs");
+    ++reads;
+    if (now.size() != kBytes || now != std::string(kBytes, now[0])) ++broken;
+    running = 0;
+    for (pid_t writer : writers) running += ::kill(writer, 0) == 0 ? 1 : 0;
+    int status = 0;
+    while (::waitpid(-1, &status, WNOHANG) > 0) {
+      EXPECT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+    }
+  }
+  EXPECT_EQ(broken, 0) << "of " << reads << " reads";
+  const std::string last = ws_.Read("shared.prs");
+  EXPECT_EQ(last, std::string(kBytes, last[0]));
+  EXPECT_EQ(Entries(ws_.Dir()), std::set<std::string>{"shared.prs"});
+}
+
+TEST_F(SafeWriteTest, AProgramsOwnFilesReplaceWhatStandsAtTheirNameAndWriteNothingThrough) {
+  // A link to another's file, a read-only file, another owner's file: the
+  // screen saves and the selector's exchange put a new file of their own in
+  // its place, and what the link points to stays as it was (also as root).
+  struct Case {
+    const char* what;
+    std::string (*write)(std::string_view, std::string_view);
+    const char* name;
+  };
+  const Case writers[] = {{"a screen save", WriteScratchFile, "TEMP0.BSV"},
+                          {"the selector's exchange", WriteOwnFile, "FSELECT.INI"}};
+  const bool root = ::geteuid() == 0;
+  for (const Case& w : writers) {
+    for (const char* standing : {"link", "read-only", "another owner's"}) {
+      SCOPED_TRACE(std::string(w.what) + " over " + standing);
+      if (std::string_view(standing) == "another owner's" && !root) continue;
+      ws_.Write("victim/notes.txt", "the victim's notes");
+      const fs::path at = ws_.Dir() / w.name;
+      fs::remove(at);
+      if (std::string_view(standing) == "link") {
+        fs::create_symlink("victim/notes.txt", at);
+      } else {
+        ws_.Write(w.name, "someone else's");
+        if (std::string_view(standing) == "read-only") {
+          ::chmod(at.c_str(), 0444);
+        }
+        if (std::string_view(standing) == "another owner's") {
+          ASSERT_EQ(::chown(at.c_str(), 65534, 65534), 0);
+        }
+      }
+      EXPECT_EQ(w.write(w.name, "new bytes"), "");
+      EXPECT_EQ(ws_.Read("victim/notes.txt"), "the victim's notes");
+      const struct stat st = Stat(at);
+      EXPECT_TRUE(S_ISREG(st.st_mode)) << "not a link any more";
+      EXPECT_EQ(st.st_uid, ::geteuid());
+      EXPECT_EQ(ws_.Read(w.name), "new bytes");
+      EXPECT_EQ(Entries(ws_.Dir()), (std::set<std::string>{w.name, "victim"}))
+          << "no temporary file left";
+      fs::remove(at);
+    }
   }
 }
 

@@ -132,6 +132,17 @@ TEST(FontImport, AMissingCharacterGetsTheFontsReplacementGlyph) {
   EXPECT_LT(InkTop(mono.glyphs[130 - 32]), importer::kFontRows);
 }
 
+TEST(FontImport, ABitmapGlyphWithoutItsRowsIsEmpty) {
+  // The space's BITMAP section holds none of the row its BBX promises.
+  std::string bdf = Bdf(false);
+  const std::string row = "BITMAP\n00\nENDCHAR";
+  bdf.replace(bdf.find(row), row.size(), "BITMAP\nENDCHAR");
+  importer::RenderedFont font;
+  if (importer::RenderFont(bdf, {}, font).empty()) {
+    EXPECT_EQ(importer::FontGlyph(5, 0), font.glyphs[0]);
+  }
+}
+
 TEST(FontImport, TheProgramWritesTheFontAndWarnsOnceAboutCutGlyphs) {
   testing_support::Workspace workspace;
   workspace.Write("tiny.bdf", Bdf(true));
@@ -166,6 +177,16 @@ TEST(FontImport, TheProgramWritesTheFontAndWarnsOnceAboutCutGlyphs) {
   EXPECT_EQ(1, RunCommand(ProgramPath("norvane-import") + " nothing.ttf x.fon", &output));
   EXPECT_NE(std::string::npos, output.find("nothing.ttf: it is not a font FreeType reads"));
   EXPECT_FALSE(std::filesystem::exists("x.fon"));
+}
+
+TEST(FontImport, FontgenMakesTheDesktopsFontWithTheSameRenderer) {
+  testing_support::Workspace workspace;
+  std::string output;
+  ASSERT_EQ(0, RunCommand(ProgramPath("fontgen") + " " + kDejaVu +
+                              "DejaVuSans.ttf made.fon --size 12 --baseline 10",
+                          &output))
+      << output;
+  EXPECT_EQ(Read(std::string(NORVANE_SHARE_DIR) + "/fonts/verdana.fon"), Read("made.fon"));
 }
 
 // The shipped fonts: each is what the renderer makes of its DejaVu face at

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "machine/machine.h"
+#include "machine/machine_state.h"
 
 namespace machine {
 namespace {
@@ -73,6 +74,23 @@ TEST(MouseCall, KeepsTheRegisterContract) {
   EXPECT_EQ((std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
              std::to_string(d)),
             "99 5 6 7");
+}
+
+// A program started on its parent's screen draws its pointer where the
+// parent's was from its first frame; alone, a reset puts it in the middle.
+TEST(MouseCall, AResetOnTheParentsScreenKeepsThePointerWhereItIs) {
+  for (const bool onParent : {false, true}) {
+    SCOPED_TRACE(onParent ? "on the parent's screen" : "alone");
+    ResetMachineHeadless("idle 100");
+    Machine().insideParent = onParent;
+    SetMousePosition(400, 300);
+    EXPECT_EQ(ResetMouse(), -1);
+    int left = 0, right = 0, x = 0, y = 0;
+    ReadMouse(left, right, x, y);
+    EXPECT_EQ(x, onParent ? 400 : 320);
+    EXPECT_EQ(y, onParent ? 300 : 240);
+    Machine().insideParent = false;
+  }
 }
 
 TEST(MouseCall, PositionAndRangeConfineThePointer) {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The Debian package as a person installs it: built with CPack from the build
 # folder, checked by lintian, installed with dpkg -i, its programs, man pages,
-# menu entry, metainfo and file type tried, then purged, after which none of
+# menu entry, metainfo, file type and thumbnailer tried, then purged, after which none of
 # its files may be left.
 #   package_test.sh BUILD_DIR VERSION
 # Exit status 77 (a skip) where it cannot be root.
@@ -72,6 +72,13 @@ for file in "$work/talk.prs" "$work/talk"; do
 done
 [ "$(xdg-mime query default application/x-norvane-presentation)" = \
   org.norvane.Presentations.desktop ] || fail "the desktop entry does not open presentations"
+
+# The thumbnailer, as a file manager runs it (its Exec line, anywhere): page 1
+# of the sample, scaled to the size asked.
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/thumbnailers/norvane.thumbnailer)
+thumbnail=$(echo "$exec_line" | sed "s|%s|256|; s|%i|$work/talk.prs|; s|%o|$work/thumb.png|")
+(cd / && sh -c "$thumbnail") || fail "the thumbnailer failed: $thumbnail"
+identify -format '%w %h' "$work/thumb.png" | grep -qx "256 192" || fail "the thumbnail is not 256x192"
 
 # Started from the menu: the workspace ~/Norvane, made with the theme, the font
 # and the sample.

@@ -26,7 +26,7 @@ constexpr int kSelectorX1 = 135, kSelectorY1 = 115, kSelectorX2 = 535, kSelector
 // $wid its window, then a click on Open and $child the selector's command
 // once its window is drawn and still ($TITLE is the colour of a title bar).
 constexpr const char* kStart = R"sh(
-start pid "$DESIGNER" --scale 1 --screenshot end.png 2>designer.err
+start pid ${DESIGNER_TMPDIR:+env TMPDIR="$DESIGNER_TMPDIR"} "$DESIGNER" --scale 1 --screenshot end.png 2>designer.err
 window_named wid 'Norvane OS Presentations'
 wait_until "the bare screen to be saved" has_bytes TEMP3.BSV 38407
 xdotool mousemove --window "$wid" 130 56 click 1
@@ -77,13 +77,35 @@ ended "$child" selector
 echo "the selector ended"
 )sh";
 
+// The chain an Open starts: $child (sh), the launcher and the selector; one of
+// them, or the designer ($VICTIM names which), killed with -9. Then nothing of
+// the chain may run for long, and no screen-save folder may stay; a designer
+// that still runs ends at its close box. The designer's scratch folders go to
+// the workspace (its TMPDIR) to be counted there.
+constexpr const char* kKillOneOfTheChain = R"sh(
+child_of launcher "$child"
+child_of selector "$launcher"
+ls | grep -c norvane-screens >folders-during.txt
+eval "kill -9 \"\$$VICTIM\""
+chain_ended() { dead "$child" && dead "$launcher" && dead "$selector"; }
+wait_until "nothing of the chain to run" chain_ended
+no_folder() { ! ls | grep -q norvane-screens; }
+wait_until "no screen-save folder to be left" no_folder
+if [ "$VICTIM" != pid ]; then
+  xdotool mousemove --window "$wid" 20 20 click 1
+  ended "$pid" designer
+fi
+echo "chain checked"
+)sh";
+
 // Runs kStart and then `steps` in a window. `title` is the colour of a title
 // bar, `back` the one at the selector's title bar once it has gone.
 int DriveTheDesigner(const testing_support::Workspace& workspace, const std::string& steps,
-                     const std::string& title, const std::string& back, std::string& output) {
+                     const std::string& title, const std::string& back, std::string& output,
+                     const std::string& variables = {}) {
   const int status = testing_support::DriveOnVirtualDisplay(
       "1024x768",
-      "DESIGNER=" + testing_support::ProgramPath("norvane-designer") + " CLOSE='" +
+      variables + " DESIGNER=" + testing_support::ProgramPath("norvane-designer") + " CLOSE='" +
           NORVANE_SOURCE_DIR + "/tests/support/close_window.py' TITLE=" + title + " BACK=" + back,
       std::string(kStart) + steps, output);
   output += workspace.Read("designer.err");
@@ -136,26 +158,34 @@ std::string TitleBarColour() {
 TEST(DesignerOneWindow, TheSelectorDrawsInTheDesignersWindow) {
   if (!CanDriveAWindow()) GTEST_SKIP() << "needs a window backend and the tools to drive it";
   testing_support::Workspace headless;
-  std::filesystem::copy_file(std::filesystem::path(NORVANE_SHARE_DIR) / "samples" / "sample.prs",
-                             headless.Dir() / "sample.prs");
+  // The sample with the pictures it names, so that its Open has nothing to say.
+  for (const char* file : {"sample.prs", "sample.bmp", "sample.ico"}) {
+    std::filesystem::copy_file(std::filesystem::path(NORVANE_SHARE_DIR) / "samples" / file,
+                               headless.Dir() / file);
+  }
   RunHeadless(headless,
               "select\nclick 130 56\nshot cancelled.png\nselect sample.prs\n"
               "click 130 56\n");
   const testing_support::RgbImage designer = Picture(headless.Dir() / "cancelled.png");
   const testing_support::RgbImage opened = Picture(headless.Dir() / "end.png");
   testing_support::Workspace window;
-  window.Write("sample.prs", headless.Read("sample.prs"));
+  for (const char* file : {"sample.prs", "sample.bmp", "sample.ico"}) {
+    window.Write(file, headless.Read(file));
+  }
   std::string output;
   ASSERT_EQ(DriveTheDesigner(window, kChoose, designer.At(100, 22), opened.At(200, 128), output), 0)
       << output;
 
   EXPECT_EQ(window.Read("windows.txt"), "1\n") << "host windows while the selector ran";
-  // Over the designer's screen, as the Open left it, lies the selector's window
-  // (with the selector's pointer).
+  // Over the designer's screen, as the Open left it, lies the selector's window,
+  // and the selector's pointer where the host's is, on Open (130, 56), from the
+  // selector's first frame on.
   const testing_support::RgbImage during = Picture("during.png");
-  EXPECT_EQ(
-      FirstDifference(during, designer, {Box{kSelectorX1, kSelectorY1, kSelectorX2, kSelectorY2}}),
-      "");
+  EXPECT_EQ(FirstDifference(
+                during, designer,
+                {Box{kSelectorX1, kSelectorY1, kSelectorX2, kSelectorY2}, Box{130, 56, 150, 80}}),
+            "");
+  EXPECT_NE(during.At(130, 56), designer.At(130, 56)) << "the pointer's tip";
   EXPECT_EQ(during.At(200, 128), designer.At(100, 22)) << "the selector's title bar";
   EXPECT_NE(designer.At(200, 128), designer.At(100, 22));
   // The sample opened as it does headless: the same screen at the end.
@@ -199,6 +229,24 @@ TEST(DesignerOneWindow, TheSelectorEndsWhenTheDesignerIsKilled) {
   std::string output;
   ASSERT_EQ(DriveTheDesigner(window, kKillDesigner, title, "", output), 0) << output;
   EXPECT_NE(output.find("the selector ended"), std::string::npos) << output;
+}
+
+TEST(DesignerOneWindow, KillingAnyPartOfTheOpenLeavesNoProcessAndNoFolder) {
+  if (!CanDriveAWindow()) GTEST_SKIP() << "needs a window backend and the tools to drive it";
+  const std::string title = TitleBarColour();
+  for (const char* victim : {"child", "launcher", "selector", "pid"}) {
+    SCOPED_TRACE(victim);
+    testing_support::Workspace window;
+    std::string output;
+    ASSERT_EQ(DriveTheDesigner(window, kKillOneOfTheChain, title, "", output,
+                               "VICTIM=" + std::string(victim) + " DESIGNER_TMPDIR='" +
+                                   window.Dir().string() + "'"),
+              0)
+        << output;
+    EXPECT_NE(output.find("chain checked"), std::string::npos) << output;
+    EXPECT_EQ(output.find("still waiting"), std::string::npos) << output;
+    EXPECT_EQ(window.Read("folders-during.txt"), "1\n") << "the selector's, while it ran";
+  }
 }
 
 }  // namespace

@@ -4,18 +4,15 @@
 
 #include <string>
 
+#include "tests/programs/designer_scripts.h"
 #include "tests/support/command.h"
 #include "tests/support/workspace.h"
 
 namespace {
 
-// The toolbar's "Add", "Action Wait" (the list scrolled down four rows), the
-// Add window's "Add": one change.
-const std::string kAddWait =
-    "click 301 56\nclick 166 203\nclick 166 203\nclick 166 203\nclick 166 203\n"
-    "click 100 199\nclick 78 236\n";
-const std::string kOneWait = "usemouse\r\npage\r\n1\r\nwait\r\npagesplit\r\n";
-const std::string kEmpty = "usemouse\r\npage\r\n1\r\npagesplit\r\n";
+using designer_scripts::kAddWait;
+using designer_scripts::kEmpty;
+using designer_scripts::kOneWait;
 // The question's buttons on the screen.
 const std::string kRecover = "click 89 281\n";
 const std::string kDiscard = "click 194 281\n";

@@ -118,6 +118,22 @@ TEST(ShowProgram, ExportsOnePdfPageAPageThatReadsBackPixelForPixel) {
   }
 }
 
+// A file manager's thumbnailer runs it anywhere, with the file and the
+// picture named by their paths: page 1, 3/4 as high as it is wide.
+TEST(ShowProgram, WritesPageOneAsAThumbnailOfTheSizeAsked) {
+  testing_support::Workspace anywhere(false);
+  anywhere.Write("talks/steps.prs", kSteps);
+  const std::string dir = anywhere.Dir().string();
+  const ShowRun run =
+      Show(anywhere, "--thumbnail 256 " + dir + "/talks/steps.prs " + dir + "/icon.png");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const RgbImage icon = Png("icon.png");
+  EXPECT_EQ(icon.width, 256);
+  EXPECT_EQ(icon.height, 192);
+  EXPECT_EQ(icon.At(0, 0), "0,170,0") << "page 1 after its last stop";
+  EXPECT_EQ(icon.At(255, 191), "0,170,0");
+}
+
 TEST(ShowProgram, PlaysHeadlessFromTheInputScript) {
   testing_support::Workspace ws;
   ws.Write("steps.prs", kSteps);
@@ -153,6 +169,10 @@ TEST(ShowProgram, RefusesWhatItCannotShow) {
       {"bad.prs --export out", 1, "norvane-show: bad.prs: line 4: \"x\" is not a whole number\n"},
       {"missing.prs --export out", 1, "norvane-show: missing.prs: "},
       {"steps.prs --export steps.prs/x.pdf", 1, "norvane-show: cannot write steps.prs/x.pdf"},
+      {"--thumbnail 128 steps.prs", 2, "--thumbnail expects a presentation file and a PNG file"},
+      {"--thumbnail 8 steps.prs out.png", 2, "--thumbnail needs a size from 16 to 1024 pixels"},
+      {"--thumbnail 128 steps.prs out.png --export out", 2, "cannot be used together"},
+      {"--thumbnail 128 steps.prs steps.prs/out.png", 1, "norvane-show: steps.prs/out.png: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -181,6 +181,8 @@
     } else if (e.key in SCAN) {
       code = 0;
       scan = SCAN[e.key];
+      // The arrows held with Shift have the top bit set.
+      if (e.shiftKey && e.key.startsWith('Arrow')) scan |= 0x80;
     } else if (e.key in CONTROL) {
       code = CONTROL[e.key];
     } else if (e.ctrlKey && !e.altKey && /^[a-z]$/i.test(e.key)) {
