@@ -14,10 +14,12 @@ namespace {
 using testing_support::CanDriveAWindow;
 
 // Each step waits for the program to show that it took in the one before:
+// its scene drawn (the canvas's frame, drawn last) before the first click,
 // the paint under the button, the last key printed before the key that ends it.
 constexpr const char* kDrive = R"(
 start demo "$DEMO" --scale 1 --screenshot end.png >out.txt
 window_named win '^norvane-demo$'
+wait_pixel "$win" 0 249 85,85,85 "the demo's scene"
 xdotool mousemove --sync --window "$win" 100 300 mousedown 1
 xdotool mousemove --sync --window "$win" 200 300
 wait_pixel "$win" 100 300 255,255,255 "the paint where the button went down"
@@ -64,6 +66,7 @@ TEST(DemoWindow, PaintsWhereTheHostMouseClicksAndReadsTheKeys) {
 constexpr const char* kDriveCommand = R"sh(
 start demo "$DEMO" --scale 1 >out.txt 2>&1
 window_named win '^norvane-demo$'
+wait_pixel "$win" 0 249 85,85,85 "the demo's scene"
 xdotool mousemove --sync --window "$win" 100 100 key Return
 child_of child "$demo"
 xdotool key a

@@ -23,12 +23,13 @@ using testing_support::RunCommand;
 constexpr int kSelectorX1 = 135, kSelectorY1 = 115, kSelectorX2 = 535, kSelectorY2 = 367;
 
 // The start of every window run: the designer at scale 1 in the workspace,
-// $wid its window, then a click on Open and $child the selector's command
+// $wid its window, once drawn and still a click on Open and $child the selector's command
 // once its window is drawn and still ($TITLE is the colour of a title bar).
 constexpr const char* kStart = R"sh(
 start pid ${DESIGNER_TMPDIR:+env TMPDIR="$DESIGNER_TMPDIR"} "$DESIGNER" --scale 1 --screenshot end.png 2>designer.err
 window_named wid 'Norvane OS Presentations'
 wait_until "the bare screen to be saved" has_bytes TEMP3.BSV 38407
+wait_still "$wid" "the designer's main window"
 xdotool mousemove --window "$wid" 130 56 click 1
 child_of child "$pid"
 wait_pixel "$wid" 200 128 "$TITLE" "the selector's title bar"

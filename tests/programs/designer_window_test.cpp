@@ -42,7 +42,8 @@ std::string WindowScript() {
   std::ostringstream s;
   s << "start pid '" << Designer() << "' --scale 1 2>designer.err\n"
     << "window_named wid 'Norvane OS Presentations$'\n"
-    << "wait_until 'the bare screen to be saved' has_bytes TEMP3.BSV " << kSaveBytes << "\n";
+    << "wait_until 'the bare screen to be saved' has_bytes TEMP3.BSV " << kSaveBytes << "\n"
+    << "wait_still \"$wid\" 'the main window'\n";
   const char* const after[] = {"TEMP23.BSV", "", "TEMP33.BSV"};
   for (size_t i = 0; i < std::size(kClicks); ++i) {
     s << "xdotool mousemove --window \"$wid\" " << kClicks[i].x << " " << kClicks[i].y
