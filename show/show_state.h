@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,6 +85,6 @@ void DrawObject(const presentation::ObjectRef& object);
 void PrepareFiles();
 
 // The file a presentation names, found relative to the presentation's folder.
-std::string PresentationFile(std::string_view name);
+std::optional<std::string> PresentationFile(std::string_view name);
 
 }  // namespace show
