@@ -27,7 +27,9 @@ bool AlreadyListed(const Listed& listed, std::string_view name) {
 }  // namespace
 
 std::string FileProblem(presentation::Kind kind, std::string_view name) {
-  const std::optional<std::string> bytes = files::ReadWholeFile(name, toolkit::kPictureFileLimit);
+  std::string path;
+  if (!files::ConfinedPath({}, name, path).empty()) return "outside the presentation's folder";
+  const std::optional<std::string> bytes = files::ReadWholeFile(path, toolkit::kPictureFileLimit);
   if (!bytes) return "missing";
   if (kind == presentation::KindFont) return toolkit::IsWholeFont(*bytes) ? "" : "not a font";
   const bool picture = kind == presentation::KindBitmap ? toolkit::IsBitmapPicture(*bytes)

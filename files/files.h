@@ -21,6 +21,15 @@ namespace files {
 // the name as given (so new files are created under the name as given).
 std::string HostPath(std::string_view name);
 
+// Where a font or picture that a presentation names is read from: only from
+// the presentation's folder (`folder`, empty for the current one) and the
+// folders below it. An absolute name, a drive letter, or a name that leaves
+// the folder by ".." or, once links are resolved, by a link is refused with
+// kOutsideFolder (and `path` empty); else `path` is its host path (the file
+// may be missing) and the result is empty.
+std::string ConfinedPath(std::string_view folder, std::string_view name, std::string& path);
+inline constexpr std::string_view kOutsideFolder = "outside the presentation's folder, not read";
+
 inline constexpr size_t kKiB = 1024;
 inline constexpr size_t kMiB = 1024 * kKiB;
 // What a reader that names no limit of its own takes at most.

@@ -2,11 +2,10 @@
 
 namespace files {
 
-std::string ShownText(std::string_view text) {
+std::string EscapedText(std::string_view text) {
   constexpr char kHex[] = "0123456789ABCDEF";
   std::string shown;
-  const size_t count = text.size() < kShownCharacters ? text.size() : kShownCharacters;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x20 && c != 0x7F) {
       shown += text[i];
@@ -22,8 +21,12 @@ std::string ShownText(std::string_view text) {
       shown += kHex[c & 15];
     }
   }
-  if (text.size() > count) shown += "...";
   return shown;
+}
+
+std::string ShownText(std::string_view text) {
+  if (text.size() <= kShownCharacters) return EscapedText(text);
+  return EscapedText(text.substr(0, kShownCharacters)) + "...";
 }
 
 std::string QuotedText(std::string_view text) {

@@ -12,6 +12,10 @@ namespace files {
 inline constexpr size_t kShownCharacters = 40;
 
 // The text with control characters escaped ("\t", "\r", "\n", "\x1B"; a
+// backslash stays as it is), whole.
+std::string EscapedText(std::string_view text);
+
+// The text with control characters escaped ("\t", "\r", "\n", "\x1B"; a
 // backslash stays as it is), cut after kShownCharacters characters with "...".
 std::string ShownText(std::string_view text);
 

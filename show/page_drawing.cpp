@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "files/files.h"
+#include "files/message_text.h"
 #include "machine/display.h"
 #include "show/show_state.h"
 #include "toolkit/font.h"
@@ -73,7 +74,13 @@ PictureFile* Picture(ShowState& s, const std::string& name) {
   PictureFile& picture = s.pictures[s.pictureCount++];
   picture = PictureFile{};
   picture.name = name;
-  std::optional<std::string> bytes = files::ReadWholeFile(PresentationFile(name));
+  const std::optional<std::string> path = PresentationFile(name);
+  // Refused: named once, as a file that cannot be read.
+  if (!path) {
+    picture.warned = true;
+    return &picture;
+  }
+  std::optional<std::string> bytes = files::ReadWholeFile(*path);
   picture.readable = bytes.has_value();
   if (bytes) picture.bytes = std::move(*bytes);
   return &picture;
@@ -120,10 +127,14 @@ bool ShownPictureSize(presentation::Kind kind, int slot, int& width, int& height
          toolkit::PictureSize(picture->bytes, !bitmap, width, height);
 }
 
-std::string PresentationFile(std::string_view name) {
-  const std::string& folder = Show().sources.folder;
-  if (folder.empty()) return std::string(name);
-  return folder + "/" + std::string(name);
+std::optional<std::string> PresentationFile(std::string_view name) {
+  std::string path;
+  if (std::string refusal = files::ConfinedPath(Show().sources.folder, name, path);
+      !refusal.empty()) {
+    Warn(files::EscapedText(name) + ": " + refusal);
+    return std::nullopt;
+  }
+  return path;
 }
 
 void PrepareFiles() {
@@ -142,7 +153,11 @@ void PrepareFiles() {
     PortFont* font = PortOfText(s, f.port);
     font->declared = true;
     font->file = p.PresFontFiles[slot];
-    const std::optional<std::string> bytes = files::ReadWholeFile(PresentationFile(font->file));
+    const std::optional<std::string> path = PresentationFile(font->file);
+    // Refused: named once already.
+    if (!path) font->warned = true;
+    const std::optional<std::string> bytes =
+        path ? files::ReadWholeFile(*path) : std::optional<std::string>();
     font->usable = bytes && !bytes->empty();
     if (font->usable) toolkit::ParseFont(*bytes, font->font);
   }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/files.h"
+#include "files/message_text.h"
 #include "norvane_version.h"
 #include "presentation/script.h"
 
@@ -59,8 +61,10 @@ std::string Values(std::initializer_list<std::pair<std::string_view, std::string
 std::string N(int v) {
   return std::to_string(v);
 }
+// A string of the presentation in quotes, its control characters escaped so
+// that a listing never sends them to the terminal.
 std::string S(const std::string& s) {
-  return "\"" + s + "\"";
+  return "\"" + files::EscapedText(s) + "\"";
 }
 
 std::string ObjectValues(const presentation::Presentation& p, presentation::Kind kind, int slot) {
@@ -141,6 +145,27 @@ std::string Listing(const presentation::Presentation& p) {
   return out;
 }
 
+// The warnings of a check: fonts and pictures the presentation names from
+// outside its folder (the show does not read them), and colours outside
+// 0..15 (kept as they are read).
+void CheckWarnings(const presentation::Presentation& p, std::string_view file) {
+  const size_t slash = file.find_last_of('/');
+  const std::string folder =
+      slash == std::string_view::npos ? "" : std::string(file.substr(0, slash));
+  for (const presentation::Kind kind :
+       {presentation::KindFont, presentation::KindBitmap, presentation::KindIcon}) {
+    for (int slot = 1; slot <= presentation::kUsableSlots; ++slot) {
+      if (presentation::ObjectOrder(p, kind, slot) == 0) continue;
+      if (kind == presentation::KindFont && p.PresFontTable[slot].port == 0) continue;
+      const std::string& name = *presentation::ObjectString(p, kind, slot);
+      std::string path;
+      if (std::string refusal = files::ConfinedPath(folder, name, path); !refusal.empty()) {
+        std::fprintf(stderr, "prs: %s: %s\n", files::EscapedText(name).c_str(), refusal.c_str());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace prs {
@@ -175,6 +200,8 @@ int PrsProgram(int argc, char** argv) {
   if (command == "rewrite") {
     result = presentation::SavePresentation(*p, args[2]);
     if (!result.ok) return Fail(args[2], result);
+  } else if (command == "check") {
+    CheckWarnings(*p, args[1]);
   } else if (command == "list") {
     const std::string listing = Listing(*p);
     std::fwrite(listing.data(), 1, listing.size(), stdout);

@@ -165,6 +165,22 @@ TEST(Prs, ListsPagesAndObjectsInOrder) {
             "  empty\n");
 }
 
+TEST(Prs, ListsControlCharactersEscaped) {
+  // A text and a picture name holding an escape sequence and a tab: the
+  // listing shows them as \x1B and \t, never sends them to the terminal.
+  testing_support::Workspace ws(false);
+  ws.Write("odd.prs",
+           "page\r\n1\r\ntext\r\n1,2,\"\x1B[2Jgone\tx\",3,0\r\nbitmap\r\n4,5,\"a\x07.bmp\"\r\n");
+  const PrsRun run = Prs(ws, "list odd.prs");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Fonts\n"
+            "  none\n"
+            "Page 1\n"
+            "  Text 1, order 1: x 1, y 2, text \"\\x1B[2Jgone\\tx\", colour 3, font 0\n"
+            "  Bitmap 1, order 2: x 4, y 5, file \"a\\x07.bmp\"\n");
+}
+
 TEST(Prs, HelpAndUsageErrors) {
   testing_support::Workspace ws(false);
   PrsRun run = Prs(ws, "--help");
