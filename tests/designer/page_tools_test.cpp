@@ -182,6 +182,8 @@ TEST(PageTools, EveryChangeOfTheSelectionIsOneStepUndoneAndRedone) {
       {"key ctrl+c\nkey ctrl+v\nkey ctrl+v", kBox, "box|308,108,408,208,15|box|316,116,416,216,15|",
        2},
       {"key delete", "", "", 1},
+      // Change in the property window: X one up.
+      {"key enter\nclick 145 60\nclick 108 194", "box|301,100,400,200,15|", "", 1},
   };
   for (const Case& c : cases) {
     std::string undo, redo;
