@@ -14,13 +14,6 @@ namespace show {
 
 namespace {
 
-bool EndsInPdf(std::string_view name) {
-  if (name.size() < 4) return false;
-  std::string end(name.substr(name.size() - 4));
-  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return end == ".pdf";
-}
-
 std::string TwoDigits(int n) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d", n);
@@ -50,12 +43,19 @@ std::string ExportPngFolder(std::string_view out, int first, bool steps) {
 
 }  // namespace
 
+bool NamesPdfFile(std::string_view name) {
+  if (name.size() < 4) return false;
+  std::string end(name.substr(name.size() - 4));
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".pdf";
+}
+
 std::string ExportShow(const presentation::Presentation& p, const ShowSources& sources,
                        int fromPage, std::string_view out, bool steps) {
   PrepareShow(p, sources);
   const int first = FirstStopFrom(fromPage);
   if (first < 0) return "there is no page " + std::to_string(fromPage) + " or later to export";
-  if (!EndsInPdf(out)) return ExportPngFolder(out, first, steps);
+  if (!NamesPdfFile(out)) return ExportPngFolder(out, first, steps);
   // One PDF page for the screen at the end of every page.
   PdfDocument pdf;
   const ShowState& s = Show();

@@ -71,11 +71,14 @@ void PaintImage(cairo_t* cr, cairo_surface_t* image, double scale) {
 
 }  // namespace
 
-PdfDocument::PdfDocument()
-    : document_(
-          cairo_pdf_surface_create_for_stream(Collect, &bytes_, kScreenWidth, kScreenHeight)) {}
+PdfDocument::PdfDocument() : PdfDocument(kScreenWidth, kScreenHeight) {}
+
+PdfDocument::PdfDocument(double width, double height)
+    : document_(cairo_pdf_surface_create_for_stream(Collect, &bytes_, width, height)),
+      cr_(cairo_create(document_)) {}
 
 PdfDocument::~PdfDocument() {
+  cairo_destroy(cr_);
   cairo_surface_destroy(document_);
 }
 
@@ -83,15 +86,54 @@ void PdfDocument::AddScreen() {
   uint32_t shade[machine::kColourRegisters];
   Shades(shade);
   cairo_surface_t* image = ScreenImage(shade);
-  cairo_t* cr = cairo_create(document_);
-  PaintImage(cr, image, 1.0);
-  PaintImage(cr, image, kInside);
-  cairo_show_page(cr);
-  cairo_destroy(cr);
+  PaintImage(cr_, image, 1.0);
+  PaintImage(cr_, image, kInside);
+  cairo_show_page(cr_);
   cairo_surface_destroy(image);
 }
 
+void PdfDocument::PlaceScreen(double x, double y, double scale) {
+  uint32_t shade[machine::kColourRegisters];
+  Shades(shade);
+  cairo_surface_t* image = ScreenImage(shade);
+  cairo_save(cr_);
+  cairo_translate(cr_, x, y);
+  PaintImage(cr_, image, scale);
+  cairo_restore(cr_);
+  cairo_surface_destroy(image);
+}
+
+void PdfDocument::PlaceCentredText(std::string_view text, double x, double y, double size) {
+  const std::string s(text);
+  cairo_save(cr_);
+  cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr_, size);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr_, s.c_str(), &extents);
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+  cairo_move_to(cr_, x - extents.x_advance / 2, y);
+  cairo_show_text(cr_, s.c_str());
+  cairo_restore(cr_);
+}
+
+void PdfDocument::PlaceRule(double x1, double y1, double x2, double y2) {
+  cairo_save(cr_);
+  cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
+  cairo_set_line_width(cr_, 0.5);
+  cairo_move_to(cr_, x1, y1);
+  cairo_line_to(cr_, x2, y2);
+  cairo_stroke(cr_);
+  cairo_restore(cr_);
+}
+
+void PdfDocument::EndPage() {
+  cairo_show_page(cr_);
+}
+
 std::string PdfDocument::Save(std::string_view file) {
+  // The context lets go of the document first (cairo_destroy takes nullptr).
+  cairo_destroy(cr_);
+  cr_ = nullptr;
   cairo_surface_finish(document_);
   const cairo_status_t status = cairo_surface_status(document_);
   if (status != CAIRO_STATUS_SUCCESS) {

@@ -6,28 +6,43 @@
 #include <string>
 #include <string_view>
 
-// The PDF library's surface, named here so that the header needs no library.
+// The PDF library's surface and context, named here so that the header needs
+// no library.
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace show {
 
 // One document being made; whatever is not saved is dropped with it.
 class PdfDocument {
  public:
-  // A new, empty document.
+  // A new, empty document of pages the screen's size, 640x480 points.
   PdfDocument();
+  // Pages of width x height points, filled by the placing operations below.
+  PdfDocument(double width, double height);
   ~PdfDocument();
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
   // The screen as it stands now, as the next page.
   void AddScreen();
+
+  // On the page being made (points from its top-left corner): the screen as
+  // it stands now, its top-left corner at (x, y), `scale` points a pixel, an
+  // image kept without loss drawn with nearest-pixel sampling; a text in
+  // black centred on x with its baseline at y; a thin grey line.
+  void PlaceScreen(double x, double y, double scale);
+  void PlaceCentredText(std::string_view text, double x, double y, double size);
+  void PlaceRule(double x1, double y1, double x2, double y2);
+  // Ends the page being made; what is placed next goes on a new page.
+  void EndPage();
   // Writes the document safely to `file` and ends it: nothing can be added
   // after. Returns what went wrong, empty on success.
   std::string Save(std::string_view file);
 
  private:
   cairo_surface_t* document_ = nullptr;
+  cairo_t* cr_ = nullptr;  // draws on the page being made
   std::string bytes_;
 };
 

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "norvane-show [options] FILE.prs [--from N] [--export OUT [--steps]]\n"
+    "norvane-show [options] FILE.prs [--from N] [--export OUT [--steps | --sheet | --handout N]]\n"
     "       norvane-show --thumbnail SIZE FILE.prs OUT.png\n"
     "\n"
     "Plays the presentation FILE on the whole screen, from page N (default 1).\n"
@@ -37,6 +37,10 @@ constexpr const char* kUsage =
     "                the PDF file OUT when its name ends in .pdf, else into the\n"
     "                folder OUT as page-NN.png\n"
     "  --steps       with --export to a folder, also page-NN-K.png at every stop K\n"
+    "  --sheet       with --export: OUT is one PNG picture of every page's\n"
+    "                thumbnail, four to a row, numbered\n"
+    "  --handout N   with --export to a .pdf: A4 sheets of N pages each (1, 2, 3,\n"
+    "                4, 6 or 9); 2 and 3 a sheet leave lines for notes\n"
     "  --thumbnail SIZE  no window: writes page 1 as the Pages window's thumbnail,\n"
     "                SIZE pixels wide (16..1024) and 3/4 of that high, into OUT.png\n"
     "\n"
@@ -49,6 +53,8 @@ struct ShowOptions {
   int from = 1;
   std::optional<std::string> exportTo;
   bool steps = false;
+  bool sheet = false;
+  int handout = 0;    // pages a sheet; 0: no handout
   int thumbnail = 0;  // the thumbnail's width, or 0
   std::string error;  // what is wrong with the command line
 };
@@ -112,12 +118,29 @@ std::vector<char*> TakeShowOptions(int argc, char** argv, ShowOptions& options) 
       }
     } else if (arg == "--steps") {
       options.steps = true;
+    } else if (arg == "--sheet") {
+      options.sheet = true;
+    } else if (name == "--handout") {
+      const std::optional<std::string> n = value("1, 2, 3, 4, 6 or 9");
+      int count = 0;
+      if (n && !ParseNumber(*n, 1, 9, count)) count = 0;
+      if (n && !show::HandoutPagesPerSheet(count) && options.error.empty())
+        options.error = "--handout needs 1, 2, 3, 4, 6 or 9 pages a sheet, not \"" + *n + "\"";
+      options.handout = count;
     } else {
       rest.push_back(argv[i]);
     }
   }
-  if (options.error.empty() && options.steps && !options.exportTo)
-    options.error = "--steps needs --export";
+  const int forms = (options.steps ? 1 : 0) + (options.sheet ? 1 : 0) + (options.handout ? 1 : 0);
+  if (options.error.empty() && forms > 0 && !options.exportTo) {
+    options.error = options.steps   ? "--steps needs --export"
+                    : options.sheet ? "--sheet needs --export"
+                                    : "--handout needs --export";
+  }
+  if (options.error.empty() && forms > 1)
+    options.error = "--steps, --sheet and --handout cannot be given together";
+  if (options.error.empty() && options.handout != 0 && !show::NamesPdfFile(*options.exportTo))
+    options.error = "--handout needs --export to a .pdf file";
   if (options.error.empty() && options.thumbnail > 0 && options.exportTo)
     options.error = "--thumbnail and --export cannot be used together";
   return rest;
@@ -210,8 +233,12 @@ void Body() {
       throw machine::RunEnded{1, error};
     }
   } else if (s.options.exportTo) {
+    const std::string& out = *s.options.exportTo;
     const std::string error =
-        show::ExportShow(s.pres, sources, s.options.from, *s.options.exportTo, s.options.steps);
+        s.options.sheet ? show::ExportSheet(s.pres, sources, s.options.from, out)
+        : s.options.handout != 0
+            ? show::ExportHandout(s.pres, sources, s.options.from, out, s.options.handout)
+            : show::ExportShow(s.pres, sources, s.options.from, out, s.options.steps);
     if (!error.empty()) {
       std::fprintf(stderr, "norvane-show: %s\n", error.c_str());
       throw machine::RunEnded{1, error};

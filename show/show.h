@@ -43,6 +43,26 @@ std::string ExportShow(const presentation::Presentation& p, const ShowSources& s
 // it is.
 void DrawShownPage(const presentation::Presentation& p, const ShowSources& sources, int page);
 
+// Whether an export to `name` writes a PDF file: a name ending in ".pdf" in
+// any letter case.
+bool NamesPdfFile(std::string_view name);
+
+// The contact sheet: one PNG file `out` holding the thumbnail of every page
+// exported from fromPage on, four to a row: the sheet is 552 pixels wide and
+// 8 + 120 * rows tall in colour 7, the k-th page's thumbnail (k = 0, 1, ...)
+// at (8 + 136 * (k mod 4), 8 + 120 * (k div 4)), its page number centred
+// under it in colour 0 in the desktop's font, in the 16 rows below it.
+// Returns what went wrong, empty on success.
+std::string ExportSheet(const presentation::Presentation& p, const ShowSources& sources,
+                        int fromPage, std::string_view out);
+
+// Handouts: the PDF file `out` of A4 portrait sheets holding perSheet pages
+// each (1, 2, 3, 4, 6 or 9; HandoutPagesPerSheet says which), the screen at the
+// end of each page as an image kept without loss, numbered under it; 2 and 3
+// a sheet leave ruled lines for notes at the right of each page.
+bool HandoutPagesPerSheet(int n);
+std::string ExportHandout(const presentation::Presentation& p, const ShowSources& sources,
+                          int fromPage, std::string_view out, int perSheet);
 // What DrawShownPage prepared for p (its fonts and pictures) serves these:
 // a text in the font of a port as the show draws it, the width it covers, and
 // the size of a bitmap's or icon's picture (false when it draws nothing).

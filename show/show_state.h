@@ -71,6 +71,8 @@ ShowState& Show();
 void PrepareShow(const presentation::Presentation& p, const ShowSources& sources);
 // The first stop on a page at or after `page`; -1 when there is none.
 int FirstStopFrom(int page);
+// The pages shown from `page` on, in order, into pages[0..]; how many.
+int PagesShownFrom(int page, int* pages);
 
 // The screen at stop `index`: drawn on from the stop shown when that is an
 // earlier stop of the same page, else from the start of the page.
@@ -83,6 +85,11 @@ void DrawObject(const presentation::ObjectRef& object);
 // Reads the fonts of the presentation's ports (the last declaration of a port
 // in Save's order wins, as reading the script does) and its picture files.
 void PrepareFiles();
+
+// Writes a picture of width x height colour numbers (row by row) as the PNG
+// file `out`, in the standard colours, safely. Returns what went wrong, empty
+// on success (builds without a PNG writer of their own say they cannot).
+std::string WriteStandardPng(std::string_view out, int width, int height, const uint8_t* pixels);
 
 // The file a presentation names, found relative to the presentation's folder.
 std::optional<std::string> PresentationFile(std::string_view name);

@@ -83,6 +83,16 @@ void DrawShownPage(const presentation::Presentation& p, const ShowSources& sourc
   DrawStop(last);
 }
 
+int PagesShownFrom(int page, int* pages) {
+  const ShowState& s = state;
+  const int first = FirstStopFrom(page);
+  int count = 0;
+  for (int i = first; first >= 0 && i < s.stopCount; ++i) {
+    if (count == 0 || pages[count - 1] != s.stops[i].page) pages[count++] = s.stops[i].page;
+  }
+  return count;
+}
+
 void DrawStop(int index) {
   ShowState& s = state;
   if (index < 0 || index >= s.stopCount || index == s.shownStop) return;

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "files/png_file.h"
-#include "machine/display.h"
+#include "show/show_state.h"
 #include "show/thumbnail.h"
 
 namespace show {
@@ -22,13 +21,7 @@ std::string WriteThumbnailFile(const presentation::Presentation& p, const ShowSo
           thumbnail.pixel[y * kThumbnailHeight / height][x * kThumbnailWidth / width];
     }
   }
-  uint8_t palette[16][3];
-  for (int c = 0; c < 16; ++c) {
-    for (int i = 0; i < 3; ++i) {
-      palette[c][i] = static_cast<uint8_t>(machine::HostShade(machine::kStandardPalette[c][i]));
-    }
-  }
-  return files::WriteIndexedPng(file, width, height, pixels.data(), palette);
+  return WriteStandardPng(file, width, height, pixels.data());
 }
 
 }  // namespace show

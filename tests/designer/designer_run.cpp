@@ -91,26 +91,7 @@ Screen SavedScreen(const std::string& prefix) {
 }
 
 Screen ScreenOfPng(const std::string& file) {
-  testing_support::RgbImage image;
-  std::string error;
-  if (!testing_support::ReadPng(file, image, error)) {
-    ADD_FAILURE() << file << ": " << error;
-    return {};
-  }
-  // The standard registers, as every page and window starts with them.
-  machine::SetStandardColourRegisters();
-  int shade[16][3];
-  for (int c = 0; c < 16; ++c) {
-    for (int k = 0; k < 3; ++k) shade[c][k] = machine::HostShade(machine::Display().palette[c][k]);
-  }
-  Screen screen(static_cast<size_t>(image.width) * static_cast<size_t>(image.height), 255);
-  for (size_t i = 0; i < screen.size(); ++i) {
-    const uint8_t* rgb = &image.rgb[3 * i];
-    for (uint8_t c = 0; c < 16; ++c) {
-      if (rgb[0] == shade[c][0] && rgb[1] == shade[c][1] && rgb[2] == shade[c][2]) screen[i] = c;
-    }
-  }
-  return screen;
+  return testing_support::ReadPngColours(file).pixel;
 }
 
 std::string CompareScreens(const Screen& actual, const Screen& expected, const std::string& name) {

@@ -92,8 +92,7 @@ Screen CurrentScreen();
 // The screen a save under prefix holds (its four plane files).
 Screen SavedScreen(const std::string& prefix);
 // The picture of a PNG file (a screenshot) as colour indices of the standard
-// palette (255 where a pixel is none of them), row by row. Sets the display's
-// colour registers to the standard ones.
+// palette (255 where a pixel is none of them), row by row.
 Screen ScreenOfPng(const std::string& file);
 // Empty when equal, else the first differing pixel with both colours; a
 // mismatch writes the actual picture as name.png in the test output folder.

@@ -15,6 +15,7 @@
 #include "presentation/script.h"
 #include "show/show.h"
 #include "tests/designer/designer_run.h"
+#include "tests/support/png_file.h"
 #include "toolkit/controls.h"
 
 namespace designer_test {
@@ -107,25 +108,6 @@ std::vector<std::string> Numbered(const std::vector<int>& order) {
   return pages;
 }
 
-// The reduction rule, applied to a screen as the show exports it.
-std::vector<uint8_t> Reduced(const Screen& page, int base) {
-  std::vector<uint8_t> out(128 * 96);
-  for (int by = 0; by < 96; ++by) {
-    for (int bx = 0; bx < 128; ++bx) {
-      int count[256] = {};
-      for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 5; ++x)
-          ++count[page[static_cast<size_t>((5 * by + y) * 640 + 5 * bx + x)]];
-      int best = base;
-      for (int c = 15; c >= 0; --c) {
-        if (c != base && count[c] > 0 && (best == base || count[c] >= count[best])) best = c;
-      }
-      out[static_cast<size_t>(by * 128 + bx)] = static_cast<uint8_t>(best);
-    }
-  }
-  return out;
-}
-
 TEST(PagesWindow, ThumbnailsAreTheShowsPagesReducedByTheRule) {
   DesignerRun run(Key("f7") + "shot pages.png\n", [] {
     // Page 1: a dark backdrop, a one-pixel line and a small text.
@@ -158,18 +140,18 @@ TEST(PagesWindow, ThumbnailsAreTheShowsPagesReducedByTheRule) {
   const int bases[] = {1, 0, 15};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE("page " + std::to_string(k + 1));
-    const Screen page = ScreenOfPng(
+    const testing_support::ColourImage page = testing_support::ReadPngColours(
         (run.Space().Dir() / ("exported/page-0" + std::to_string(k + 1) + ".png")).string());
-    ASSERT_EQ(page.size(), 640u * 480u);
-    const std::vector<uint8_t> expected = Reduced(page, bases[k]);
+    const testing_support::ColourImage expected =
+        testing_support::ThumbnailByTheRule(page, bases[k]);
     const Point corner = ThumbnailCorner(k);
     int differences = 0;
     for (int y = 0; y < 96; ++y) {
       for (int x = 0; x < 128; ++x) {
         const uint8_t got = shown[static_cast<size_t>((corner.y + y) * 640 + corner.x + x)];
-        if (got != expected[static_cast<size_t>(y * 128 + x)] && differences++ < 3)
+        if (got != expected.At(x, y) && differences++ < 3)
           ADD_FAILURE() << "(" << x << ", " << y << "): " << int{got} << ", expected "
-                        << int{expected[static_cast<size_t>(y * 128 + x)]};
+                        << int{expected.At(x, y)};
       }
     }
     EXPECT_EQ(differences, 0);

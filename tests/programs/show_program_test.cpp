@@ -169,6 +169,18 @@ TEST(ShowProgram, RefusesWhatItCannotShow) {
       {"bad.prs --export out", 1, "norvane-show: bad.prs: line 4: \"x\" is not a whole number\n"},
       {"missing.prs --export out", 1, "norvane-show: missing.prs: "},
       {"steps.prs --export steps.prs/x.pdf", 1, "norvane-show: cannot write steps.prs/x.pdf"},
+      {"steps.prs --sheet", 2, "norvane-show: --sheet needs --export"},
+      {"steps.prs --handout 2", 2, "norvane-show: --handout needs --export"},
+      {"steps.prs --export out.pdf --handout 5", 2,
+       "norvane-show: --handout needs 1, 2, 3, 4, 6 or 9 pages a sheet, not \"5\""},
+      {"steps.prs --export out.pdf --handout", 2, "norvane-show: --handout needs 1, 2, 3, 4, 6"},
+      {"steps.prs --export out --handout 4", 2,
+       "norvane-show: --handout needs --export to a .pdf file"},
+      {"steps.prs --export out --sheet --steps", 2,
+       "norvane-show: --steps, --sheet and --handout cannot be given together"},
+      {"steps.prs --export out.pdf --sheet --handout 2", 2, "cannot be given together"},
+      {"steps.prs --from 4 --export out --sheet", 2, "norvane-show: steps.prs has no page 4"},
+      {"steps.prs --from 4 --export out.pdf --handout 2", 2, "steps.prs has no page 4 or later"},
       {"--thumbnail 128 steps.prs", 2, "--thumbnail expects a presentation file and a PNG file"},
       {"--thumbnail 8 steps.prs out.png", 2, "--thumbnail needs a size from 16 to 1024 pixels"},
       {"--thumbnail 128 steps.prs out.png --export out", 2, "cannot be used together"},
@@ -181,6 +193,7 @@ TEST(ShowProgram, RefusesWhatItCannotShow) {
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
   }
   EXPECT_FALSE(fs::exists("out"));
+  EXPECT_FALSE(fs::exists("out.pdf"));
 }
 
 }  // namespace
