@@ -35,6 +35,8 @@ inline constexpr std::string_view kFontFolder = "\\fonts";
 inline constexpr std::string_view kFontPatterns = "*.fon";
 inline constexpr std::string_view kBitmapPatterns = "*.bmp;*.png;*.jpg;*.jpeg;*.gif";
 inline constexpr std::string_view kIconPatterns = "*.ico;*.png;*.jpg;*.jpeg;*.gif";
+// The page editor's Picture tool: bitmaps and icons, and those brought in.
+inline constexpr std::string_view kPicturePatterns = "*.bmp;*.ico;*.png;*.jpg;*.jpeg;*.gif";
 
 // Reads the file into the presentation, which takes its name, and shows its
 // first page; a refused file is shown and changes nothing (false, with the
