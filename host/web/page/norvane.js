@@ -288,7 +288,7 @@
   };
 
   async function start() {
-    await norvaneWorkspace.open();
+    await norvaneWorkspace.open(!showing);
     let folder = WORKSPACE;
     const args = [];
     const scaleParam = params.get('scale');
@@ -320,7 +320,7 @@
     fit();
     running = true;
     document.documentElement.dataset.running = 'yes';
-    say(headless ? 'Running ' + eventsName : '');
+    say(headless ? 'Running ' + eventsName : norvaneWorkspace.note());
     canvas.focus();
     showFocusHint();
     // Saved presentations reach the browser's storage within a second or so.

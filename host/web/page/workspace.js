@@ -1,6 +1,7 @@
-// The workspace in the browser's storage (IndexedDB through the module's
-// file system, at /work): filled with the support files and the sample where
-// they are missing, stored while the designer runs; "Upload" (and files
+// The workspace in the browser's storage (IndexedDB, read through the
+// module's file system at /work): filled with the support files and the
+// sample where they are missing, stored file by file while the designer runs;
+// one tab holds it, a second one takes it over or is read-only; "Upload" (and files
 // dropped on the page), "Download" (the presentation open in the designer),
 // "Other files…" and "Export pages" beside the canvas; the messages beside it.
 'use strict';
@@ -16,6 +17,23 @@ const norvaneWorkspace = (function () {
   // desktop's font.
   const INTERNAL = /^(TEMP\d*\.BSV|FSELECT\.INI|FSELECT\.DAT|RECOVER\.DAT|SYSTEM\/.*|fonts\/verdana\.fon)$/i;
   const PICTURE = /\.(bmp|ico|png|jpe?g|gif)$/i;
+  // What a tab that does not hold the workspace never stores: the designer's
+  // own files of its run.
+  const OWN = /^(TEMP\d*\.BSV|FSELECT\.INI|FSELECT\.DAT|RECOVER\.DAT)$/i;
+  // The store in the layout of the module's IDBFS (one record per file or
+  // folder, keyed by its path), so that what it stored before is read.
+  const DB_VERSION = 21;
+  const DB_STORE = 'FILE_DATA';
+  // One tab holds the workspace (a Web Lock); the others hear of a take-over
+  // on a channel of the same name.
+  const LOCK = 'norvane-workspace';
+  const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(LOCK) : null;
+  let releaseLock = null;
+  let readOnly = false;
+  let note = '';  // what the status line says of this tab's hold on the workspace
+  // Path -> modification time of each file and folder as this tab last read
+  // it from the store or stored it.
+  let known = new Map();
   const statusLine = document.getElementById('status');
   const logBox = document.getElementById('log');
   let syncing = null;
@@ -30,20 +48,194 @@ const norvaneWorkspace = (function () {
     statusLine.textContent = text;
   }
 
-  function sync(populate) {
-    return new Promise((resolve) => {
-      FS.syncfs(populate, (error) => {
-        if (error) log('The workspace could not be ' + (populate ? 'read' : 'stored') + ': ' + error);
-        resolve();
-      });
+  function localEntries() {
+    const entries = new Map();
+    const walk = (folder) => {
+      for (const name of FS.readdir(folder)) {
+        if (name === '.' || name === '..') continue;
+        const path = folder + '/' + name;
+        const stat = FS.stat(path);
+        if (FS.isDir(stat.mode)) {
+          entries.set(path, stat);
+          walk(path);
+        } else if (FS.isFile(stat.mode)) {
+          entries.set(path, stat);
+        }
+      }
+    };
+    walk(WORKSPACE);
+    return entries;
+  }
+
+  function openStore() {
+    return new Promise((resolve, reject) => {
+      const request = indexedDB.open(WORKSPACE, DB_VERSION);
+      request.onupgradeneeded = () => {
+        request.result.createObjectStore(DB_STORE).createIndex('timestamp', 'timestamp', {unique: false});
+      };
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
     });
+  }
+
+  // Reads the stored workspace into the module's files (in memory), record
+  // by record. The module's files are never tied to the store itself: a
+  // flush of a saved file would then store the whole workspace, deleting
+  // what another tab stored.
+  async function readStore() {
+    let records = [];
+    try {
+      const db = await openStore();
+      records = await new Promise((resolve, reject) => {
+        const found = [];
+        const cursor = db.transaction([DB_STORE]).objectStore(DB_STORE).openCursor();
+        cursor.onsuccess = () => {
+          if (!cursor.result) {
+            resolve(found);
+            return;
+          }
+          found.push([cursor.result.key, cursor.result.value]);
+          cursor.result.continue();
+        };
+        cursor.onerror = () => reject(cursor.error);
+      });
+      db.close();
+    } catch (error) {
+      log('The workspace could not be read: ' + error);
+    }
+    // A folder's path is shorter than those of what it holds.
+    records.sort((a, b) => String(a[0]).length - String(b[0]).length);
+    for (const [path, record] of records) {
+      if (typeof path !== 'string' || !path.startsWith(WORKSPACE + '/') || !record) continue;
+      try {
+        if (FS.isDir(record.mode)) {
+          FS.mkdirTree(path);
+        } else if (FS.isFile(record.mode)) {
+          FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+          FS.writeFile(path, record.contents);
+        } else {
+          continue;
+        }
+        FS.chmod(path, record.mode);
+        FS.utime(path, record.timestamp, record.timestamp);
+      } catch (error) {
+        log('The stored ' + path.slice(WORKSPACE.length + 1) + ' could not be read: ' + error);
+      }
+    }
+  }
+
+  // Writes each file this tab changed and deletes each one it removed, one
+  // record at a time: what another tab stored meanwhile stays. A tab that
+  // does not hold the workspace stores the user's files it saves, never the
+  // designer's own files, and deletes nothing.
+  async function store() {
+    const local = localEntries();
+    const db = await openStore();
+    const transaction = db.transaction([DB_STORE], 'readwrite');
+    const records = transaction.objectStore(DB_STORE);
+    const written = [];
+    for (const [path, stat] of local) {
+      const time = stat.mtime.getTime();
+      if (known.get(path) === time) continue;
+      if (readOnly && OWN.test(path.slice(WORKSPACE.length + 1))) continue;
+      const record = {timestamp: stat.mtime, mode: stat.mode};
+      if (FS.isFile(stat.mode)) record.contents = FS.readFile(path);
+      records.put(record, path);
+      written.push([path, time]);
+    }
+    const removed = readOnly ? [] : [...known.keys()].filter((path) => !local.has(path));
+    for (const path of removed) records.delete(path);
+    await new Promise((resolve, reject) => {
+      transaction.oncomplete = resolve;
+      transaction.onerror = transaction.onabort = () => reject(transaction.error);
+    });
+    db.close();
+    for (const [path, time] of written) known.set(path, time);
+    for (const path of removed) known.delete(path);
   }
 
   // Stores the workspace; a store already under way is followed by one more.
   function persist() {
     const after = syncing || Promise.resolve();
-    syncing = after.then(() => sync(false)).then(() => { syncing = null; });
+    syncing = after.then(() => store().catch((error) => {
+      log('The workspace could not be stored: ' + error);
+    })).then(() => { syncing = null; });
     return syncing;
+  }
+
+  // The workspace's lock: true once held; `wait` false gives up at once when
+  // another tab holds it.
+  function holdLock(wait) {
+    if (!navigator.locks) return Promise.resolve(true);
+    return new Promise((resolve) => {
+      navigator.locks.request(LOCK, wait ? {} : {ifAvailable: true}, (lock) => {
+        if (lock === null) {
+          resolve(false);
+          return undefined;
+        }
+        resolve(true);
+        return new Promise((release) => { releaseLock = release; });
+      });
+    });
+  }
+
+  function markAccess() {
+    document.documentElement.dataset.workspace = readOnly ? 'read-only' : 'held';
+  }
+
+  // "This workspace is open in another tab": "Take over" or "Read only".
+  function ask() {
+    return new Promise((resolve) => {
+      const box = document.createElement('div');
+      box.id = 'other-tab';
+      box.setAttribute('role', 'alertdialog');
+      box.append('This workspace is open in another tab ');
+      for (const [caption, answer] of [['Take over', 'take'], ['Read only', 'read']]) {
+        const button = document.createElement('button');
+        button.textContent = caption;
+        button.id = 'other-tab-' + answer;
+        button.addEventListener('click', () => {
+          box.remove();
+          resolve(answer);
+        });
+        box.append(button, ' ');
+      }
+      document.getElementById('bar').after(box);
+    });
+  }
+
+  // Before the workspace is read: this tab holds it, takes it over from the
+  // tab that holds it (which stores what it has, its recovery copy too, and
+  // becomes read-only), or is read-only.
+  async function claim() {
+    if (await holdLock(false)) return;
+    const answer = await ask();
+    if (answer === 'read') {
+      readOnly = true;
+      note = 'This workspace is open in another tab: this tab is read-only (presentations saved ' +
+          'here are kept; its recovery copy is not)';
+      say(note);
+      return;
+    }
+    say('Taking the workspace over from the other tab...');
+    if (channel !== null) channel.postMessage({takeOver: true});
+    await holdLock(true);
+    say('');
+  }
+
+  if (channel !== null) {
+    channel.onmessage = async (e) => {
+      if (!e.data || !e.data.takeOver || releaseLock === null) return;
+      await persist();
+      readOnly = true;
+      markAccess();
+      const release = releaseLock;
+      releaseLock = null;
+      release();
+      note = 'Another tab took this workspace over: this tab is read-only now (presentations ' +
+          'saved here are still kept)';
+      say(note);
+    };
   }
 
   function exists(path) {
@@ -237,11 +429,20 @@ const norvaneWorkspace = (function () {
     if (files.length > 0 && typeof FS !== 'undefined' && exists(WORKSPACE)) upload(files);
   });
 
-  // Mounts the stored workspace and fills in what it lacks.
-  async function open() {
+  // Mounts the stored workspace and fills in what it lacks. The designer
+  // claims it first; the show only reads it and takes no lock.
+  async function open(designer) {
+    if (designer) {
+      await claim();
+    } else {
+      readOnly = true;
+    }
+    markAccess();
     FS.mkdir(WORKSPACE);
-    FS.mount(FS.filesystems.IDBFS, {}, WORKSPACE);
-    await sync(true);
+    await readStore();
+    known = new Map([...localEntries()].map(([path, stat]) => [path, stat.mtime.getTime()]));
+    // The holder's recovery copy is not this tab's to offer.
+    if (readOnly && exists(WORKSPACE + '/RECOVER.DAT')) FS.unlink(WORKSPACE + '/RECOVER.DAT');
     await seed();
     await persist();
   }
@@ -250,5 +451,5 @@ const norvaneWorkspace = (function () {
     if (syncing === null) persist();
   }
 
-  return {WORKSPACE, log, say, open, persist, persistWhenIdle, listDownloads, setOpenPresentation};
+  return {WORKSPACE, log, say, open, note: () => note, persist, persistWhenIdle, listDownloads, setOpenPresentation};
 })();

@@ -78,12 +78,16 @@ export class Browser {
     });
   }
 
-  // A tab in a browser context of its own: its storage (the workspace) starts empty.
-  async newPage() {
-    const {browserContextId} = await this.send('Target.createBrowserContext');
+  // A tab in a browser context of its own: its storage (the workspace) starts
+  // empty. With `beside`, a second tab in that page's context instead: the
+  // same storage, the same locks.
+  async newPage(beside) {
+    const browserContextId = beside ? beside.contextId :
+      (await this.send('Target.createBrowserContext')).browserContextId;
     const {targetId} = await this.send('Target.createTarget', {url: 'about:blank', browserContextId});
     const {sessionId} = await this.send('Target.attachToTarget', {targetId, flatten: true});
     const page = new Page(this, sessionId, targetId, browserContextId);
+    page.ownsContext = !beside;
     await page.send('Page.enable');
     await page.send('Runtime.enable');
     // Keys go to the focused element, as in a window that has the focus.
@@ -172,6 +176,8 @@ export class Page {
 
   async close() {
     await this.browser.send('Target.closeTarget', {targetId: this.targetId});
-    await this.browser.send('Target.disposeBrowserContext', {browserContextId: this.contextId});
+    if (this.ownsContext) {
+      await this.browser.send('Target.disposeBrowserContext', {browserContextId: this.contextId});
+    }
   }
 }

@@ -72,6 +72,88 @@ function personInput(page, point) {
   return {settle, click, key, type};
 }
 
+// Save with a name typed into the file selector, as a person does; the page
+// stores the workspace within a second or so.
+async function saveAs(page, name) {
+  const {click, key, type} = personInput(page, await screenMapping(page));
+  await click(213, 56);   // Save: the file selector
+  await new Promise((r) => setTimeout(r, 1000));  // two tabs share the processor
+  await click(250, 334);  // its name field
+  await type(name);
+  await key('Enter', 'Enter');
+  await new Promise((r) => setTimeout(r, 1500));
+}
+
+// Whether the browser's store holds the workspace's file.
+function inStore(page, name) {
+  return page.evaluate(`new Promise((resolve) => {
+    const open = indexedDB.open('/work');
+    open.onerror = () => resolve(false);
+    open.onsuccess = () => {
+      const get = open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get('/work/${name}');
+      get.onsuccess = () => { open.result.close(); resolve(Boolean(get.result)); };
+      get.onerror = () => { open.result.close(); resolve(false); };
+    };
+  })`);
+}
+
+// A second tab of the workspace waits for an answer to "This workspace is
+// open in another tab" and gives it.
+async function answerOtherTab(page, port, answer) {
+  await page.navigate(`http://127.0.0.1:${port}/`);
+  await page.waitFor(`document.getElementById('other-tab') !== null`);
+  const text = await page.evaluate(`document.getElementById('other-tab').textContent`);
+  await page.evaluate(`document.getElementById('other-tab-${answer}').click()`);
+  await page.waitFor(`document.documentElement.dataset.running === 'yes'`);
+  return text;
+}
+
+// Two tabs of one workspace (one browser context): the second learns of the
+// first and opens read-only; a presentation saved in either is kept in the
+// store (each save's flush too leaves the other's alone); a third takes
+// over, and the first, told so, stores its recovery copy and turns
+// read-only.
+async function twoTabs(browser, port) {
+  const problems = [];
+  const access = (page) => page.evaluate('document.documentElement.dataset.workspace');
+  const first = await browser.newPage();
+  const second = await browser.newPage(first);
+  const third = await browser.newPage(first);
+  try {
+    await openForAPerson(first, port);
+    const text = await answerOtherTab(second, port, 'read');
+    if (text.replace(/\s+/g, ' ').trim() !== 'This workspace is open in another tab Take over Read only') {
+      problems.push(`the second tab says "${text}"`);
+    }
+    if (await access(first) !== 'held' || await access(second) !== 'read-only') {
+      problems.push(`the tabs are ${await access(first)} and ${await access(second)}`);
+    }
+    await saveAs(second, 'second');
+    await saveAs(first, 'first');
+    for (const name of ['first.prs', 'second.prs']) {
+      if (!(await inStore(first, name))) problems.push(`${name} is not kept`);
+    }
+    // A change in the first tab, then the take-over from a third.
+    const {click} = personInput(first, await screenMapping(first));
+    for (const [x, y] of [[301, 56], [166, 203], [166, 203], [166, 203], [166, 203], [100, 199],
+      [78, 236]]) {
+      await click(x, y);
+    }
+    await answerOtherTab(third, port, 'take');
+    if (await access(first) !== 'read-only' || await access(third) !== 'held') {
+      problems.push(`after the take-over the tabs are ${await access(first)} and ${await access(third)}`);
+    }
+    for (const name of ['first.prs', 'second.prs', 'RECOVER.DAT']) {
+      if ((await workspaceFile(third, name)) === null) problems.push(`the third tab has no ${name}`);
+    }
+  } finally {
+    await third.close();
+    await second.close();
+    await first.close();
+  }
+  return problems.join('; ');
+}
+
 // A person at the page, doing what scripts/text.txt does (the name typed into
 // the file selector, which draws in the same page). The screen and the saved
 // file must come out as the native run of that script left them.
@@ -491,6 +573,8 @@ try {
   check('?show= plays the sample, every page as norvane-show --export draws it',
       await showFromALink(showing, port, natives['startup'].workspace));
   await showing.close();
+  check('two tabs of one workspace: read-only, take-over, every saved file kept',
+      await twoTabs(browser, port));
   check('the page loads without a console error', await quietLoad(browser, port));
   check('the page works offline once loaded', await offline(browser));
 } finally {
