@@ -51,6 +51,7 @@ end_tree() {
 
 finish() {
   status=$?
+  set +e
   trap - EXIT INT TERM HUP
   for pid in $started; do end_tree "$pid"; done
   for pid in $started; do
