@@ -2,6 +2,7 @@
 
 #include "designer/colours_window.h"
 #include "designer/designer_state.h"
+#include "toolkit/paint.h"
 #include "toolkit/redraw.h"
 #include "toolkit/windows.h"
 
@@ -24,8 +25,11 @@ void ShowSwatchColour(int colour) {
 
 }  // namespace
 
-void AddColourSwatch(int windowId, int fieldId, int x, int y) {
-  Designer().swatch = {windowId, fieldId, x + 46, y + 5, -1};
+void AddColourSwatch(int windowId, int fieldId, int x, int y, int max) {
+  // The field's box: its digits, as many as max has with its sign place, and
+  // the arrow column.
+  const int box = 8 * static_cast<int>(toolkit::NumberText(max).size()) + 16;
+  Designer().swatch = {windowId, fieldId, x + box + 6, y + 5, -1};
   ShowSwatchColour(toolkit::NumberFieldValue(fieldId));
 }
 

@@ -11,8 +11,9 @@ constexpr int kSwatchFillRectangle = 104;
 constexpr int kSwatchOutlineRectangle = 105;
 
 // The swatch of number field fieldId at (x, y) of window windowId (the active
-// one): a square of 13 pixels at (x + 46, y + 5), right of the field's box.
-void AddColourSwatch(int windowId, int fieldId, int x, int y);
+// one), whose highest value is max: a square of 13 pixels 6 pixels right of
+// the field's box and 5 below its top, (x + 46, y + 5) for max 15.
+void AddColourSwatch(int windowId, int fieldId, int x, int y, int max);
 // The window being built has no colour field.
 void ForgetColourSwatch();
 // Once a command cycle: the swatch takes the field's colour when it changed.

@@ -176,20 +176,23 @@ void BuildPropertyWindow(presentation::Kind kind, int windowId, int slot,
         toolkit::AddTextField(slot != 0 ? *presentation::ObjectString(p, kind, slot) : "", f.x, f.y,
                               f.width, f.id);
         break;
-      case FieldControl::NumberField:
+      case FieldControl::NumberField: {
+        int max = f.max;
         if (const int16_t* target = slot != 0 ? NumberTarget(p, kind, slot, f.id) : nullptr) {
           // A value from a file may lie outside what Add offers (a text in
           // font 1, say): the field's range takes it in, so that a Change
           // keeps what the user did not touch.
           const int value = *target;
-          toolkit::AddNumberField(f.x, f.y, std::min(f.min, value), std::max(f.max, value), f.id);
+          max = std::max(f.max, value);
+          toolkit::AddNumberField(f.x, f.y, std::min(f.min, value), max, f.id);
           toolkit::SetNumberFieldValue(f.id, value);
         } else {
           toolkit::AddNumberField(f.x, f.y, f.min, f.max, f.id);
         }
         // The fields of range 0..15 are the colours.
-        if (f.min == 0 && f.max == 15) AddColourSwatch(windowId, f.id, f.x, f.y);
+        if (f.min == 0 && f.max == 15) AddColourSwatch(windowId, f.id, f.x, f.y, max);
         break;
+      }
     }
   }
   toolkit::AddButton(caption, 15, 123, kAddObjectButton);

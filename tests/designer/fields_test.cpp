@@ -6,6 +6,7 @@
 #include <string>
 
 #include "designer/designer_state.h"
+#include "designer/dialogs.h"
 #include "machine/machine.h"
 #include "tests/designer/designer_run.h"
 #include "toolkit/controls.h"
@@ -141,6 +142,18 @@ TEST(Fields, EveryColourFieldShowsItsColourInASwatch) {
   // The Font window has no colour field, and no swatch.
   DesignerRun font(OpenKind(1));
   EXPECT_EQ(Designer().swatch.window, 0);
+}
+
+TEST(Fields, TheSwatchStaysRightOfAFieldWidenedForAValueFromAFile) {
+  // Colour 100 widens the field to three digits: its box is 48 pixels, and
+  // the swatch (the colour's low four bits) stands 6 pixels right of it.
+  DesignerRun run("", [] {
+    const int slot = MakeObject(3);
+    Designer().pres.PresLineTable[slot].colour = 100;
+    designer::OpenChangeWindow({3, slot}, 2);
+  });
+  EXPECT_EQ(PixelAt({165, 146}), 4);
+  EXPECT_EQ(PixelAt({159, 140}), 0);
 }
 
 // The Line window's swatch opens the Colours window at (172, 130): colour c
