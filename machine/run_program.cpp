@@ -248,9 +248,12 @@ int RunOwnProcess(RunRequest& run, void (*body)(), const Backends& backends) {
     machine.window = window;
   }
   int status = RunCounted(body);
+  // The screenshot first: taking down the host's window may end the process
+  // (a display that reports an error on the way), and the screen is there to
+  // be written before.
+  status = FinishScreenshot(status);
   if (machine.window != nullptr) machine.window->close();
   machine.window = nullptr;
-  status = FinishScreenshot(status);
   LeaveScreenLink();
   std::fflush(stdout);
   return status;

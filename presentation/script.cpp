@@ -126,6 +126,16 @@ bool NumberRefused(ScriptReader& r, files::ItemStatus status) {
   return status == files::ItemStatus::Ok || NumberRefused(r, status);
 }
 
+// A colour: kept as it is read, also outside 0..15 (stored files may hold
+// one); such colours are counted for the reader's warning.
+bool Colour(ScriptReader& r, int16_t& out) {
+  if (!Number(r, out)) return false;
+  if ((out < 0 || out > kLastColour) && r.result.oddColours++ == 0) {
+    r.result.firstOddColourLine = r.cursor.line;
+  }
+  return true;
+}
+
 bool Text(ScriptReader& r, std::string_view& out) {
   if (files::ReadTextItem(r.cursor, out) == files::ItemStatus::Ok) return true;
   return EndsInsideRecord(r);
@@ -155,17 +165,17 @@ bool ReadValues(ScriptReader& r, Kind kind, int slot) {
     case KindText: {
       TextRecord& t = p.PresTextTable[slot];
       return Number(r, t.x) && Number(r, t.y) && Text(r, r.textStrings[slot]) &&
-             Number(r, t.colour) && Number(r, t.font);
+             Colour(r, t.colour) && Number(r, t.font);
     }
     case KindLine:
     case KindBox:
     case KindFilledBox: {
       ShapeRecord& s = ShapeTable(p, kind)[slot];
       return Number(r, s.x1) && Number(r, s.y1) && Number(r, s.x2) && Number(r, s.y2) &&
-             Number(r, s.colour);
+             Colour(r, s.colour);
     }
     case KindBackdrop:
-      return Number(r, p.PresBackdropTable[slot].colour);
+      return Colour(r, p.PresBackdropTable[slot].colour);
     case KindBitmap: {
       BitmapRecord& b = p.PresBitmapTable[slot];
       return Number(r, b.x) && Number(r, b.y) && Text(r, r.bitmapFiles[slot]);
@@ -176,7 +186,7 @@ bool ReadValues(ScriptReader& r, Kind kind, int slot) {
     }
     case KindCircle: {
       CircleRecord& c = p.PresCircleTable[slot];
-      return Number(r, c.x) && Number(r, c.y) && Number(r, c.radius) && Number(r, c.colour);
+      return Number(r, c.x) && Number(r, c.y) && Number(r, c.radius) && Colour(r, c.colour);
     }
     case KindWait:
     case KindPage:
@@ -270,6 +280,14 @@ void SkipAfterRecord(ScriptReader& r) {
 }
 
 }  // namespace
+
+std::string OddColoursMessage(const ScriptResult& result, std::string_view name) {
+  const bool one = result.oddColours == 1;
+  return std::to_string(result.oddColours) + (one ? " colour of " : " colours of ") +
+         std::string(name) + (one ? " is" : " are") + " outside 0..15 (" +
+         (one ? "on line " : "the first is on line ") + std::to_string(result.firstOddColourLine) +
+         "); " + (one ? "it is" : "they are") + " kept as " + (one ? "it is" : "they are");
+}
 
 std::string SkippedLinesMessage(const ScriptResult& result, std::string_view name) {
   return std::to_string(result.skippedLines) + " lines of " + std::string(name) +

@@ -20,6 +20,10 @@ struct ScriptResult {
   // keyword lines, values after a record's last field), and the first of them.
   int skippedLines = 0;
   int firstSkippedLine = 0;
+  // Colours outside 0..15 a complete read kept as they are, and the line of
+  // the first of them.
+  int oddColours = 0;
+  int firstOddColourLine = 0;
 
   // "line 12: page number 51 is outside 1..50", or the reason alone.
   std::string Message() const;
@@ -28,6 +32,13 @@ struct ScriptResult {
 // "N lines of NAME were not understood (the first is line L) and will not be
 // saved": what a read that skipped lines says about the file of that name.
 std::string SkippedLinesMessage(const ScriptResult& result, std::string_view name);
+// The colours of a presentation are 0..15; others are kept as they are read.
+inline constexpr int kLastColour = 15;
+
+// "N colours of NAME are outside 0..15 (the first is on line L); they are kept
+// as they are": what prs check says about such a file.
+std::string OddColoursMessage(const ScriptResult& result, std::string_view name);
+
 // The refusal of a file that is not empty but of which no line is understood.
 inline constexpr std::string_view kNotAScript = "not a presentation script";
 

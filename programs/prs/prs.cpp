@@ -145,9 +145,8 @@ std::string Listing(const presentation::Presentation& p) {
   return out;
 }
 
-// The warnings of a check: fonts and pictures the presentation names from
-// outside its folder (the show does not read them), and colours outside
-// 0..15 (kept as they are read).
+// The warnings of a check about the files a presentation names: fonts and
+// pictures from outside its folder, which the show does not read.
 void CheckWarnings(const presentation::Presentation& p, std::string_view file) {
   const size_t slash = file.find_last_of('/');
   const std::string folder =
@@ -202,6 +201,9 @@ int PrsProgram(int argc, char** argv) {
     if (!result.ok) return Fail(args[2], result);
   } else if (command == "check") {
     CheckWarnings(*p, args[1]);
+    if (result.oddColours > 0) {
+      std::fprintf(stderr, "prs: %s\n", presentation::OddColoursMessage(result, args[1]).c_str());
+    }
   } else if (command == "list") {
     const std::string listing = Listing(*p);
     std::fwrite(listing.data(), 1, listing.size(), stdout);

@@ -181,6 +181,35 @@ TEST(Prs, ListsControlCharactersEscaped) {
             "  Bitmap 1, order 2: x 4, y 5, file \"a\\x07.bmp\"\n");
 }
 
+TEST(Prs, ColoursOutsideTheSixteenAreKeptAndCheckWarnsAboutThem) {
+  testing_support::Workspace ws(false);
+  // Line 5 holds a box of colour 16, line 7 a backdrop of colour -1.
+  const std::string odd =
+      "usemouse\r\npage\r\n1\r\nbox\r\n1,2,3,4,16\r\nscreen\r\n-1\r\npagesplit\r\n";
+  ws.Write("odd.prs", odd);
+  ws.Write("one.prs", "page\n1\ncircle\n1,1,1,99\n");
+  struct Case {
+    const char* file;
+    const char* warning;
+  } cases[] = {
+      {"odd.prs",
+       "prs: 2 colours of odd.prs are outside 0..15 (the first is on line 5); they are "
+       "kept as they are\n"},
+      {"one.prs", "prs: 1 colour of one.prs is outside 0..15 (on line 4); it is kept as it is\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const PrsRun run = Prs(ws, std::string("check ") + c.file);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, c.warning);
+  }
+  // Kept as read: a rewrite writes them back unchanged.
+  ASSERT_EQ(Prs(ws, "rewrite odd.prs again.prs").status, 0);
+  const std::string again = ws.Read("again.prs");
+  EXPECT_NE(again.find("1,2,3,4,16\r\n"), std::string::npos) << again;
+  EXPECT_NE(again.find("screen\r\n-1\r\n"), std::string::npos) << again;
+}
+
 TEST(Prs, HelpAndUsageErrors) {
   testing_support::Workspace ws(false);
   PrsRun run = Prs(ws, "--help");

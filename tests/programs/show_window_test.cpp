@@ -7,45 +7,43 @@
 
 #include "tests/support/command.h"
 #include "tests/support/png_file.h"
+#include "tests/support/virtual_display.h"
 #include "tests/support/workspace.h"
 
 namespace {
 
-using testing_support::RunCommand;
-
-// Each action waits a moment, as a person would. The sample's page 1 is white
-// with a cyan band, page 2 grey; the screenshot is the screen as the show ended.
-constexpr const char* kDrive = R"(set -e
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$SHOW" --scale 1 --screenshot end.png sample.prs &
-show=$!
-win=$(xdotool search --sync --name '^norvane-show$' | head -1)
-sleep 0.5
+// Each step waits for the page it brings up before the next: the sample's
+// page 1 is white with a cyan band, page 2 grey; the screenshot is the screen
+// as the show ended.
+constexpr const char* kDrive = R"(
+start show "$SHOW" --scale 1 --screenshot end.png sample.prs
+window_named win '^norvane-show$'
+wait_pixel "$win" 600 450 255,255,255 "page 1"
 xdotool mousemove --sync --window "$win" 300 300 click 1
-sleep 0.3
+wait_pixel "$win" 600 450 170,170,170 "page 2 after the click"
 xdotool key Left
-sleep 0.3
+wait_pixel "$win" 600 450 255,255,255 "page 1 after Left"
 xdotool key End
-sleep 0.3
+wait_pixel "$win" 600 450 170,170,170 "page 2 after End"
 xdotool key Home
-sleep 0.3
+wait_pixel "$win" 600 450 255,255,255 "page 1 after Home"
 xdotool key Next space
-wait "$show"
+ended "$show" "the show"
 )";
 
 TEST(ShowWindow, PlaysTheSampleWithClicksAndKeysUntilPastTheLastPage) {
-  if (!NORVANE_HAVE_WINDOW || RunCommand("command -v xvfb-run && command -v xdotool") != 0)
-    GTEST_SKIP() << "needs a window backend, xvfb-run and xdotool";
+  if (!testing_support::CanDriveAWindow())
+    GTEST_SKIP() << "needs a window backend and the tools to drive it";
   testing_support::Workspace workspace;
   for (const char* file : {"sample.prs", "sample.bmp", "sample.ico"}) {
     std::filesystem::copy_file(std::filesystem::path(NORVANE_SHARE_DIR) / "samples" / file,
                                workspace.Dir() / file);
   }
-  workspace.Write("drive.sh", kDrive);
   std::string output;
-  ASSERT_EQ(RunCommand("SHOW=" + testing_support::ProgramPath("norvane-show") +
-                           " xvfb-run -a -s '-screen 0 1280x1024x24' sh drive.sh",
-                       &output),
-            0)
+  ASSERT_EQ(
+      testing_support::DriveOnVirtualDisplay(
+          "1280x1024", "SHOW=" + testing_support::ProgramPath("norvane-show"), kDrive, output),
+      0)
       << output;
   testing_support::RgbImage image;
   std::string error;
