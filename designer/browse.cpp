@@ -42,6 +42,18 @@ int OpenKind() {
 
 }  // namespace
 
+bool TakeChosenPicture(std::string& chosen, bool icon) {
+  if (!IsPictureToBringIn(chosen)) return true;
+  std::string name;
+  const std::string problem = BringPictureIn(chosen, icon, name);
+  if (!problem.empty()) {
+    ShowMessage(problem);
+    return false;
+  }
+  chosen = name;
+  return true;
+}
+
 void BrowseForFile() {
   const int kind = OpenKind();
   if (kind != presentation::KindFont && kind != presentation::KindBitmap &&
@@ -55,17 +67,10 @@ void BrowseForFile() {
                   font                               ? kFontPatterns
                   : kind == presentation::KindBitmap ? kBitmapPatterns
                                                      : kIconPatterns);
-  if (answer == FileAnswer::Chosen && !font && IsPictureToBringIn(chosen)) {
-    std::string name;
-    const std::string problem = BringPictureIn(chosen, kind == presentation::KindIcon, name);
-    if (!problem.empty()) {
-      ShowMessage(problem);
-      toolkit::RedrawScreen();
-      return;
-    }
-    chosen = name;
+  if (answer == FileAnswer::Chosen &&
+      (font || TakeChosenPicture(chosen, kind == presentation::KindIcon))) {
+    toolkit::SetTextFieldValue(kFileField, chosen);
   }
-  if (answer == FileAnswer::Chosen) toolkit::SetTextFieldValue(kFileField, chosen);
   toolkit::RedrawScreen();
 }
 

@@ -25,6 +25,9 @@ namespace {
 constexpr const char* kRequestFile = "FSELECT.INI";
 constexpr const char* kAnswerFile = "FSELECT.DAT";
 constexpr const char* kSelectorCommand = "SHROOM -P -Q FSELECT.EXE";
+// The room each exchange file keeps on the disk: a request, or an answer
+// naming a file by a long path.
+constexpr size_t kExchangeRoom = 16 * files::kKiB;
 // One line holding a file name; more is not an answer.
 constexpr size_t kAnswerFileLimit = 64 * files::kKiB;
 
@@ -56,6 +59,12 @@ std::string ReadAnswer() {
 
 }  // namespace
 
+void ReserveExchangeFiles() {
+  for (const char* name : {kRequestFile, kAnswerFile}) {
+    [[maybe_unused]] const std::string problem = files::ReserveScratchRoom(name, kExchangeRoom);
+  }
+}
+
 std::string AnswerName(std::string_view answer) {
   files::ItemCursor cursor{answer};
   std::string name;
@@ -66,15 +75,20 @@ std::string AnswerName(std::string_view answer) {
 FileAnswer AskFileName(std::string_view caption, std::string& chosen, std::string_view folder,
                        std::string_view patterns) {
   const std::string request = RequestText(caption, Designer().FileName, folder, patterns);
-  std::string problem = files::WriteOwnFile(files::ExchangeFileName(kRequestFile), request);
+  // Both exchange files are written over in place, in the room they have on
+  // the disk: a full disk does not keep a Save to another one from asking.
+  std::string problem = files::WriteScratchFile(files::ExchangeFileName(kRequestFile), request);
   if (!problem.empty()) {
     ShowMessage(std::string(kRequestFile) + " cannot be written: " + problem);
     return FileAnswer::Failed;
   }
   // An answer left from an earlier run must not pass for this one's: a
   // selector that cannot start leaves no answer, which counts as empty.
-  std::error_code ignored;
-  std::filesystem::remove(files::HostPath(files::ExchangeFileName(kAnswerFile)), ignored);
+  const std::string answerFile = files::ExchangeFileName(kAnswerFile);
+  if (!files::WriteScratchFile(answerFile, {}).empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(files::HostPath(answerFile), ignored);
+  }
 
   machine::RunProgramCommand(kSelectorCommand);
 

@@ -12,6 +12,12 @@ namespace designer {
 // said so).
 enum class FileAnswer { Chosen, Empty, Failed };
 
+// At start-up, in a workspace this designer holds: both exchange files are
+// made where missing, with room kept for them on the disk, so that later
+// exchanges need no free space (a full disk never blocks a Save elsewhere).
+// Where that cannot be done, the exchanges find room when they run.
+void ReserveExchangeFiles();
+
 // The name an answer file's text carries: its first field, read like a
 // script's; empty for an empty answer.
 std::string AnswerName(std::string_view answer);
@@ -29,6 +35,8 @@ inline constexpr std::string_view kFontFolder = "\\fonts";
 inline constexpr std::string_view kFontPatterns = "*.fon";
 inline constexpr std::string_view kBitmapPatterns = "*.bmp;*.png;*.jpg;*.jpeg;*.gif";
 inline constexpr std::string_view kIconPatterns = "*.ico;*.png;*.jpg;*.jpeg;*.gif";
+// The page editor's Picture tool: bitmaps and icons, and those brought in.
+inline constexpr std::string_view kPicturePatterns = "*.bmp;*.ico;*.png;*.jpg;*.jpeg;*.gif";
 
 // Reads the file into the presentation, which takes its name, and shows its
 // first page; a refused file is shown and changes nothing (false, with the

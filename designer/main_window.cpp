@@ -67,6 +67,7 @@ void StartDesigner() {
 
 void RunDesigner(const std::string& startFile) {
   const bool held = TakeWorkspace();
+  if (Workspace().lock.fd >= 0) ReserveExchangeFiles();
   StartDesigner();
   if (held) AskOpenReadOnly();
   if (!startFile.empty() && !OpenPresentationFile(startFile)) toolkit::RedrawScreen();

@@ -10,6 +10,7 @@
 #include "designer/page_editor.h"
 #include "designer/page_objects.h"
 #include "designer/page_view.h"
+#include "designer/picture_import.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/mouse.h"
@@ -253,8 +254,9 @@ void PlacePicture(Point at) {
   WaitForRelease();
   const Point to = OnGrid(at);
   std::string chosen;
-  const FileAnswer answer = AskFileName("Picture", chosen, "\\", "*.bmp;*.ico");
-  if (answer != FileAnswer::Chosen) {
+  const FileAnswer answer = AskFileName("Picture", chosen, "\\", kPicturePatterns);
+  // A PNG, JPEG or GIF comes in as a bitmap.
+  if (answer != FileAnswer::Chosen || !TakeChosenPicture(chosen, false)) {
     DrawEditorPage();
     return;
   }

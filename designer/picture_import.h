@@ -12,4 +12,10 @@ namespace designer {
 // the name, or the reason nothing was written.
 std::string BringPictureIn(std::string_view file, bool icon, std::string& name);
 
+// A file the selector gave for a picture: a PNG, JPEG or GIF is brought in
+// first (an icon when `icon`) and `chosen` becomes the name it was brought in
+// under; a BMP or ICO stays as it is. False, with the reason shown in a
+// message, when it cannot be brought in.
+bool TakeChosenPicture(std::string& chosen, bool icon);
+
 }  // namespace designer

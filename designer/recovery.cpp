@@ -22,7 +22,6 @@ namespace designer {
 
 namespace {
 
-bool warnedOnce = false;  // a copy that cannot be written is said once a run
 RecoveryFlush g_flush;
 
 double SteadySeconds() {
@@ -89,10 +88,13 @@ void KeepRecoveryCopy() {
     g_flush.pending = true;
     g_flush.changedAt = SteadySeconds();
   }
-  if (!problem.empty() && !warnedOnce) {
-    warnedOnce = true;
+  if (!problem.empty() && !g_flush.warned) {
+    g_flush.warned = true;
     std::fprintf(stderr, "The recovery copy %s cannot be written: %s\n", kRecoveryFile,
                  problem.c_str());
+    // The one thing the user can do about it is save elsewhere, so it is
+    // said where the user looks.
+    if (problem.rfind(files::kDiskFull, 0) == 0) ShowMessage(kDiskFullMessage);
   }
 }
 

@@ -12,12 +12,14 @@
 namespace designer {
 
 constexpr const char* kRecoveryFile = "RECOVER.DAT";
+constexpr const char* kDiskFullMessage = "Unsaved work is not protected: the disk is full";
 constexpr int kRecoverButton = 31;
 constexpr int kDiscardRecoveryButton = 32;
 
 // After every change of the document: the copy is written when there are
 // unsaved changes and removed when there are none. A copy that cannot be
-// written is said once on standard error; the designer carries on.
+// written is said once on standard error, and when the disk is full also
+// once in a message (kDiskFullMessage); the designer carries on.
 void KeepRecoveryCopy();
 void RemoveRecoveryCopy();
 
@@ -31,6 +33,7 @@ struct RecoveryFlush {
   bool pending = false;  // written since it last went to the disk
   double changedAt = 0;  // when, in seconds of the steady clock
   int flushes = 0;       // how many times it went to the disk this run
+  bool warned = false;   // a copy that could not be written has been said
 };
 RecoveryFlush& RecoveryFlushState();
 // Every cycle of the command loop: the flush when it is due (now: seconds of

@@ -84,8 +84,13 @@ bool FileExists(std::string_view name);
 // A scratch file, one whose contents matter only while the run lasts (the
 // screen saves): written straight over the old one, without waiting for the
 // disk. Returns an empty string on success, else the reason; like a save, it
-// replaces nothing but a regular file.
+// replaces nothing but a regular file. A file written over in place keeps the
+// room it had on the disk, so a write that fits in it needs no free space.
 std::string WriteScratchFile(std::string_view name, std::string_view bytes);
+// Makes the scratch file (empty) where it is missing, and has the disk keep
+// room for `bytes` of it beyond its end: writes of up to that many bytes then
+// succeed on a full disk. Empty, or the reason.
+std::string ReserveScratchRoom(std::string_view name, size_t bytes);
 
 // Fault injection for tests: the operations of a save, in the order they run.
 // Setting `failing` makes the `occurrence`-th run of that operation fail with

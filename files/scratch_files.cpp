@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "files/disk_room.h"
 #include "files/file_reasons.h"
 #include "files/files.h"
 
@@ -19,6 +20,14 @@ namespace {
 // file of its own that is not read-only.
 bool OwnWritableFile(const struct stat& st) {
   return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0200) != 0;
+}
+
+// The room the file had on the disk (st: as it was before it was cut),
+// kept beyond its end; a file system that cannot keep room beyond the end
+// keeps none.
+void KeepRoom(int fd, const struct stat& st) {
+  const off_t room = static_cast<off_t>(st.st_blocks) * 512;
+  if (room > 0) KeepRoomBeyondEnd(fd, room);
 }
 
 }  // namespace
@@ -60,11 +69,34 @@ std::string WriteScratchFile(std::string_view name, std::string_view bytes) {
     }
     left.remove_prefix(static_cast<size_t>(n));
   }
-  if (error == 0 && oldSize > static_cast<off_t>(bytes.size()) &&
-      ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
-    error = errno;
+  if (error == 0 && oldSize > static_cast<off_t>(bytes.size())) {
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+    // Cutting the end off gives back the room the file had beyond it; it is
+    // taken again at once, before anything else on the disk can have it.
+    KeepRoom(fd, st);
   }
   if (::close(fd) != 0 && error == 0) error = errno;
+  return error == 0 ? std::string() : ErrorReason(error);
+}
+
+std::string ReserveScratchRoom(std::string_view name, size_t bytes) {
+  const std::string path = HostPath(name);
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !OwnWritableFile(st)) {
+    if (std::string problem = WriteScratchFile(name, {}); !problem.empty()) return problem;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) return ErrorReason(errno);
+  int error = 0;
+  if (::fstat(fd, &st) != 0) {
+    error = errno;
+  } else if (!OwnWritableFile(st)) {
+    error = EPERM;
+  } else if (const int kept = KeepRoomBeyondEnd(fd, static_cast<off_t>(bytes));
+             kept != 0 && kept != EOPNOTSUPP) {
+    error = kept;
+  }
+  ::close(fd);
   return error == 0 ? std::string() : ErrorReason(error);
 }
 

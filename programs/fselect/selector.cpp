@@ -73,7 +73,9 @@ const char* ItemProblem(files::ItemStatus status) {
 }
 
 void WriteAnswer(std::string_view bytes) {
-  std::string problem = files::WriteOwnFile(files::ExchangeFileName(kAnswerFile), bytes);
+  // In place, in the room the designer kept for it (see the designer's
+  // ReserveExchangeFiles).
+  std::string problem = files::WriteScratchFile(files::ExchangeFileName(kAnswerFile), bytes);
   if (!problem.empty()) machine::FatalError("Cannot write " + std::string(kAnswerFile), problem);
 }
 

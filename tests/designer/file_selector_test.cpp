@@ -289,14 +289,14 @@ TEST(FileSelector, AForeignFileIsRefusedAndNothingChanges) {
 }
 
 TEST(FileSelector, AMissingSelectorIsAnEmptyAnswerNotAStaleOne) {
-  // The shell finds no launcher: no answer file is left, whatever an earlier
-  // run left behind.
+  // The shell finds no launcher: the answer file is empty (emptied in place
+  // before the selector was to run), whatever an earlier run left in it.
   ProgramsOnPath programs("/usr/bin:/bin");
   DesignerRun run(Click(kOpen), Files({{"A.prs", kHandWritten}, {"FSELECT.DAT", "A.prs\r\n"}}),
                   true);
   EXPECT_EQ(Designer().FileName, "");
   EXPECT_EQ(Designer().pres.PresCircleTable[1].radius, 0);
-  EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "FSELECT.DAT"));
+  EXPECT_EQ(run.Space().Read("FSELECT.DAT"), "");
 }
 
 TEST(FileSelector, ALauncherPlantedInTheWorkspaceIsNeverRun) {

@@ -10,6 +10,7 @@
 #include "designer/page_editor.h"
 #include "designer/recovery.h"
 #include "designer/undo.h"
+#include "machine/machine.h"
 #include "presentation/script.h"
 #include "tests/designer/designer_run.h"
 #include "toolkit/controls.h"
@@ -237,12 +238,21 @@ TEST(PageTools, EnterOrAClickOnTheSelectionChangesItInItsPropertyWindow) {
 TEST(PageTools, PictureAsksTheSelectorForABitmapOrAnIconAndPlacesItAtTheClick) {
   ProgramsOnPath programs;
   DesignerRun run(
-      "key f6\nkey p\nselect sample.bmp\nclick 30 40\nselect sample.ico\nclick 200 100", [] {
+      "key f6\nkey p\nselect sample.bmp\nclick 30 40\nselect sample.ico\nclick 200 100\n"
+      "select Shot.PNG\nclick 300 200",
+      [] {
         for (const char* name : {"sample.bmp", "sample.ico"})
           std::filesystem::copy_file(std::string(NORVANE_SHARE_DIR) + "/samples/" + name, name);
+        // A PNG: the screen as it is, saved as a screenshot.
+        ASSERT_TRUE(machine::WriteScreenshot("Shot.PNG"));
       });
-  EXPECT_EQ(Saved(), "bitmap|30,40,\"sample.bmp\"|icon|200,100,\"sample.ico\",0|pagesplit|");
-  EXPECT_NE(run.Space().Read("FSELECT.INI").find("\"*.bmp;*.ico\""), std::string::npos);
+  // The PNG was brought in as a bitmap under an 8.3 name of its own.
+  EXPECT_EQ(Saved(),
+            "bitmap|30,40,\"sample.bmp\"|icon|200,100,\"sample.ico\",0|bitmap|300,200,\"shot.bmp\"|"
+            "pagesplit|");
+  EXPECT_EQ("BM", run.Space().Read("shot.bmp").substr(0, 2));
+  EXPECT_NE(run.Space().Read("FSELECT.INI").find("\"*.bmp;*.ico;*.png;*.jpg;*.jpeg;*.gif\""),
+            std::string::npos);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ std::string WithPrograms() {
 // A shell line that writes a sum of the workspace's own files to the file
 // named after it, to show that nothing touched them.
 const std::string kSumOwnFiles =
-    "cat RECOVER.DAT TEMP0.BSV TEMP1.BSV TEMP2.BSV TEMP3.BSV | md5sum >";
+    "cat RECOVER.DAT FSELECT.INI FSELECT.DAT TEMP0.BSV TEMP1.BSV TEMP2.BSV TEMP3.BSV | md5sum >";
 
 // The first designer with one change made and its recovery copy written,
 // left running; the shell script's lines that start it ($first).
@@ -76,9 +76,6 @@ TEST(WorkspaceLock, ASecondDesignerIsReadOnlyAndNothingIsLostAfterKillingBoth) {
                                                             "workspace's own files";
   EXPECT_EQ(elsewhere.Read("away.prs"), kTwoWaits);
   EXPECT_FALSE(fs::exists(ws.Dir() / "mine.prs"));
-  for (const char* name : {"FSELECT.INI", "FSELECT.DAT"}) {
-    EXPECT_FALSE(fs::exists(ws.Dir() / name)) << name << " written in the workspace";
-  }
 
   // Both killed: the next designer holds the workspace, asks nothing about
   // it and recovers the first one's work.
