@@ -19,7 +19,8 @@
 #   alive PID                  whether the process runs (not ended, no zombie)
 #   ended PID WHAT             waits until the process has ended
 #   child_of VAR PID           waits for a child of PID, its pid in $VAR
-#   window_named VAR PATTERN   waits for a shown window, its id in $VAR
+#   window_named VAR PATTERN   waits for a shown window, its id in $VAR (and
+#                              fails at once when nothing started runs)
 #   has_bytes FILE SIZE        whether FILE holds SIZE bytes
 #   pixel WINDOW X Y           the window's pixel as R,G,B (what is shown,
 #                              with the host's pointer)
@@ -118,9 +119,18 @@ child_of() {
   eval "$1=$found"
 }
 
+any_started_alive() {
+  for p in $started; do alive "$p" && return 0; done
+  return 1
+}
+
+# No window comes once every program started has ended (one that could not
+# open its window, say): that fails at once.
 shown_window() {
   found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-  [ -n "$found" ]
+  [ -n "$found" ] && return 0
+  any_started_alive || fail "no program runs any more to show a window named '$1'"
+  return 1
 }
 
 window_named() {
