@@ -51,6 +51,7 @@ end_tree() {
 
 finish() {
   status=$?
+  set +e
   trap - EXIT INT TERM HUP
   for pid in $started; do end_tree "$pid"; done
   for pid in $started; do
@@ -157,10 +158,12 @@ wait_still() {
 }
 
 # The X server, on the first free display; it writes the display's number.
-# It keeps none of the caller's other descriptors: a lock the caller holds
-# must not stay held by a server that outlives its run.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" \
-  4>&- 5>&- 6>&- 7>&- 8>&- 9>&- &
+# It does not reset when its last client leaves (the xdotool steps come and
+# go; a program that connects during a reset is refused). It keeps none of
+# the caller's other descriptors: a lock the caller holds must not stay held
+# by a server that outlives its run.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/xvfb.err" 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- &
 xserver=$!
 # Should this shell itself be killed outright, the X server goes too.
 (
