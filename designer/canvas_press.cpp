@@ -29,10 +29,6 @@ bool InCanvas(int x, int y) {
          y <= kCanvasInside.y2;
 }
 
-struct Movement {
-  int dx, dy;
-};
-
 // Follows the pointer until the button is up, one outline of the object's
 // bounds at the pointer's movement; answers the movement at
 // the release. Nothing of the outline stays.
@@ -42,30 +38,7 @@ Movement FollowPointer(const toolkit::FreePressRecord& press, Bounds bounds) {
                     oy + kCanvasInside.y2};
   bounds = {bounds.x1 + ox + kCanvasX, bounds.y1 + oy + kCanvasY, bounds.x2 + ox + kCanvasX,
             bounds.y2 + oy + kCanvasY};
-  static OutlineTrace trace;  // large; one drag at a time
-  trace.count = 0;
-  Movement shown{0, 0};
-  for (;;) {
-    int left = 0, right = 0, x = 0, y = 0;
-    machine::ReadMouse(left, right, x, y);
-    const Movement now{x - press.screenX, y - press.screenY};
-    if (left != -1) {
-      machine::HideMouse();
-      PutBack(trace);
-      machine::ShowMouse();
-      return now;
-    }
-    if (now.dx == shown.dx && now.dy == shown.dy) continue;
-    shown = now;
-    machine::HideMouse();
-    PutBack(trace);
-    if (now.dx != 0 || now.dy != 0) {
-      TraceBox(trace,
-               {bounds.x1 + now.dx, bounds.y1 + now.dy, bounds.x2 + now.dx, bounds.y2 + now.dy},
-               clip, 0);
-    }
-    machine::ShowMouse();
-  }
+  return FollowWithBox(press.screenX, press.screenY, bounds, clip, 0);
 }
 
 void WaitForRelease() {

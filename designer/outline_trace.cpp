@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "machine/mouse.h"
+
 namespace designer {
 
 namespace {
@@ -78,6 +80,30 @@ void TraceCircle(OutlineTrace& t, int cx, int cy, int radius, const Bounds& clip
 void PutBack(OutlineTrace& t) {
   for (int i = t.count - 1; i >= 0; --i) machine::SetPixel(t.x[i], t.y[i], t.colour[i]);
   t.count = 0;
+}
+
+Movement FollowWithBox(int x, int y, Bounds b, const Bounds& clip, int colour) {
+  static OutlineTrace trace;  // large; one drag at a time
+  trace.count = 0;
+  Movement shown{0, 0};
+  for (;;) {
+    int left = 0, right = 0, px = 0, py = 0;
+    machine::ReadMouse(left, right, px, py);
+    const Movement now{px - x, py - y};
+    if (left != -1) {
+      machine::HideMouse();
+      PutBack(trace);
+      machine::ShowMouse();
+      return now;
+    }
+    if (now.dx == shown.dx && now.dy == shown.dy) continue;
+    shown = now;
+    machine::HideMouse();
+    PutBack(trace);
+    if (now.dx != 0 || now.dy != 0)
+      TraceBox(trace, {b.x1 + now.dx, b.y1 + now.dy, b.x2 + now.dx, b.y2 + now.dy}, clip, colour);
+    machine::ShowMouse();
+  }
 }
 
 }  // namespace designer

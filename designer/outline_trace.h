@@ -29,4 +29,14 @@ void TraceCircle(OutlineTrace& t, int x, int y, int radius, const Bounds& clip, 
 // Every pixel as it was before the outlines, and an empty trace.
 void PutBack(OutlineTrace& t);
 
+// How far the pointer moved in a drag.
+struct Movement {
+  int dx, dy;
+};
+// Follows the pointer, pressed at (x, y) on the screen, until the left button
+// is up: the box b (screen pixels) moved by the pointer's movement is drawn
+// where it lies inside clip, and nothing of it stays. Answers the movement at
+// the release.
+Movement FollowWithBox(int x, int y, Bounds b, const Bounds& clip, int colour);
+
 }  // namespace designer

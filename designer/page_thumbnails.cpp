@@ -73,9 +73,10 @@ void UpdateThumbnails(PageThumbnails& t, const presentation::Presentation& p) {
   }
   t.count = pages;
   if (drawCount == 0) return;
-  // The show draws on the display; what it showed goes back.
+  // The show draws on the display; what it showed goes back. What it cannot
+  // read was said after Open, so the thumbnails keep the show's warnings quiet.
   machine::CopySurface(t.screen);
-  show::DrawThumbnails(p, show::ShowSources{}, toDraw, drawCount, t.drawn);
+  show::DrawThumbnails(p, show::ShowSources{{}, {}, false}, toDraw, drawCount, t.drawn);
   for (int i = 0; i < drawCount; ++i) t.picture[toDraw[i]] = t.drawn[i];
   t.pagesDrawn += drawCount;
   machine::RestoreSurface(t.screen);

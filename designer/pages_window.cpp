@@ -7,6 +7,7 @@
 #include "designer/dialogs.h"
 #include "designer/main_window.h"
 #include "designer/messages.h"
+#include "designer/outline_trace.h"
 #include "designer/preview.h"
 #include "designer/undo.h"
 #include "designer/unsaved_changes.h"
@@ -248,15 +249,22 @@ void Choose(int page) {
   Repaint();
 }
 
-// Waits for the release of the press on `page`: released over another page,
-// the page moves there; released where it was pressed, it was a click.
-// Answers whether the window is to close (a double click).
-bool FollowPress(int page) {
+// Follows the press on `page` until the release, an outline of its thumbnail
+// following the pointer: released over another page, the page moves there;
+// released where it was pressed, it was a click. Answers whether the window
+// is to close (a double click).
+bool FollowPress(const toolkit::FreePressRecord& press, int page) {
   const long long pressedAt = toolkit::ClickTime();
   if (page != state.chosen) Choose(page);
-  int left = -1, right = 0, x = 0, y = 0;
-  while (left == -1) machine::ReadMouse(left, right, x, y);
-  const int over = PageAt(x, y);
+  const int k = page - 1 - state.topRow * kColumns;
+  const int ox = press.screenX - press.x, oy = press.screenY - press.y;  // the window's origin
+  const Bounds thumbnail{ox + CellX(k) - 1, oy + CellY(k) - 1,
+                         ox + CellX(k) + show::kThumbnailWidth,
+                         oy + CellY(k) + show::kThumbnailHeight};
+  const Bounds screen{0, 0, machine::kScreenWidth - 1, machine::kScreenHeight - 1};
+  const Movement moved =
+      FollowWithBox(press.screenX, press.screenY, thumbnail, screen, kInvertedColour);
+  const int over = PageAt(press.x + moved.dx, press.y + moved.dy);
   if (over != 0 && over != page) {
     MoveChosenTo(over);
     state.lastClickPage = 0;
@@ -330,7 +338,7 @@ Outcome RunCycle() {
   const toolkit::FreePressRecord press = toolkit::TakeFreePress();
   if (press.window == kWindow) {
     const int page = PageAt(press.x, press.y);
-    if (page != 0 && FollowPress(page)) return Outcome::GoToChosen;
+    if (page != 0 && FollowPress(press, page)) return Outcome::GoToChosen;
   }
   const Outcome key = TakeKeys();
   if (key != Outcome::Stay) return key;

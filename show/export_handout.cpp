@@ -1,12 +1,13 @@
 // Handouts: A4 portrait sheets of 1, 2, 3, 4, 6 or 9 pages each, in a grid
 // within margins, every page an image kept without loss with its number
-// under it; with 2 and 3 a sheet, ruled lines for notes beside each page.
+// under it in the desktop's font; with 2 and 3 a sheet, ruled lines for notes beside each page.
 #include <algorithm>
 #include <string>
 
 #include "machine/display.h"
 #include "show/export_pdf.h"
 #include "show/show_state.h"
+#include "toolkit/font.h"
 #include "toolkit/paint.h"
 
 namespace show {
@@ -18,8 +19,8 @@ constexpr double kSheetWidth = 595.276;
 constexpr double kSheetHeight = 841.89;
 constexpr double kMargin = 36;
 constexpr double kGap = 18;
-constexpr double kNumberRoom = 16;  // under each page, its number
-constexpr double kNumberSize = 10;
+constexpr double kNumberRoom = 16;    // under each page, its number
+constexpr double kNumberPixel = 1;    // points a pixel of the desktop's font
 constexpr double kRuleStep = 20;      // between the lines for notes
 constexpr double kNotesShare = 0.44;  // of a cell's width, with 2 and 3 a sheet
 
@@ -27,6 +28,32 @@ struct Grid {
   int perSheet, columns, rows;
 };
 constexpr Grid kGrids[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {4, 2, 2}, {6, 2, 3}, {9, 3, 3}};
+
+// A text in the desktop's font, each pixel of its glyphs a black box of
+// kNumberPixel points, centred on x with its top at y.
+void PlaceText(PdfDocument& pdf, const toolkit::Font& font, std::string_view text, double x,
+               double y) {
+  double left = x - kNumberPixel * toolkit::FontTextWidth(font, text, toolkit::kStylePlain) / 2;
+  for (const char ch : text) {
+    const int g = std::clamp(static_cast<unsigned char>(ch) - 32, 0, toolkit::kGlyphCount - 1);
+    const int width = font.FontGlyphs[g][0];
+    for (int row = 0; row < toolkit::kGlyphRows; ++row) {
+      const unsigned mask = font.rowMasks[g][row];
+      for (int c = 0; c < width;) {
+        if ((mask >> c & 1) == 0) {
+          ++c;
+          continue;
+        }
+        int end = c;
+        while (end < width && (mask >> end & 1) != 0) ++end;
+        pdf.PlaceBox(left + kNumberPixel * c, y + kNumberPixel * row, kNumberPixel * (end - c),
+                     kNumberPixel);
+        c = end;
+      }
+    }
+    left += kNumberPixel * (width + 1);
+  }
+}
 
 }  // namespace
 
@@ -63,8 +90,8 @@ std::string ExportHandout(const presentation::Presentation& p, const ShowSources
     const double cellY = kMargin + (onSheet / grid->columns) * (cellHeight + kGap);
     const double x = notes ? cellX : cellX + (cellWidth - imageWidth) / 2;
     pdf.PlaceScreen(x, cellY, scale);
-    pdf.PlaceCentredText(toolkit::NumberText(s.stops[i].page), x + imageWidth / 2,
-                         cellY + imageHeight + kNumberRoom - 4, kNumberSize);
+    PlaceText(pdf, s.desktopFont, toolkit::NumberText(s.stops[i].page), x + imageWidth / 2,
+              cellY + imageHeight + 2);
     if (notes) {
       for (double y = cellY + kRuleStep; y <= cellY + imageHeight; y += kRuleStep)
         pdf.PlaceRule(x + imageWidth + kGap, y, cellX + cellWidth, y);

@@ -103,16 +103,11 @@ void PdfDocument::PlaceScreen(double x, double y, double scale) {
   cairo_surface_destroy(image);
 }
 
-void PdfDocument::PlaceCentredText(std::string_view text, double x, double y, double size) {
-  const std::string s(text);
+void PdfDocument::PlaceBox(double x, double y, double width, double height) {
   cairo_save(cr_);
-  cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr_, size);
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr_, s.c_str(), &extents);
   cairo_set_source_rgb(cr_, 0, 0, 0);
-  cairo_move_to(cr_, x - extents.x_advance / 2, y);
-  cairo_show_text(cr_, s.c_str());
+  cairo_rectangle(cr_, x, y, width, height);
+  cairo_fill(cr_);
   cairo_restore(cr_);
 }
 

@@ -29,10 +29,10 @@ class PdfDocument {
 
   // On the page being made (points from its top-left corner): the screen as
   // it stands now, its top-left corner at (x, y), `scale` points a pixel, an
-  // image kept without loss drawn with nearest-pixel sampling; a text in
-  // black centred on x with its baseline at y; a thin grey line.
+  // image kept without loss drawn with nearest-pixel sampling; a black box
+  // of width x height from (x, y); a thin grey line.
   void PlaceScreen(double x, double y, double scale);
-  void PlaceCentredText(std::string_view text, double x, double y, double size);
+  void PlaceBox(double x, double y, double width, double height);
   void PlaceRule(double x1, double y1, double x2, double y2);
   // Ends the page being made; what is placed next goes on a new page.
   void EndPage();

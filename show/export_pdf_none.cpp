@@ -13,7 +13,7 @@ void PdfDocument::AddScreen() {}
 
 void PdfDocument::PlaceScreen(double, double, double) {}
 
-void PdfDocument::PlaceCentredText(std::string_view, double, double, double) {}
+void PdfDocument::PlaceBox(double, double, double, double) {}
 
 void PdfDocument::PlaceRule(double, double, double, double) {}
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # What a program costs in a real window: starts it under a virtual X server
-# (xvfb-run), moves the pointer over its window with xdotool for a fixed time
-# (about 50 moves a second), and prints the CPU share of the program and of the
+# (tests/support/virtual_display.sh, whose steps wait for the window), moves
+# the pointer over its window with xdotool for a fixed time (about 50 moves a
+# second), and prints the CPU share of the program and of the
 # X server over that time (user + system time of the processes), the share
 # while idle, the program's peak memory, and the time from the click (or the
 # window's close) that ends it to the end of its process.
@@ -25,7 +26,7 @@ case $mode in designer | selector | show | drag) ;; *)
   exit 2
   ;;
 esac
-for tool in xvfb-run xdotool python3; do
+for tool in Xvfb xdotool import convert python3; do
   command -v $tool >/dev/null || { echo "$0: needs $tool" >&2; exit 2; }
 done
 [ -x "$bin/norvane-designer" ] || { echo "$0: build first (no $bin/norvane-designer)" >&2; exit 2; }
@@ -41,29 +42,23 @@ set -eu
 cd ws
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 now_ms() { date +%s%3N; }
-xserver=$(pgrep -f "^Xvfb $DISPLAY( |\$)" | head -n 1)
+# $xserver is the X server's pid (the runner's); the steps are the runner's.
 if [ "$MODE" = show ]; then
-  "$BIN/norvane-show" --scale 1 sample.prs 2>../program.err &
+  start pid "$BIN/norvane-show" --scale 1 sample.prs 2>../program.err
   title='.'
 else
-  "$BIN/norvane-designer" --scale 1 2>../program.err &
+  start pid "$BIN/norvane-designer" --scale 1 2>../program.err
   title='Norvane OS Presentations'
 fi
-pid=$!
-wid=$(xdotool search --sync --name "$title" | head -n 1)
-sleep 1
+window_named wid "$title"
+wait_still "$wid" "the program's first picture"
 measured=$pid
 if [ "$MODE" = selector ]; then
   xdotool mousemove --window "$wid" 130 56 click 1
   # The designer runs the launcher, which runs the selector.
-  for i in $(seq 100); do
-    launcher=$(pgrep -P "$pid" || true)
-    [ -n "$launcher" ] && measured=$(pgrep -P "$launcher" || echo "$pid")
-    [ "$measured" != "$pid" ] && break
-    sleep 0.05
-  done
-  [ "$measured" != "$pid" ] || { echo "no selector started" >&2; exit 1; }
-  sleep 1
+  child_of launcher "$pid"
+  child_of measured "$launcher"
+  wait_still "$wid" "the selector's window"
 fi
 if [ "$MODE" = drag ]; then
   # The page editor, a filled box from (160, 140) to (260, 200), the Select
@@ -126,4 +121,4 @@ EOF
 
 cd "$work"
 MODE=$mode SECONDS_=$seconds BIN=$bin CLOSE="$root/tests/support/close_window.py" \
-  xvfb-run -a -s '-screen 0 1024x768x24' sh measure.sh
+  sh "$root/tests/support/virtual_display.sh" 1024x768 measure.sh

@@ -89,8 +89,12 @@ TEST(Fields, AddAsksAboutAFileThatCannotBeRead) {
                     Click(kAddObject) + "shot asked.png\n" + c.answer);
     EXPECT_EQ(toolkit::ActiveWindow(), c.window);
     EXPECT_EQ(Designer().pres.NextSlot[7], 1 + c.bitmaps);
-    if (c.bitmaps == 1) EXPECT_EQ(Designer().pres.PresBitmapFiles[1], "none.bmp");
-    if (c.window == 3) EXPECT_EQ(toolkit::TextFieldValue(1), "none.bmp");
+    if (c.bitmaps == 1) {
+      EXPECT_EQ(Designer().pres.PresBitmapFiles[1], "none.bmp");
+    }
+    if (c.window == 3) {
+      EXPECT_EQ(toolkit::TextFieldValue(1), "none.bmp");
+    }
   }
   // The question itself.
   DesignerRun asked(OpenKind(8) + Click(kPictureFile) + "type none.ico\nkey enter\n" +

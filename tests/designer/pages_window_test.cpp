@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -277,6 +278,22 @@ TEST(PagesWindow, TheLimitsSayWhyAndChangeNothing) {
     EXPECT_EQ(Pres().PageCount, c.pages);
     EXPECT_EQ(toolkit::ActiveWindow(), 2) << "back in the Pages window";
   }
+}
+
+TEST(PagesWindow, ClosingTheHostWindowAsksAsExitDoes) {
+  const Point kQuestionCancel{415, 281}, kQuestionDiscard{294, 281};
+  {
+    DesignerRun run(Click(kPagesButton) + Click(kInsert) + "close\n" + Click(kQuestionCancel),
+                    [] { NumberedPages(4); });
+    EXPECT_EQ(toolkit::ActiveWindow(), 1);
+    EXPECT_TRUE(std::filesystem::exists(run.Space().Dir() / "RECOVER.DAT")) << "work kept";
+    EXPECT_EQ(Pres().PageCount, 5);
+    EXPECT_EQ(Pres().CurrentPage, 1) << "the page shown before";
+  }
+  DesignerRun run(Click(kPagesButton) + Click(kInsert) + "close\n" + Click(kQuestionDiscard),
+                  [] { NumberedPages(4); });
+  EXPECT_EQ(run.Ended().status, 0);
+  EXPECT_FALSE(std::filesystem::exists(run.Space().Dir() / "RECOVER.DAT")) << "discarded";
 }
 
 TEST(PagesWindow, ScrollsARowAtAStepPastTwelvePages) {

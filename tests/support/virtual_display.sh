@@ -19,7 +19,8 @@
 #   alive PID                  whether the process runs (not ended, no zombie)
 #   ended PID WHAT             waits until the process has ended
 #   child_of VAR PID           waits for a child of PID, its pid in $VAR
-#   window_named VAR PATTERN   waits for a shown window, its id in $VAR
+#   window_named VAR PATTERN   waits for a shown window, its id in $VAR (and
+#                              fails at once when nothing started runs)
 #   has_bytes FILE SIZE        whether FILE holds SIZE bytes
 #   pixel WINDOW X Y           the window's pixel as R,G,B (what is shown,
 #                              with the host's pointer)
@@ -51,6 +52,7 @@ end_tree() {
 
 finish() {
   status=$?
+  set +e
   trap - EXIT INT TERM HUP
   for pid in $started; do end_tree "$pid"; done
   for pid in $started; do
@@ -117,9 +119,18 @@ child_of() {
   eval "$1=$found"
 }
 
+any_started_alive() {
+  for p in $started; do alive "$p" && return 0; done
+  return 1
+}
+
+# No window comes once every program started has ended (one that could not
+# open its window, say): that fails at once.
 shown_window() {
   found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-  [ -n "$found" ]
+  [ -n "$found" ] && return 0
+  any_started_alive || fail "no program runs any more to show a window named '$1'"
+  return 1
 }
 
 window_named() {
@@ -157,10 +168,12 @@ wait_still() {
 }
 
 # The X server, on the first free display; it writes the display's number.
-# It keeps none of the caller's other descriptors: a lock the caller holds
-# must not stay held by a server that outlives its run.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" \
-  4>&- 5>&- 6>&- 7>&- 8>&- 9>&- &
+# It does not reset when its last client leaves (the xdotool steps come and
+# go; a program that connects during a reset is refused). It keeps none of
+# the caller's other descriptors: a lock the caller holds must not stay held
+# by a server that outlives its run.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/xvfb.err" 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- &
 xserver=$!
 # Should this shell itself be killed outright, the X server goes too.
 (
