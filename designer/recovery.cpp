@@ -127,9 +127,11 @@ void FlushRecoveryCopy() {
 }
 
 void OfferRecovery() {
-  const std::optional<std::string> text = files::ReadWholeFile(kRecoveryFile);
-  if (!text) return;
-  const std::optional<RecoveryCopy> copy = ParseRecoveryCopy(*text);
+  // Only a copy this user's designer left is offered: a link at its name, or
+  // another owner's file, is nobody's unsaved work (the next change replaces it).
+  std::string text;
+  if (!files::ReadOwnFile(kRecoveryFile, files::kDefaultReadLimit, text).empty()) return;
+  const std::optional<RecoveryCopy> copy = ParseRecoveryCopy(text);
   if (!copy) {
     ShowMessage(std::string(kRecoveryFile) + " is no recovery copy and was left as it is");
     return;

@@ -1,5 +1,6 @@
 // The question a start-up asks about a recovery copy left in the workspace.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -58,6 +59,20 @@ TEST(RecoveryQuestion, RecoverLoadsTheWorkAsUnsavedChangesOfItsFile) {
   EXPECT_EQ(designer::Designer().FileName, "");
   EXPECT_EQ(designer::Designer().pres.PresWaitTable[1].page, 0);
   EXPECT_EQ(discarded.Space().Read(designer::kRecoveryFile), "");
+}
+
+TEST(RecoveryQuestion, ALinkAtTheCopysNameIsNeverOffered) {
+  DesignerRun run("idle 5\n", [] {
+    const std::string text =
+        designer::RecoveryText("talk.prs", "2026-12-24 14:32", "usemouse\r\npage\r\n1\r\n");
+    FILE* f = std::fopen("elsewhere.dat", "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    ASSERT_EQ(symlink("elsewhere.dat", designer::kRecoveryFile), 0);
+    designer::OfferRecovery();
+  });
+  EXPECT_NE(toolkit::ActiveWindow(), 2);
+  EXPECT_EQ(designer::Designer().FileName, "");
 }
 
 }  // namespace
