@@ -7,6 +7,7 @@
 #include "designer/dialogs.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
+#include "designer/outline_trace.h"
 #include "designer/page_changes.h"
 #include "designer/page_tools.h"
 #include "designer/page_view.h"
@@ -37,11 +38,6 @@ struct PropertyVisit {
   toolkit::ActiveMark under{};
 };
 PropertyVisit propertyVisit;
-
-void WaitForRelease() {
-  int left = -1, right = 0, x = 0, y = 0;
-  while (left == -1) machine::ReadMouse(left, right, x, y);
-}
 
 // Another page of the navigation's reach, drawn at once.
 void ChangePage(int page) {
