@@ -41,11 +41,6 @@ Movement FollowPointer(const toolkit::FreePressRecord& press, Bounds bounds) {
   return FollowWithBox(press.screenX, press.screenY, bounds, clip, 0);
 }
 
-void WaitForRelease() {
-  int left = -1, right = 0, x = 0, y = 0;
-  while (left == -1) machine::ReadMouse(left, right, x, y);
-}
-
 }  // namespace
 
 void HandleCanvasPress(const toolkit::FreePressRecord& press) {

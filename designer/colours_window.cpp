@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "designer/outline_trace.h"
 #include "machine/display.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
@@ -47,11 +48,6 @@ bool Escaped() {
   bool escaped = false;
   while (machine::KeyWaiting()) escaped |= machine::ReadKey() == std::string(1, machine::kEscape);
   return escaped;
-}
-
-void WaitForRelease() {
-  int left = -1, right = 0, x = 0, y = 0;
-  while (left == -1) machine::ReadMouse(left, right, x, y);
 }
 
 }  // namespace

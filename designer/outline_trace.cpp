@@ -106,4 +106,9 @@ Movement FollowWithBox(int x, int y, Bounds b, const Bounds& clip, int colour) {
   }
 }
 
+void WaitForRelease() {
+  int left = -1, right = 0, x = 0, y = 0;
+  while (left == -1) machine::ReadMouse(left, right, x, y);
+}
+
 }  // namespace designer

@@ -38,5 +38,7 @@ struct Movement {
 // where it lies inside clip, and nothing of it stays. Answers the movement at
 // the release.
 Movement FollowWithBox(int x, int y, Bounds b, const Bounds& clip, int colour);
+// Waits until the left button is up.
+void WaitForRelease();
 
 }  // namespace designer

@@ -7,9 +7,11 @@
 #include "designer/dialogs.h"
 #include "designer/file_selector.h"
 #include "designer/main_window.h"
+#include "designer/outline_trace.h"
 #include "designer/page_changes.h"
 #include "designer/page_tools.h"
 #include "designer/page_view.h"
+#include "designer/shortcuts.h"
 #include "designer/show_command.h"
 #include "designer/tools_window.h"
 #include "designer/unsaved_changes.h"
@@ -27,21 +29,12 @@ namespace {
 
 constexpr int kNudge = 1, kShiftNudge = 8;
 
-constexpr char Ctrl(char letter) {
-  return static_cast<char>(letter - 'a' + 1);
-}
-
 // The windows active before a property window opened over the page.
 struct PropertyVisit {
   bool open = false;
   toolkit::ActiveMark under{};
 };
 PropertyVisit propertyVisit;
-
-void WaitForRelease() {
-  int left = -1, right = 0, x = 0, y = 0;
-  while (left == -1) machine::ReadMouse(left, right, x, y);
-}
 
 // Another page of the navigation's reach, drawn at once.
 void ChangePage(int page) {

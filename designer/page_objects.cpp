@@ -10,7 +10,6 @@ namespace designer {
 namespace {
 
 constexpr int kGlyphRows = 13;
-constexpr int kReach = 2;  // a filled box is hit this far outside too
 constexpr int kFrameMargin = 2;
 
 bool Inside(const Bounds& b, int x, int y, int margin) {

@@ -131,11 +131,6 @@ Point FollowDrag(const Drag& drag) {
   }
 }
 
-void WaitForRelease() {
-  int left = -1, right = 0, x = 0, y = 0;
-  while (left == -1) machine::ReadMouse(left, right, x, y);
-}
-
 void SelectAndMove(Point at) {
   PageEditorState& e = Designer().editor;
   const ObjectId hit = PageObjectAt(at.x, at.y);

@@ -21,10 +21,6 @@ namespace {
 // bytes in place and the file never needs more room than it took once.
 constexpr size_t kHolderBytes = 20;
 
-bool OwnWritable(const struct stat& st) {
-  return st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) != 0;
-}
-
 // A new empty file of this process takes the name of whatever stood there.
 std::string ReplaceWithOwnFile(const std::string& path) {
   const size_t slash = path.find_last_of('/');

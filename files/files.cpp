@@ -121,6 +121,10 @@ std::string_view NotRegularReason(mode_t mode) {
   return "it is not a regular file";
 }
 
+bool OwnWritable(const struct stat& st) {
+  return st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) != 0;
+}
+
 namespace {
 
 std::string SizeText(uintmax_t bytes) {

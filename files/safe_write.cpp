@@ -74,7 +74,7 @@ std::string Refusal(SafeWrite& t) {
   // at its name: a link, another owner's file, a read-only file.
   if (ownFile) {
     if (S_ISLNK(t.old.st_mode)) return {};
-    t.exists = t.old.st_uid == ::geteuid() && (t.old.st_mode & 0200) != 0;
+    t.exists = OwnWritable(t.old);
     const std::string_view kind = NotRegularReason(t.old.st_mode);
     return S_ISREG(t.old.st_mode) || S_ISFIFO(t.old.st_mode) ? std::string() : std::string(kind);
   }

@@ -19,7 +19,7 @@ namespace {
 // Whether the file is one this process may write over in place: a regular
 // file of its own that is not read-only.
 bool OwnWritableFile(const struct stat& st) {
-  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0200) != 0;
+  return S_ISREG(st.st_mode) && OwnWritable(st);
 }
 
 // The room the file had on the disk (st: as it was before it was cut),

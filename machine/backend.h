@@ -50,7 +50,4 @@ struct Backends {
 int RunMachine(int argc, char** argv, std::string_view usage, void (*body)(),
                const Backends& backends);
 
-// The backend of the current run; nullptr when the run is headless.
-const WindowBackend* CurrentWindowBackend();
-
 }  // namespace machine

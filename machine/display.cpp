@@ -80,7 +80,7 @@ void FillBox(int x1, int y1, int x2, int y2, uint8_t colour) {
   for (int y = y1; y <= y2; ++y) FillRow(y, x1, x2, colour);
 }
 
-// SetPixelRow's pixels without the change count; false when it drew nothing
+// One row of SetPixelRows without the change count; false when it drew nothing
 // (row outside the clip, or no bit set).
 bool PutPixelRow(int x, int y, uint32_t mask, uint8_t c) {
   const ClipRectangle& d = g_clip;
@@ -246,10 +246,6 @@ void SetPixel(int x, int y, int colour) {
   g_current->lastX = x;
   g_current->lastY = y;
   Changed();
-}
-
-void SetPixelRow(int x, int y, uint32_t mask, int colour) {
-  if (PutPixelRow(x, y, mask, Colour(colour))) Changed();
 }
 
 void SetPixelRows(int x, int y, const uint32_t* masks, int count, int colour) {

@@ -69,10 +69,8 @@ ClipBounds CurrentClipRectangle();
 // Line (kind 0), outline of the box (1) or filled box (2); both corner points included.
 void DrawLine(int x1, int y1, int x2, int y2, int colour, LineKind kind = LineKind::Line);
 void SetPixel(int x, int y, int colour);
-// The pixels (x + i, y) for each set bit i of mask, clipped; the turtle path's
-// start stays where it was.
-void SetPixelRow(int x, int y, uint32_t mask, int colour);
-// SetPixelRow for rows y .. y + count - 1, row y + r from masks[r].
+// For each row y + r (r = 0 .. count - 1), the pixels (x + i, y + r) for each
+// set bit i of masks[r], clipped; the turtle path's start stays where it was.
 void SetPixelRows(int x, int y, const uint32_t* masks, int count, int colour);
 // Pixels x .. x + count - 1 of row y in the colours given, each as SetPixel
 // sets it (the turtle path then starts at the last one on the surface), except

@@ -59,10 +59,6 @@ void PollInput(InputRead read) {
   }
 }
 
-const WindowBackend* CurrentWindowBackend() {
-  return machine.window;
-}
-
 std::optional<std::string> TakeSelectAnswer() {
   if (std::optional<std::string> answer = TakeScriptSelect()) return answer;
   return std::exchange(machine.inheritedSelect, std::nullopt);

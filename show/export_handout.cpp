@@ -29,6 +29,13 @@ struct Grid {
 };
 constexpr Grid kGrids[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {4, 2, 2}, {6, 2, 3}, {9, 3, 3}};
 
+// The grid of perSheet pages a sheet; nullptr when there is none.
+const Grid* GridOf(int perSheet) {
+  const Grid* grid = std::find_if(std::begin(kGrids), std::end(kGrids),
+                                  [perSheet](const Grid& g) { return g.perSheet == perSheet; });
+  return grid == std::end(kGrids) ? nullptr : grid;
+}
+
 // A text in the desktop's font, each pixel of its glyphs a black box of
 // kNumberPixel points, centred on x with its top at y.
 void PlaceText(PdfDocument& pdf, const toolkit::Font& font, std::string_view text, double x,
@@ -58,18 +65,17 @@ void PlaceText(PdfDocument& pdf, const toolkit::Font& font, std::string_view tex
 }  // namespace
 
 bool HandoutPagesPerSheet(int n) {
-  return std::any_of(std::begin(kGrids), std::end(kGrids),
-                     [n](const Grid& g) { return g.perSheet == n; });
+  return GridOf(n) != nullptr;
 }
 
 std::string ExportHandout(const presentation::Presentation& p, const ShowSources& sources,
                           int fromPage, std::string_view out, int perSheet) {
-  const Grid* grid = std::find_if(std::begin(kGrids), std::end(kGrids),
-                                  [perSheet](const Grid& g) { return g.perSheet == perSheet; });
-  if (grid == std::end(kGrids)) return "a handout has 1, 2, 3, 4, 6 or 9 pages a sheet";
+  const Grid* grid = GridOf(perSheet);
+  if (grid == nullptr) return "a handout has 1, 2, 3, 4, 6 or 9 pages a sheet";
   PrepareShow(p, sources);
-  const int first = FirstStopFrom(fromPage);
-  if (first < 0) return "there is no page " + std::to_string(fromPage) + " or later to export";
+  int pages[presentation::kPages];
+  const int count = PagesShownFrom(fromPage, pages);
+  if (count == 0) return "there is no page " + std::to_string(fromPage) + " or later to export";
 
   const bool notes = perSheet == 2 || perSheet == 3;
   const double cellWidth = (kSheetWidth - 2 * kMargin - (grid->columns - 1) * kGap) / grid->columns;
@@ -81,16 +87,15 @@ std::string ExportHandout(const presentation::Presentation& p, const ShowSources
   const double imageHeight = scale * machine::kScreenHeight;
 
   PdfDocument pdf(kSheetWidth, kSheetHeight);
-  const ShowState& s = Show();
+  const toolkit::Font& font = Show().desktopFont;
   int onSheet = 0;
-  for (int i = first; i < s.stopCount; ++i) {
-    if (i + 1 < s.stopCount && s.stops[i + 1].page == s.stops[i].page) continue;
-    DrawStop(i);
+  for (int k = 0; k < count; ++k) {
+    DrawPageEnd(pages[k]);
     const double cellX = kMargin + (onSheet % grid->columns) * (cellWidth + kGap);
     const double cellY = kMargin + (onSheet / grid->columns) * (cellHeight + kGap);
     const double x = notes ? cellX : cellX + (cellWidth - imageWidth) / 2;
     pdf.PlaceScreen(x, cellY, scale);
-    PlaceText(pdf, s.desktopFont, toolkit::NumberText(s.stops[i].page), x + imageWidth / 2,
+    PlaceText(pdf, font, toolkit::NumberText(pages[k]), x + imageWidth / 2,
               cellY + imageHeight + 2);
     if (notes) {
       for (double y = cellY + kRuleStep; y <= cellY + imageHeight; y += kRuleStep)

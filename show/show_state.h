@@ -77,6 +77,9 @@ int PagesShownFrom(int page, int* pages);
 // The screen at stop `index`: drawn on from the stop shown when that is an
 // earlier stop of the same page, else from the start of the page.
 void DrawStop(int index);
+// The screen as the show leaves page `page` after its last stop; a page the
+// show does not show: a fresh page.
+void DrawPageEnd(int page);
 
 // A fresh page: the standard colour registers and the whole screen in colour 0.
 void StartPage();

@@ -70,8 +70,7 @@ int FirstStopFrom(int page) {
   return -1;
 }
 
-void DrawShownPage(const presentation::Presentation& p, const ShowSources& sources, int page) {
-  PrepareShow(p, sources);
+void DrawPageEnd(int page) {
   int last = -1;
   for (int i = 0; i < state.stopCount; ++i) {
     if (state.stops[i].page == page) last = i;
@@ -81,6 +80,11 @@ void DrawShownPage(const presentation::Presentation& p, const ShowSources& sourc
     return;
   }
   DrawStop(last);
+}
+
+void DrawShownPage(const presentation::Presentation& p, const ShowSources& sources, int page) {
+  PrepareShow(p, sources);
+  DrawPageEnd(page);
 }
 
 int PagesShownFrom(int page, int* pages) {

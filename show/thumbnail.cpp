@@ -42,18 +42,8 @@ void DrawThumbnails(const presentation::Presentation& p, const ShowSources& sour
                     const int* pages, int count, Thumbnail* out) {
   if (count <= 0) return;
   PrepareShow(p, sources);
-  const ShowState& s = Show();
   for (int i = 0; i < count; ++i) {
-    // The page's last stop, or a fresh page when the show does not show it.
-    int last = -1;
-    for (int k = 0; k < s.stopCount; ++k) {
-      if (s.stops[k].page == pages[i]) last = k;
-    }
-    if (last >= 0) {
-      DrawStop(last);
-    } else {
-      StartPage();
-    }
+    DrawPageEnd(pages[i]);
     ReduceScreen(machine::Display().pixel, PageBaseColour(p, pages[i]), out[i]);
   }
 }
