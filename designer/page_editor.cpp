@@ -11,6 +11,7 @@
 #include "designer/page_changes.h"
 #include "designer/page_tools.h"
 #include "designer/page_view.h"
+#include "designer/shortcuts.h"
 #include "designer/show_command.h"
 #include "designer/tools_window.h"
 #include "designer/unsaved_changes.h"
@@ -27,10 +28,6 @@ namespace designer {
 namespace {
 
 constexpr int kNudge = 1, kShiftNudge = 8;
-
-constexpr char Ctrl(char letter) {
-  return static_cast<char>(letter - 'a' + 1);
-}
 
 // The windows active before a property window opened over the page.
 struct PropertyVisit {

@@ -9,6 +9,7 @@
 #include "designer/messages.h"
 #include "designer/outline_trace.h"
 #include "designer/preview.h"
+#include "designer/shortcuts.h"
 #include "designer/undo.h"
 #include "designer/unsaved_changes.h"
 #include "machine/keyboard.h"
@@ -289,8 +290,8 @@ Outcome TakeKeys() {
     if (key.size() == 1) {
       if (key[0] == machine::kEnter) outcome = Outcome::GoToChosen;
       if (key[0] == machine::kEscape) outcome = Outcome::Close;
-      if (key[0] == 'z' - 'a' + 1) TakeBackOrPutBack(true);   // Ctrl+Z
-      if (key[0] == 'y' - 'a' + 1) TakeBackOrPutBack(false);  // Ctrl+Y
+      if (key[0] == Ctrl('z')) TakeBackOrPutBack(true);
+      if (key[0] == Ctrl('y')) TakeBackOrPutBack(false);
       continue;
     }
     if (key.size() != 2 || key[0] != 0) continue;

@@ -19,10 +19,6 @@ namespace designer {
 
 namespace {
 
-constexpr char Ctrl(char letter) {
-  return static_cast<char>(letter - 'a' + 1);
-}
-
 void RunShortcut(const std::string& key) {
   if (key.size() == 1) {
     switch (key[0]) {

@@ -6,6 +6,11 @@
 
 namespace designer {
 
+// The key Ctrl and the small letter make together.
+constexpr char Ctrl(char letter) {
+  return static_cast<char>(letter - 'a' + 1);
+}
+
 // Takes every key waiting: Tab and Shift+Tab start the entry of the active
 // window's first or last field when it has fields; the shortcuts are carried
 // out while the main window is active; every other key goes nowhere, so nothing typed
