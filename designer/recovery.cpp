@@ -83,7 +83,7 @@ void KeepRecoveryCopy() {
   std::string script;
   if (!presentation::WritePresentation(state.pres, script).ok) return;  // Save will say why
   const std::string problem =
-      files::WriteFileAtOnce(kRecoveryFile, RecoveryText(state.FileName, TimeNow(), script));
+      files::WriteOwnFileAtOnce(kRecoveryFile, RecoveryText(state.FileName, TimeNow(), script));
   if (problem.empty()) {
     g_flush.pending = true;
     g_flush.changedAt = SteadySeconds();

@@ -139,11 +139,11 @@ void AddToSafeWrite(SafeWrite& w, std::string_view bytes);
 std::string FinishSafeWrite(SafeWrite& w);
 void AbandonSafeWrite(SafeWrite& w);
 
-// WriteFileSafely without waiting for the disk: the new file is complete and
-// renamed over the target at once, so a killed process leaves the old or the
-// new file whole (the kernel keeps what was written), but a power cut before
-// the host writes it out may lose it until FlushFile has run.
-std::string WriteFileAtOnce(std::string_view name, std::string_view bytes);
+// WriteOwnFile without waiting for the disk (the recovery copy): the new file
+// is complete and renamed over the target at once, so a killed process leaves
+// the old or the new file whole (the kernel keeps what was written), but a
+// power cut before the host writes it out may lose it until FlushFile has run.
+std::string WriteOwnFileAtOnce(std::string_view name, std::string_view bytes);
 // The file and its folder written out to the disk; empty, or the reason.
 std::string FlushFile(std::string_view name);
 

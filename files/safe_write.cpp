@@ -325,9 +325,9 @@ std::string FinishSafeWrite(SafeWrite& t) {
   return {};
 }
 
-std::string WriteFileAtOnce(std::string_view name, std::string_view bytes) {
+std::string WriteOwnFileAtOnce(std::string_view name, std::string_view bytes) {
   SafeWrite w;
-  BeginSafeWrite(name, w);
+  Begin(name, w, true);
   w.flush = false;
   AddToSafeWrite(w, bytes);
   return FinishSafeWrite(w);

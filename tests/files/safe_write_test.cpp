@@ -240,7 +240,7 @@ TEST_F(SafeWriteTest, ConcurrentSavesOfOneNameEachLandWholeOrFail) {
 
 TEST_F(SafeWriteTest, AProgramsOwnFilesReplaceWhatStandsAtTheirNameAndWriteNothingThrough) {
   // A link to another's file, a read-only file, another owner's file: the
-  // screen saves and the selector's exchange put a new file of their own in
+  // screen saves, the selector's exchange and the recovery copy put a new file of their own in
   // its place, and what the link points to stays as it was (also as root).
   struct Case {
     const char* what;
@@ -248,7 +248,8 @@ TEST_F(SafeWriteTest, AProgramsOwnFilesReplaceWhatStandsAtTheirNameAndWriteNothi
     const char* name;
   };
   const Case writers[] = {{"a screen save", WriteScratchFile, "TEMP0.BSV"},
-                          {"the selector's exchange", WriteOwnFile, "FSELECT.INI"}};
+                          {"the selector's exchange", WriteOwnFile, "FSELECT.INI"},
+                          {"the recovery copy", WriteOwnFileAtOnce, "RECOVER.DAT"}};
   const bool root = ::geteuid() == 0;
   for (const Case& w : writers) {
     for (const char* standing : {"link", "read-only", "another owner's"}) {
