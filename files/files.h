@@ -71,9 +71,10 @@ inline constexpr std::string_view kDiskFull = "the disk is full";
 // process is; a folder, a FIFO or a device as the target.
 std::string WriteFileSafely(std::string_view name, std::string_view bytes);
 // The same for a file the program keeps for itself in the workspace (the
-// selector's exchange, the recovery copy): a link at its name is replaced,
-// never followed, and so is another owner's or a read-only file, by a new
-// file of this process (a folder or a device at the name is refused).
+// screen saves and the selector's exchange, through WriteScratchFile): a link
+// at its name is replaced, never followed, and so is another owner's or a
+// read-only file, by a new file of this process (a folder or a device at the
+// name is refused).
 std::string WriteOwnFile(std::string_view name, std::string_view bytes);
 inline constexpr std::string_view kReadOnlyFile = "the file is read-only";
 inline constexpr std::string_view kReadOnlyFolder = "the folder is read-only";

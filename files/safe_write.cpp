@@ -1,6 +1,6 @@
 // The one safe way the system replaces a file: every save (presentations,
-// screenshots, screen saves, the file selector's exchange) goes through
-// WriteFileSafely.
+// screenshots, pictures, the recovery copy) goes through a SafeWrite, and so
+// does a scratch file that is not the process's own to write over in place.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>

@@ -66,8 +66,12 @@ struct ShowProgram {
 
 ShowProgram program;
 
-[[noreturn]] void UsageError(const std::string& why) {
+void PrintUsageError(const std::string& why) {
   std::fprintf(stderr, "norvane-show: %s\nTry 'norvane-show --help'.\n", why.c_str());
+}
+
+[[noreturn]] void UsageError(const std::string& why) {
+  PrintUsageError(why);
   throw machine::RunEnded{2, why};
 }
 
@@ -197,7 +201,7 @@ int CheckCommandLine(const std::vector<char*>& rest) {
                           : "expected one presentation file (FILE.prs)";
   }
   if (!error.empty()) {
-    std::fprintf(stderr, "norvane-show: %s\nTry 'norvane-show --help'.\n", error.c_str());
+    PrintUsageError(error);
     return 2;
   }
   presentation::SetStartUpState(s.pres);
@@ -207,8 +211,7 @@ int CheckCommandLine(const std::vector<char*>& rest) {
     return 1;
   }
   if (show::FirstShownPage(s.pres, s.options.from) == 0) {
-    std::fprintf(stderr, "norvane-show: %s has no page %d or later\nTry 'norvane-show --help'.\n",
-                 files[0].c_str(), s.options.from);
+    PrintUsageError(files[0] + " has no page " + std::to_string(s.options.from) + " or later");
     return 2;
   }
   return 0;

@@ -16,10 +16,6 @@ namespace importer {
 
 namespace {
 
-int Shade8(int sixBit) {
-  return machine::HostShade(sixBit);
-}
-
 uint32_t Premultiplied(const uint8_t* rgba) {
   const uint32_t a = rgba[3];
   auto scale = [a](uint32_t c) { return (c * a + 127) / 255; };
@@ -70,9 +66,9 @@ void Quantize(std::vector<uint8_t>& rgba, int width, int height, const PictureOp
   if (!options.ownPalette) {
     for (int i = 0; i < 16; ++i) {
       const uint8_t* c = machine::kStandardPalette[i];
-      liq_image_add_fixed_color(image, {static_cast<unsigned char>(Shade8(c[0])),
-                                        static_cast<unsigned char>(Shade8(c[1])),
-                                        static_cast<unsigned char>(Shade8(c[2])), 255});
+      liq_image_add_fixed_color(image, {static_cast<unsigned char>(machine::HostShade(c[0])),
+                                        static_cast<unsigned char>(machine::HostShade(c[1])),
+                                        static_cast<unsigned char>(machine::HostShade(c[2])), 255});
     }
   }
   liq_result* result = nullptr;
@@ -95,7 +91,8 @@ void Quantize(std::vector<uint8_t>& rgba, int width, int height, const PictureOp
       int best = 0, bestDistance = 1 << 30;
       for (int s = 0; s < 16; ++s) {
         const uint8_t* st = machine::kStandardPalette[s];
-        const int dr = c.r - Shade8(st[0]), dg = c.g - Shade8(st[1]), db = c.b - Shade8(st[2]);
+        const int dr = c.r - machine::HostShade(st[0]), dg = c.g - machine::HostShade(st[1]),
+                  db = c.b - machine::HostShade(st[2]);
         const int distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) bestDistance = distance, best = s;
       }
@@ -176,7 +173,8 @@ IndexedPicture ReducedPicture(const RgbaPicture& picture, const PictureOptions& 
       px[0] = px[1] = px[2] = 0;
     } else {
       for (int c = 0; c < 3; ++c) {
-        px[c] = static_cast<uint8_t>((px[c] * a + Shade8(background[c]) * (255 - a) + 127) / 255);
+        px[c] = static_cast<uint8_t>(
+            (px[c] * a + machine::HostShade(background[c]) * (255 - a) + 127) / 255);
       }
     }
     px[3] = 255;
