@@ -9,7 +9,6 @@ namespace designer {
 
 namespace {
 
-constexpr int kGlyphRows = 13;
 constexpr int kFrameMargin = 2;
 
 bool Inside(const Bounds& b, int x, int y, int margin) {

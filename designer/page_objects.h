@@ -7,6 +7,9 @@
 
 namespace designer {
 
+// The rows a text's glyphs cover on the page.
+constexpr int kGlyphRows = 13;
+
 // Whether the page editor can select objects of the kind: every kind the
 // page draws but backdrops.
 bool SelectableKind(int kind);

@@ -21,7 +21,6 @@ namespace designer {
 namespace {
 
 constexpr Bounds kScreen{0, 0, machine::kScreenWidth - 1, machine::kScreenHeight - 1};
-constexpr int kGlyphRows = 13;
 
 struct Point {
   int x, y;
